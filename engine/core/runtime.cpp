@@ -1,0 +1,299 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t seed)
+    : _clock(std::move(clock)), _routines(*this) {
+  _previous = g_current;
+  g_current = this;
+  GlobalRandom().Seed(seed);
+  _scenes.push_back(std::make_unique<Scene>("Main"));
+  _scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", true));
+  _activeScene = _scenes[0].get();
+  _persistentScene = _scenes[1].get();
+  _lastClockSeconds = _clock->MonotonicSeconds();
+}
+
+Runtime::~Runtime() {
+  g_current = this;
+  DestroyAllScenes();
+  _routines.StopAll();
+  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+  g_current = _previous;
+}
+
+Runtime& Runtime::Current() { return *g_current; }
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+Scene& Runtime::CreateScene(std::string name) {
+  _scenes.insert(_scenes.end() - 1, std::make_unique<Scene>(std::move(name)));
+  return *_scenes[_scenes.size() - 2];
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+  if (scene.IsPersistent()) {
+    Log::Error("the persistent scene cannot be unloaded");
+    return;
+  }
+  for (int i = 0; i < scene.RootCount(); ++i) RequestEntityDestroy(scene.Root(i));
+  ProcessDestroyQueue();
+  std::erase_if(_scenes, [&](auto& s) { return s.get() == &scene; });
+  if (_activeScene == &scene) {
+    _activeScene = _scenes.size() > 1 ? _scenes[0].get() : &CreateScene("Main");
+  }
+}
+
+void Runtime::DontDestroyOnLoad(Entity* entity) {
+  if (!entity) return;
+  while (entity->Parent()) entity = entity->Parent();
+  Scene* scene = entity->GetScene();
+  if (!scene || scene == _persistentScene) return;
+  _persistentScene->AddRoot(scene->ReleaseRoot(entity));
+}
+
+Entity* Runtime::CreateEntity(std::string name, Entity* parent) {
+  std::unique_ptr<Entity> owned(new Entity(*this, std::move(name)));
+  Entity* entity = owned.get();
+  if (parent) {
+    parent->AddChildOwned(std::move(owned));
+  } else {
+    _activeScene->AddRoot(std::move(owned));
+  }
+  entity->RefreshActivation();
+  return entity;
+}
+
+Entity* Runtime::Instantiate(const Prefab& prefab, Entity* parent) {
+  Entity* root = CreateEntity(prefab.name + "(Clone)", parent);
+  root->SetActive(false);  // build the whole tree first, then wake it in hierarchy order
+  if (prefab.build) prefab.build(*root);
+  root->SetActive(prefab.rootActive);
+  return root;
+}
+
+void Runtime::Destroy(Entity* entity, float delaySeconds) {
+  if (!entity || entity->IsDestroying()) return;
+  if (delaySeconds > 0) {
+    _delayed.push_back({Ref<Entity>(entity), _time.time + delaySeconds});
+    return;
+  }
+  RequestEntityDestroy(entity);
+  _pendingEntities.emplace_back(entity);
+}
+
+void Runtime::Destroy(Component* component) {
+  if (!component || component->IsDestroying() || component->_removed) return;
+  RequestComponentDestroy(component);
+  Entity& entity = component->entity();
+  auto it = std::find_if(entity._components.begin(), entity._components.end(),
+                         [&](auto& c) { return c.get() == component; });
+  if (it == entity._components.end()) return;
+  component->_removed = true;
+  _pendingComponents.push_back(std::move(*it));
+  entity._components.erase(it);
+}
+
+void Runtime::RequestComponentDestroy(Component* c) {
+  c->MarkDestroying();
+  Unregister(c);
+  _routines.StopOwnedBy(c);
+  c->OnDestroyRequested();
+}
+
+void Runtime::RequestEntityDestroy(Entity* entity) {
+  if (entity->IsDestroying()) return;
+  entity->MarkDestroying();
+  for (std::size_t i = 0; i < entity->_components.size(); ++i) {
+    Component* c = entity->_components[i].get();
+    if (!c->IsDestroying()) RequestComponentDestroy(c);
+  }
+  for (std::size_t i = 0; i < entity->_children.size(); ++i) {
+    RequestEntityDestroy(entity->_children[i].get());
+  }
+}
+
+void Runtime::FinalizeComponent(Component* c) {
+  if (c->_enabledCalled) {
+    c->_enabledCalled = false;
+    c->OnDisable();
+  }
+  if (c->_awoken) c->OnDestroy();
+}
+
+void Runtime::ProcessDestroyQueue() {
+  auto finalizeTree = [this](Entity* e, auto& self) -> void {
+    for (std::size_t i = 0; i < e->_components.size(); ++i) FinalizeComponent(e->_components[i].get());
+    for (std::size_t i = 0; i < e->_children.size(); ++i) self(e->_children[i].get(), self);
+  };
+  while (!_pendingComponents.empty() || !_pendingEntities.empty()) {
+    auto components = std::move(_pendingComponents);
+    _pendingComponents.clear();
+    for (auto& c : components) FinalizeComponent(c.get());
+    components.clear();
+
+    auto entities = std::move(_pendingEntities);
+    _pendingEntities.clear();
+    for (auto& ref : entities) {
+      Entity* e = ref.Get();
+      if (!e) continue;
+      finalizeTree(e, finalizeTree);
+      std::unique_ptr<Entity> owned;
+      if (e->Parent()) {
+        owned = e->Parent()->ReleaseChild(e);
+      } else if (Scene* scene = e->GetScene()) {
+        owned = scene->ReleaseRoot(e);
+      }
+      owned.reset();
+    }
+  }
+  if (_liveHoles > 0) {
+    std::erase(_live, nullptr);
+    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_runtimeIndex = static_cast<int>(i);
+    _liveHoles = 0;
+  }
+}
+
+void Runtime::DestroyAllScenes() {
+  _delayed.clear();
+  for (auto& scene : _scenes) {
+    for (int i = 0; i < scene->RootCount(); ++i) {
+      Entity* root = scene->Root(i);
+      if (!root->IsDestroying()) {
+        RequestEntityDestroy(root);
+        _pendingEntities.emplace_back(root);
+      }
+    }
+  }
+  ProcessDestroyQueue();
+}
+
+void Runtime::Register(Component* c, const std::type_info& type) {
+  c->_runtimeIndex = static_cast<int>(_live.size());
+  _live.push_back(c);
+  _byType[std::type_index(type)].push_back(c);
+}
+
+void Runtime::Unregister(Component* c) {
+  if (c->_runtimeIndex >= 0 && c->_runtimeIndex < static_cast<int>(_live.size()) &&
+      _live[c->_runtimeIndex] == c) {
+    _live[c->_runtimeIndex] = nullptr;
+    ++_liveHoles;
+  }
+  c->_runtimeIndex = -1;
+  auto it = _byType.find(std::type_index(typeid(*c)));
+  if (it != _byType.end()) std::erase(it->second, c);
+  std::erase(_pendingStarts, c);
+}
+
+void Runtime::FlushStarts() {
+  while (!_pendingStarts.empty()) {
+    _startsInFlight.swap(_pendingStarts);
+    for (Component* c : _startsInFlight) {
+      if (c->_started || !c->_enabledCalled || c->IsDestroying()) continue;
+      c->_started = true;
+      c->Start();
+    }
+    _startsInFlight.clear();
+  }
+}
+
+template <class F>
+void Runtime::ForEachLive(F&& call) {
+  const std::size_t count = _live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = _live[i];
+    if (c && c->_started && c->_enabledCalled) call(c);
+  }
+}
+
+void Runtime::RunFixedSteps() {
+  const double step = _time.fixedDeltaTime;
+  const int maxSteps = static_cast<int>(std::ceil(_time.maximumDeltaTime / step - 1e-6));
+  _fixedAccumulator += _time.deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator >= step - 1e-7 && steps < maxSteps) {
+    _fixedAccumulator -= step;
+    ++steps;
+    _time.inFixedStep = true;
+    _time.fixedTime += step;
+    FlushStarts();
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    Hook(Phase::FixedStep).Raise();
+    _time.inFixedStep = false;
+  }
+  if (_fixedAccumulator >= step) _fixedAccumulator = 0;  // too far behind: drop the backlog
+}
+
+void Runtime::Tick() {
+  g_current = this;
+  _clock->BeginFrame(_time.targetFrameRate);
+  const double now = _clock->MonotonicSeconds();
+  const double elapsed = std::max(0.0, now - _lastClockSeconds);
+  _lastClockSeconds = now;
+  const float unscaled = static_cast<float>(std::min<double>(elapsed, _time.maximumDeltaTime));
+  _time.unscaledDeltaTime = unscaled;
+  _time.deltaTime = unscaled * _time.timeScale;
+  _time.unscaledTime += unscaled;
+  _time.time += _time.deltaTime;
+  _time.realtimeSinceStartup = now;
+  ++_time.frameCount;
+
+  Hook(Phase::Input).Raise();
+  RunFixedSteps();
+  FlushStarts();
+  ForEachLive([](Component* c) { c->Update(); });
+  _routines.ResumeDue();
+  Hook(Phase::Tweens).Raise();
+  ForEachLive([](Component* c) { c->LateUpdate(); });
+  Hook(Phase::Cameras).Raise();
+  Hook(Phase::Render).Raise();
+
+  if (!_delayed.empty()) {
+    std::vector<Entity*> due;
+    std::erase_if(_delayed, [&](DelayedDestroy& d) {
+      if (!d.entity) return true;
+      if (d.at > _time.time) return false;
+      due.push_back(d.entity.Get());
+      return true;
+    });
+    for (Entity* e : due) Destroy(e);
+  }
+  Hook(Phase::EndOfFrame).Raise();
+  ProcessDestroyQueue();
+}
+
+void Runtime::SetFocus(bool focused) {
+  if (_focused == focused) return;
+  _focused = focused;
+  FocusChanged.Raise(focused);
+}
+
+void Runtime::Walk(const std::function<bool(Entity&)>& visitor) const {
+  auto visit = [&](Entity& e, auto& self) -> bool {
+    if (e.IsDestroying()) return true;
+    if (!visitor(e)) return false;
+    for (int i = 0; i < e.ChildCount(); ++i) {
+      if (!self(*e.Child(i), self)) return false;
+    }
+    return true;
+  };
+  for (auto& scene : _scenes) {
+    for (int i = 0; i < scene->RootCount(); ++i) {
+      if (!visit(*scene->Root(i), visit)) return;
+    }
+  }
+}
+
+int Runtime::LiveComponentCount() const {
+  return static_cast<int>(std::count_if(_live.begin(), _live.end(), [](auto* c) { return c; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#pragma once
+// The runtime: scenes, the component life cycle, the frame loop, deferred destruction, timed
+// sequences, time and services. One runtime is current at a time (tests make their own).
+//
+// One frame, in order:
+//   input hooks -> fixed steps (FixedUpdate, fixed-step hooks: physics and its callbacks)
+//   -> Update -> timed sequences resume -> tween hooks -> LateUpdate -> camera hooks
+//   -> render hooks -> deferred destruction
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/entity.h"
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// A tree built in code or from a template file; instantiated as "<name>(Clone)".
+struct Prefab {
+  std::string name;
+  std::function<void(Entity& root)> build;
+  bool rootActive = true;
+};
+
+enum class Phase { Input, FixedStep, Tweens, Cameras, Render, EndOfFrame, kCount };
+
+// Base of the runtime's services (physics world, tween manager, UI event system...), made on
+// first use and destroyed after the scenes.
+class Service {
+ public:
+  virtual ~Service() = default;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(std::unique_ptr<Clock> clock = std::make_unique<SimulatedClock>(),
+                   std::uint64_t seed = 1);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // Scenes.
+  Scene& ActiveScene() { return *_activeScene; }
+  Scene& PersistentScene() { return *_persistentScene; }
+  Scene& CreateScene(std::string name);
+  void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+  // Destroys every root of the scene and drops it (not the persistent one).
+  void UnloadScene(Scene& scene);
+  // Moves an entity's root into the persistent scene so it survives level loads.
+  void DontDestroyOnLoad(Entity* entity);
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+
+  // Entities.
+  Entity* CreateEntity(std::string name, Entity* parent = nullptr);
+  Entity* Instantiate(const Prefab& prefab, Entity* parent = nullptr);
+  // Deferred to the end of the frame (or of the frame in which the delay has passed, in
+  // scaled seconds).
+  void Destroy(Entity* entity, float delaySeconds = 0);
+  // Removes the component from its entity at once; OnDisable/OnDestroy and the memory go at
+  // the end of the frame.
+  void Destroy(Component* component);
+
+  // Scene queries in hierarchy order over every loaded scene; destroyed ones are skipped.
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    T* found = nullptr;
+    Walk([&](Entity& e) {
+      if (!includeInactive && !e.ActiveInHierarchy()) return true;
+      for (auto& c : e.Components()) {
+        if (c->IsDestroying()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) { found = t; return false; }
+      }
+      return true;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    Walk([&](Entity& e) {
+      if (!includeInactive && !e.ActiveInHierarchy()) return true;
+      for (auto& c : e.Components()) {
+        if (c->IsDestroying()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      }
+      return true;
+    });
+    return out;
+  }
+  // Every live component of exactly this class, in creation order; cheap (a registry).
+  template <class T>
+  const std::vector<Component*>& OfExactType() const {
+    static const std::vector<Component*> kNone;
+    auto it = _byType.find(std::type_index(typeid(T)));
+    return it == _byType.end() ? kNone : it->second;
+  }
+  // Depth-first over every entity of every scene until the visitor returns false.
+  void Walk(const std::function<bool(Entity&)>& visitor) const;
+
+  // Frames.
+  void Tick();
+  void RunFrames(int count) { for (int i = 0; i < count; ++i) Tick(); }
+  Event<>& Hook(Phase phase) { return _hooks[static_cast<int>(phase)]; }
+  TimeState& time() { return _time; }
+  const TimeState& time() const { return _time; }
+  Clock& clock() { return *_clock; }
+  Random& random() { return GlobalRandom(); }
+  RoutineScheduler& routines() { return _routines; }
+
+  // The app's focus (lost / gained), raised by the front end.
+  Event<bool> FocusChanged;
+  void SetFocus(bool focused);
+  bool HasFocus() const { return _focused; }
+  void RequestQuit() { _quitRequested = true; }
+  bool QuitRequested() const { return _quitRequested; }
+
+  // Services, made on first use.
+  template <class S>
+  S& GetService() {
+    auto key = std::type_index(typeid(S));
+    auto it = _services.find(key);
+    if (it != _services.end()) return static_cast<S&>(*it->second);
+    auto service = std::make_unique<S>(*this);
+    S& ref = *service;
+    _services.emplace(key, std::move(service));
+    _serviceOrder.push_back(key);
+    return ref;
+  }
+  template <class S>
+  S* FindService() const {
+    auto it = _services.find(std::type_index(typeid(S)));
+    return it == _services.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  int LiveComponentCount() const;
+
+ private:
+  friend class Entity;
+  friend class Component;
+
+  void Register(Component* c, const std::type_info& type);
+  void Unregister(Component* c);
+  void QueueStart(Component* c) { _pendingStarts.push_back(c); }
+  void FlushStarts();
+  void RunFixedSteps();
+  template <class F> void ForEachLive(F&& call);
+  void RequestEntityDestroy(Entity* root);
+  void RequestComponentDestroy(Component* c);
+  void FinalizeComponent(Component* c);
+  void ProcessDestroyQueue();
+  void DestroyAllScenes();
+
+  std::unique_ptr<Clock> _clock;
+  TimeState _time;
+  double _fixedAccumulator = 0;
+  double _lastClockSeconds = 0;
+  bool _firstFrame = true;
+  bool _focused = true;
+  bool _quitRequested = false;
+
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _activeScene = nullptr;
+  Scene* _persistentScene = nullptr;
+
+  std::vector<Component*> _live;  // creation order; null where destroyed
+  int _liveHoles = 0;
+  std::unordered_map<std::type_index, std::vector<Component*>> _byType;
+  std::vector<Component*> _pendingStarts;
+  std::vector<Component*> _startsInFlight;
+  std::vector<Ref<Entity>> _pendingEntities;
+  std::vector<std::unique_ptr<Component>> _pendingComponents;
+  struct DelayedDestroy { Ref<Entity> entity; double at; };
+  std::vector<DelayedDestroy> _delayed;
+  Event<> _hooks[static_cast<int>(Phase::kCount)];
+  RoutineScheduler _routines;
+
+  std::unordered_map<std::type_index, std::unique_ptr<Service>> _services;
+  std::vector<std::type_index> _serviceOrder;
+
+  Runtime* _previous = nullptr;
+};
+
+}  // namespace engine

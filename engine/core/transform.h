@@ -1,0 +1,69 @@
+#pragma once
+// Position, rotation and scale of an entity, local to its parent.
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Entity;
+
+class Transform {
+ public:
+  explicit Transform(Entity& owner) : _owner(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Entity& entity() const { return _owner; }
+  Transform* Parent() const;
+
+  const Vec3& LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const Vec3& p) { _localPosition = p; Touch(); }
+  const Quat& LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); Touch(); }
+  const Vec3& LocalScale() const { return _localScale; }
+  void SetLocalScale(const Vec3& s) { _localScale = s; Touch(); }
+  Vec3 LocalEulerAngles() const { return EulerDegreesFromQuat(_localRotation); }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
+
+  Vec3 Position() const;
+  void SetPosition(const Vec3& world);
+  Quat Rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 EulerAngles() const { return EulerDegreesFromQuat(Rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
+  Vec3 LossyScale() const;
+  void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+
+  Mat4 LocalMatrix() const;
+  Mat4 LocalToWorld() const;
+  Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+  Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
+  Vec3 InverseTransformDirection(const Vec3& world) const {
+    return glm::inverse(Rotation()) * world;
+  }
+
+  Vec3 Forward() const { return Rotation() * kForward; }
+  Vec3 Right() const { return Rotation() * kRight; }
+  Vec3 Up() const { return Rotation() * kUp; }
+  void SetForward(const Vec3& f) { SetRotation(QuatLookRotation(f, kUp)); }
+  void LookAt(const Vec3& worldTarget, const Vec3& up = kUp);
+  void Translate(const Vec3& worldDelta) { SetPosition(Position() + worldDelta); }
+  void Rotate(const Vec3& eulerDegrees) {  // about local axes
+    SetLocalRotation(_localRotation * QuatFromEulerDegrees(eulerDegrees));
+  }
+
+  // Bumped by every change to this transform (not its parents); lets observers skip work.
+  unsigned Version() const { return _version; }
+
+ private:
+  void Touch() { ++_version; }
+
+  Entity& _owner;
+  Vec3 _localPosition{0, 0, 0};
+  Quat _localRotation{1, 0, 0, 0};
+  Vec3 _localScale{1, 1, 1};
+  unsigned _version = 0;
+};
+
+}  // namespace engine

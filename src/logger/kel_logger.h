@@ -1,0 +1,17 @@
+#pragma once
+// The game's switchable log. Messages reach the engine log unchanged: no prefix, no time.
+#include <string_view>
+
+namespace vantaro {
+
+class KelLogger {
+ public:
+  enum class LogType { Basic = 0, Warning = 1, Error = 2 };
+
+  static void Log(std::string_view message, LogType logType = LogType::Basic);
+
+  // True from start-up; while false nothing is logged.
+  static bool _isLoggerActive;
+};
+
+}  // namespace vantaro
