@@ -70,7 +70,23 @@ void RoutineScheduler::ResumeOnce(const std::shared_ptr<RoutineState>& state) {
   state->handle.promise().wait = WaitSpec{};
   state->handle.resume();
   state->running = false;
-  if (state->handle.done() || state->stopped) Finish(*state);
+  if (state->handle.done() || state->stopped) {
+    Finish(*state);
+    ResumeParentOf(*state);
+  }
+}
+
+void RoutineScheduler::ResumeParentOf(const RoutineState& child) {
+  // The routine awaiting this one goes on in the same frame: nesting adds no delay.
+  for (std::size_t i = 0; i < _routines.size(); ++i) {
+    std::shared_ptr<RoutineState> parent = _routines[i];
+    if (parent->done || parent->running || !parent->handle) continue;
+    const WaitSpec& wait = parent->handle.promise().wait;
+    if (wait.kind == WaitKind::Child && wait.child.get() == &child) {
+      ResumeOnce(parent);
+      return;
+    }
+  }
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
@@ -84,6 +100,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
   if (state.handle) {
     auto h = state.handle;
     state.handle = nullptr;
+    // A routine stopped while awaiting another takes it along; the awaited one goes first, as
+    // it may refer to the waiting routine's locals.
+    if (std::shared_ptr<RoutineState> awaited = h.promise().wait.child) Stop(awaited);
     h.destroy();
   }
   if (_resuming == 0) {

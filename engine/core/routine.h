@@ -136,6 +136,7 @@ class RoutineScheduler {
   std::shared_ptr<RoutineState> Launch(Routine::Handle h, const Component* owner);
   bool IsDue(const WaitSpec& wait) const;
   void ResumeOnce(const std::shared_ptr<RoutineState>& state);
+  void ResumeParentOf(const RoutineState& child);
   void Finish(RoutineState& state);
 
   Runtime& _runtime;
