@@ -1,0 +1,19 @@
+#pragma once
+// How the brain moves from one virtual camera to the next: a curve and a duration. A zero
+// duration, or the Cut style, switches at once.
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class CameraBlendStyle { Cut = 0, EaseInOut = 1, EaseIn = 2, EaseOut = 3, Linear = 4 };
+
+struct CameraBlendDefinition {
+  CameraBlendStyle style = CameraBlendStyle::EaseInOut;
+  float seconds = 2;
+
+  bool IsCut() const { return style == CameraBlendStyle::Cut || !(seconds > 0); }
+  // Share of the way from the old pose to the new at a share of the blend's time (0..1).
+  float Evaluate(float t) const;
+};
+
+}  // namespace engine
