@@ -1,0 +1,42 @@
+#pragma once
+// Distance along a path against path units, sampled once.
+//
+// Each segment is cut into kSamplesPerSegment equal steps of its parameter and the chords
+// between the samples are summed. A chord falls short of an arc turning through b radians by
+// about b^2 / 24 of its length; with 64 steps a segment bending by a quarter turn (b = 0.025 a
+// step) is measured to about 3e-5 of its length. Between two samples the distance is the
+// earlier sample's plus the straight line from it, so straight paths are exact everywhere,
+// whatever the speed along them, and the two conversions invert each other.
+#include <vector>
+
+#include "engine/path/path_shape.h"
+
+namespace engine {
+
+class ArcLengthTable {
+ public:
+  static constexpr int kSamplesPerSegment = 64;
+
+  ArcLengthTable() = default;
+  explicit ArcLengthTable(const PathShape& shape);  // keeps its own copy of the segments
+
+  float Length() const { return _distances.empty() ? 0 : _distances.back(); }
+  // pathUnits in [0, segment count], distance in [0, Length()]; values outside are clamped.
+  float DistanceAt(float pathUnits) const;
+  float PathUnitsAt(float distance) const;
+
+ private:
+  int IntervalCount() const { return static_cast<int>(_distances.size()) - 1; }
+  // Where sample interval `index` lies: its segment and the segment parameter at its start.
+  struct Interval {
+    int segment;
+    float startT;
+  };
+  static Interval IntervalAt(int index);
+
+  std::vector<BezierSegment> _segments;
+  std::vector<Vec3> _points;       // every sample, the start of the path first
+  std::vector<float> _distances;   // distance at every sample, 0 first
+};
+
+}  // namespace engine

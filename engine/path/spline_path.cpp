@@ -1,0 +1,113 @@
+#include "engine/path/spline_path.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/path/closest_point.h"
+
+namespace engine {
+
+void SplinePath::SetWaypoints(std::vector<PathWaypoint> newWaypoints) {
+  waypoints = std::move(newWaypoints);
+  InvalidateDistanceCache();
+}
+
+void SplinePath::SetLooped(bool isLooped) {
+  looped = isLooped;
+  InvalidateDistanceCache();
+}
+
+const ArcLengthTable& SplinePath::Table() const {
+  if (!_tableValid || _tableWaypointCount != waypoints.size() || _tableLooped != looped) {
+    _table = ArcLengthTable(Shape());
+    _tableValid = true;
+    _tableWaypointCount = waypoints.size();
+    _tableLooped = looped;
+  }
+  return _table;
+}
+
+float SplinePath::MaxUnit(PositionUnits units) const {
+  switch (units) {
+    case PositionUnits::PathUnits: return Shape().MaxPathUnits();
+    case PositionUnits::Distance: return PathLength();
+    case PositionUnits::Normalized: return 1;
+  }
+  return 0;
+}
+
+float SplinePath::StandardizeUnit(float value, PositionUnits units) const {
+  return StandardizeValue(value, MaxUnit(units), looped);
+}
+
+float SplinePath::ToPathUnits(float value, PositionUnits units) const {
+  const float v = StandardizeUnit(value, units);
+  switch (units) {
+    case PositionUnits::PathUnits: return v;
+    case PositionUnits::Distance: return Table().PathUnitsAt(v);
+    case PositionUnits::Normalized: return Table().PathUnitsAt(v * PathLength());
+  }
+  return 0;
+}
+
+float SplinePath::FromPathUnits(float pathUnits, PositionUnits units) const {
+  const float u = StandardizeUnit(pathUnits, PositionUnits::PathUnits);
+  switch (units) {
+    case PositionUnits::PathUnits: return u;
+    case PositionUnits::Distance: return Table().DistanceAt(u);
+    case PositionUnits::Normalized: {
+      const float length = PathLength();
+      return length > 0 ? Table().DistanceAt(u) / length : 0;
+    }
+  }
+  return 0;
+}
+
+Vec3 SplinePath::EvaluateLocalPosition(float value, PositionUnits units) const {
+  return Shape().Point(ToPathUnits(value, units));
+}
+
+Vec3 SplinePath::EvaluateLocalTangent(float value, PositionUnits units) const {
+  return Shape().Direction(ToPathUnits(value, units));
+}
+
+Vec3 SplinePath::EvaluatePosition(float value, PositionUnits units) const {
+  return transform().TransformPoint(EvaluateLocalPosition(value, units));
+}
+
+Vec3 SplinePath::WorldDirectionAt(float pathUnits) const {
+  // Through the whole matrix, so a squashed entity bends its tangents as it bends the curve.
+  const Vec3 local = Shape().Direction(pathUnits);
+  const Vec3 world = Vec3(transform().LocalToWorld() * Vec4(local, 0));
+  const float length = glm::length(world);
+  return length > 1e-9f ? world / length : kForward;
+}
+
+Vec3 SplinePath::EvaluateTangent(float value, PositionUnits units) const {
+  return WorldDirectionAt(ToPathUnits(value, units));
+}
+
+Quat SplinePath::EvaluateOrientation(float value, PositionUnits units) const {
+  const float u = ToPathUnits(value, units);
+  return QuatLookRotation(WorldDirectionAt(u), kUp) * QuatAngleAxis(Shape().Roll(u), kForward);
+}
+
+Vec3 SplinePath::WaypointPosition(int index) const {
+  if (index < 0 || index >= static_cast<int>(waypoints.size())) {
+    Log::Error(fmt::format("SplinePath '{}': no waypoint {} (it has {})", entity().Name(), index,
+                           waypoints.size()));
+    return transform().Position();
+  }
+  return transform().TransformPoint(waypoints[static_cast<size_t>(index)].position);
+}
+
+float SplinePath::FindClosestPoint(const Vec3& worldPosition, int startSegment, int searchRadius,
+                                   int stepsPerSegment) const {
+  const ClosestPointQuery query{transform().InverseTransformPoint(worldPosition), startSegment,
+                                searchRadius, stepsPerSegment};
+  return FindClosestPathUnits(Shape(), query);
+}
+
+}  // namespace engine
