@@ -1,0 +1,8 @@
+#pragma once
+// `vantaro prefs ...`: read and change the stored preferences from the command line.
+#include <CLI/CLI.hpp>
+
+// Adds the `prefs` subcommand. Its work runs while the command line is parsed; it ends by
+// throwing CLI::RuntimeError with the exit code when that is not 0 (2 for a refused value
+// or kind, 1 when the key is absent or the store cannot be used).
+void AddPrefsCommand(CLI::App& app);

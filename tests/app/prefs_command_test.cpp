@@ -1,0 +1,114 @@
+// Drives the real game binary's `prefs` command.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/prefs/preference_store.h"
+#include "tests/engine/prefs/prefs_test_support.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::ReadBytes;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class PrefsCommandTest : public ::testing::Test {
+ protected:
+  // Runs `vantaro prefs <arguments> --data-dir <scratch>`.
+  Outcome Prefs(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {VANTARO_BINARY, "prefs"});
+    arguments.insert(arguments.end(), {"--data-dir", (dir.Path() / "data").string()});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const fs::path outFile = dir.Path() / "out", errFile = dir.Path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome outcome;
+    if (spawned != 0) return outcome;
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadBytes(outFile);
+    outcome.err = ReadBytes(errFile);
+    return outcome;
+  }
+
+  engine::testing::ScratchDirectory dir;
+};
+
+TEST_F(PrefsCommandTest, SetValuesReadBackThroughGetAndList) {
+  ASSERT_EQ(Prefs({"set", "currentLevel", "7", "--kind", "int"}).exitCode, 0);
+  ASSERT_EQ(Prefs({"set", "volume", "0.1", "--kind", "float"}).exitCode, 0);
+  ASSERT_EQ(Prefs({"set", "playerName", "Ann Lee", "--kind", "string"}).exitCode, 0);
+  ASSERT_EQ(Prefs({"set", "debt", "-3", "--kind", "int"}).exitCode, 0);
+
+  const Outcome get = Prefs({"get", "currentLevel", "--kind", "int"});
+  EXPECT_EQ(get.exitCode, 0);
+  EXPECT_EQ(get.out, "7\n");
+  EXPECT_EQ(Prefs({"get", "currentLevel"}).out, "7\n");  // int unless told
+  EXPECT_EQ(Prefs({"get", "volume", "--kind", "float"}).out, "0.1\n");
+  EXPECT_EQ(Prefs({"get", "playerName", "--kind", "string"}).out, "Ann Lee\n");
+  EXPECT_EQ(Prefs({"list"}).out,
+            "currentLevel\tint\t7\n"
+            "debt\tint\t-3\n"
+            "playerName\tstring\tAnn Lee\n"
+            "volume\tfloat\t0.1\n");
+
+  EXPECT_EQ(Prefs({"delete", "currentLevel"}).exitCode, 0);
+  const Outcome gone = Prefs({"get", "currentLevel"});
+  EXPECT_EQ(gone.exitCode, 1);
+  EXPECT_EQ(gone.out, "");
+  EXPECT_EQ(Prefs({"delete-all"}).exitCode, 0);
+  EXPECT_EQ(Prefs({"list"}).out, "");
+}
+
+TEST_F(PrefsCommandTest, GetUnderAnotherKindFails) {
+  ASSERT_EQ(Prefs({"set", "playerName", "Ann", "--kind", "string"}).exitCode, 0);
+  const Outcome outcome = Prefs({"get", "playerName", "--kind", "int"});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_NE(outcome.err.find("string"), std::string::npos) << outcome.err;
+}
+
+TEST_F(PrefsCommandTest, RefusesAnUnknownKindOrAValueOfTheWrongKindAndWritesNothing) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"set", "currentLevel", "7x", "--kind", "int"},
+      {"set", "currentLevel", "1.5", "--kind", "int"},
+      {"set", "currentLevel", "99999999999", "--kind", "int"},
+      {"set", "currentLevel", "", "--kind", "int"},
+      {"set", "volume", "loud", "--kind", "float"},
+      {"set", "volume", "nan", "--kind", "float"},
+      {"set", "soundOn", "1", "--kind", "bool"},
+      {"get", "soundOn", "--kind", "bool"},
+  };
+  for (const auto& arguments : refused) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const Outcome outcome = Prefs(arguments);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("vantaro prefs:"), std::string::npos) << outcome.err;
+  }
+  EXPECT_FALSE(fs::exists(dir.Path() / "data" / engine::PreferenceStore::kFileName));
+}
+
+}  // namespace
