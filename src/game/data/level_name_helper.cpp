@@ -1,0 +1,30 @@
+#include "src/game/data/level_name_helper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+
+#include "src/game/data/text_lists.h"
+
+namespace vantaro {
+
+int LevelNameHelper::GetLevelNumber(std::string_view levelName) {
+  const std::string lastPiece = TextLists::Split(levelName, '_').back();
+  int number = 0;
+  if (!TextLists::TryParseInt(lastPiece, number)) {
+    throw std::invalid_argument(fmt::format("Could not get level number of string {0}", levelName));
+  }
+  return number;
+}
+
+bool LevelNameHelper::IsReverseLevel(std::string_view levelName) {
+  std::string lower(levelName);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("reverse") != std::string::npos;
+}
+
+}  // namespace vantaro
