@@ -41,6 +41,9 @@ EventSystem::EventSystem(Runtime& runtime)
       _pointer(runtime.GetService<PointerInput>()),
       _layout(runtime.GetService<LayoutPass>()) {
   _hook = runtime.Hook(Phase::Input).Subscribe([this] { Process(); });
+  // Deep stacks of widgets are rare; this keeps hit tests from allocating as they grow.
+  _hits.reserve(32);
+  _queryHits.reserve(32);
 }
 
 EventSystem::~EventSystem() { _runtime.Hook(Phase::Input).UnSubscribe(_hook); }

@@ -87,10 +87,14 @@ void LayoutPass::Run() {
     root.receivesRaycasts = canvas->ReceivesRaycasts();
     Visit(canvas->entity(), root);
   }
-  std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+  // Already in order unless a nested canvas overrides its sorting.
+  const auto drawOrder = [](const Item& a, const Item& b) {
     if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
     return a.sequence < b.sequence;
-  });
+  };
+  if (!std::is_sorted(_items.begin(), _items.end(), drawOrder)) {
+    std::sort(_items.begin(), _items.end(), drawOrder);
+  }
 }
 
 void LayoutPass::Visit(Entity& entity, const Context& above) {
@@ -113,7 +117,7 @@ void LayoutPass::Visit(Entity& entity, const Context& above) {
       here.clipped = true;
     }
     if (Graphic* graphic = rect->LinkedGraphic(); graphic && graphic->IsActiveAndEnabled()) {
-      Item item;
+      Item& item = _items.emplace_back();  // filled in place: no temporary to copy
       item.graphic = graphic;
       item.rect = rect;
       item.canvas = here.canvas;
@@ -122,9 +126,8 @@ void LayoutPass::Visit(Entity& entity, const Context& above) {
       item.clip = here.clip;
       item.groups = here.groups;
       item.sortOrder = here.sortOrder;
-      item.receivesRaycasts = here.receivesRaycasts;
       item.sequence = _sequence++;
-      _items.push_back(item);
+      item.receivesRaycasts = here.receivesRaycasts;
     }
   }
   for (int i = 0; i < entity.ChildCount(); ++i) Visit(*entity.Child(i), here);

@@ -70,6 +70,15 @@ TEST_F(EventSystemTest, TapGoesToTheTopmostTargetThatTakesIt) {
       {"a higher canvas sort order beats hierarchy order", [&](Stack& s) { canvasWith(1, s.a); }, "A"},
       {"a lower canvas sort order is beneath", [&](Stack& s) { canvasWith(-1, s.b); }, "A"},
       {"with equal sort orders the later canvas is on top", [&](Stack& s) { canvasWith(0, s.a); }, "A"},
+      {"a nested canvas that overrides sorting lifts its widgets",
+       [](Stack& s) {
+         auto* nested = s.a->entity().AddComponent<Canvas>();
+         nested->SetOverrideSorting(true);
+         nested->SetSortOrder(1);
+       },
+       "A"},
+      {"a nested canvas that does not override sorts with its parent",
+       [](Stack& s) { s.a->entity().AddComponent<Canvas>()->SetSortOrder(1); }, "B"},
       {"a canvas that takes no raycasts is passed through",
        [&](Stack& s) { canvasWith(5, s.b)->SetReceivesRaycasts(false); }, "A"},
       {"the UI input switch turns everything off", [this](Stack&) { events().SetInputEnabled(false); }, ""},
@@ -225,6 +234,43 @@ TEST_F(EventSystemTest, AButtonDestroyedWhilePressedNeverClicks) {
   runtime.Tick();
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(events().PressedHandler(), nullptr);
+}
+
+// Maps the screen onto world-space canvases by a plain offset, as a camera would by projection.
+struct OffsetProjector final : Canvas::WorldProjector {
+  Vec2 offset{100, 100};
+  bool ScreenToCanvas(const Canvas&, Vec2 screen, Vec2& canvas) const override {
+    canvas = screen - offset;
+    return true;
+  }
+  bool CanvasToScreen(const Canvas&, Vec2 canvas, Vec2& screen) const override {
+    screen = canvas + offset;
+    return true;
+  }
+};
+
+TEST_F(EventSystemTest, WorldCanvasesAreReachedThroughTheProjector) {
+  Canvas* board = MakeCanvas("Board");
+  board->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  board->rectTransform()->SetSizeDelta({400, 300});
+  board->transform().SetLocalPosition({0, 5, 10});
+  board->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  int clicks = 0;
+  Button* button = MakeButton(board, "Button", {200, 150}, {100, 100}, &clicks);
+  Tap({300, 250});  // no projector yet: the board cannot be reached
+  EXPECT_EQ(clicks, 0);
+
+  OffsetProjector projector;
+  Canvas::SetWorldProjector(&projector);
+  Tap({300, 250});
+  EXPECT_EQ(clicks, 1);
+  Vec2 screen;
+  ASSERT_TRUE(button->GetComponent<RectTransform>()->ScreenPosition(screen));
+  ExpectNear(screen, {300, 250});
+  const Vec3 corner = board->CanvasToWorld({400, 300});
+  EXPECT_NEAR(corner.x, 2, 1e-4f);
+  EXPECT_NEAR(corner.y, 6.5f, 1e-4f);
+  EXPECT_NEAR(corner.z, 10, 1e-4f);
 }
 
 TEST_F(EventSystemTest, ClickListenersCanBeReplacedAndCleared) {

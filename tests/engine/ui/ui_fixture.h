@@ -24,6 +24,7 @@ class UiFixture : public ::testing::Test {
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     FontMetrics::SetCurrent(nullptr);
     SpriteSizes::Clear();
+    Canvas::SetWorldProjector(nullptr);
   }
 
   Canvas* MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
