@@ -87,11 +87,9 @@ void InputField::OnDisable() { EndEdit(); }
 void InputField::EndEdit() {
   if (!_focused) return;
   EventSystem* events = runtime().FindService<EventSystem>();
-  if (events && events->Selected() == this) {
-    events->SetSelected(nullptr);  // deselecting raises onEndEdit
-  } else {
-    OnDeselect();
-  }
+  if (events && events->Selected() == this) events->SetSelected(nullptr);  // raises onEndEdit
+  // The event system does not call back a field being destroyed: end the edit here.
+  if (_focused) OnDeselect();
 }
 
 bool InputField::Append(std::string_view text) {

@@ -25,10 +25,14 @@ class InputFieldTest : public UiFixture {
     field->onEndEdit.Subscribe([this](const std::string& text) { ended.push_back(text); });
     MakeImage(canvas, "Elsewhere", kElsewhere, {200, 200});
   }
+  // The runtime outlives `ended`; a field still focused at tear-down must not write to it.
+  ~InputFieldTest() override {
+    if (InputField* f = field.Get()) f->onEndEdit.Clear();
+  }
 
   static constexpr Vec2 kField{540, 960};
   static constexpr Vec2 kElsewhere{540, 300};
-  InputField* field = nullptr;
+  Ref<InputField> field;
   Text* label = nullptr;
   Text* placeholder = nullptr;
   std::vector<std::string> ended;
@@ -41,7 +45,7 @@ TEST_F(InputFieldTest, ClickFocusesTypingIsLimitedAndEnterEndsTheEdit) {
   events().OnTextInput("lost");  // nothing is focused yet
   Tap(kField);
   ASSERT_TRUE(field->IsFocused());
-  EXPECT_EQ(events().Selected(), field);
+  EXPECT_EQ(events().Selected(), field.Get());
 
   events().OnTextInput("Ab\ncd");
   events().OnTextInput("\xC3\xA9" "fg");  // é, then two more than the limit allows
@@ -63,7 +67,7 @@ TEST_F(InputFieldTest, ClickFocusesTypingIsLimitedAndEnterEndsTheEdit) {
   EXPECT_TRUE(placeholder->Enabled());
 }
 
-TEST_F(InputFieldTest, PressingElsewhereOrTurningTheFieldOffEndsTheEditOnce) {
+TEST_F(InputFieldTest, PressingElsewhereTurningOffOrDestroyingTheFieldEndsTheEditOnce) {
   Tap(kField);
   events().OnTextInput("Kim");
   Tap(kElsewhere);
@@ -77,6 +81,14 @@ TEST_F(InputFieldTest, PressingElsewhereOrTurningTheFieldOffEndsTheEditOnce) {
   field->entity().SetActive(false);
   EXPECT_EQ(ended, (std::vector<std::string>{"Kim", "Kimo"}));
   EXPECT_EQ(events().Selected(), nullptr);
+
+  // And so does destroying it.
+  field->entity().SetActive(true);
+  Tap(kField);
+  events().OnTextInput("!");
+  runtime.Destroy(&field->entity());
+  runtime.Tick();
+  EXPECT_EQ(ended, (std::vector<std::string>{"Kim", "Kimo", "Kimo!"}));
 }
 
 TEST_F(InputFieldTest, ReadOnlyFieldTakesNoFocusAndNoText) {
