@@ -2,12 +2,10 @@
 // icon, two labels, a faded badge) and a grid of cells: three hundred graphics.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -21,21 +19,6 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-
-// Every allocation in this program is counted, so a benchmark can report how many happen in
-// its loop.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Out of line so the compiler does not pair an inlined new with free and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -125,7 +108,7 @@ struct Screen300 {
 
 void ReportAllocations(benchmark::State& state, long long before, int graphics) {
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["graphics"] = graphics;
 }
 
@@ -133,7 +116,7 @@ void ReportAllocations(benchmark::State& state, long long before, int graphics) 
 void BM_UiLayoutPass(benchmark::State& state) {
   Screen300 screen;
   LayoutPass& pass = screen.runtime.GetService<LayoutPass>();
-  const long long before = g_allocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) {
     pass.Run();
     benchmark::DoNotOptimize(pass.Items().data());
@@ -148,7 +131,7 @@ void BM_UiLayoutAndHitTest(benchmark::State& state) {
   EventSystem& events = screen.runtime.GetService<EventSystem>();
   std::vector<EventSystem::RaycastHit> hits;
   hits.reserve(64);
-  const long long before = g_allocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) {
     events.RaycastAll({540, 1000}, hits);
     benchmark::DoNotOptimize(hits.data());
@@ -168,7 +151,7 @@ void BM_UiSteadyFrameWhileDragging(benchmark::State& state) {
   pointer.SetPointer(true, {540, 1030});  // past the drag threshold: the drag is running
   screen.runtime.RunFrames(3);
   float y = 1030, step = 7;
-  const long long before = g_allocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) {
     y += step;
     if (y > 1500 || y < 600) step = -step;
