@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/validate_command.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "run without a window, on a simulated clock");
   app.add_option("--frames", frames, "stop after this many frames (0: run until quit)");
   app.add_option("--seed", seed, "seed of every random draw");
+  AddValidateCommand(app);
   CLI11_PARSE(app, argc, argv);
 
   engine::Runtime runtime(std::make_unique<engine::SimulatedClock>(), seed);
