@@ -8,12 +8,15 @@
 //   texts.list = {{"play", "Play"}, {"quit", "Quit"}};
 //   texts.OnAfterDeserialize();
 //   texts["play"];  // "Play"
+//
+// Records write it as its list of [key, value] pairs; a null key is an entry without a key.
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/field_list.h"
 #include "src/utils/ordered_table.h"
 
 namespace vantaro {
@@ -153,3 +156,48 @@ class GenericDictionary {
 };
 
 }  // namespace vantaro
+
+namespace engine {
+
+template <class K, class V>
+struct Codec<vantaro::GenericDictionary<K, V>> {
+  struct ParsedPair {
+    std::optional<typename Codec<K>::Parsed> key;
+    typename Codec<V>::Parsed value{};
+  };
+  using Parsed = std::vector<ParsedPair>;
+
+  static bool Parse(const Json& json, ParseContext& context, Parsed& out) {
+    if (!json.is_array()) return context.Fail("expected an array, got " + DescribeJson(json));
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      auto step = context.Enter(i);
+      const Json& pair = json[i];
+      if (!pair.is_array() || pair.size() != 2) {
+        return context.Fail("expected a [key, value] pair, got " + DescribeJson(pair));
+      }
+      ParsedPair parsed;
+      if (!pair[0].is_null()) {
+        auto keyStep = context.Enter(0);
+        if (!Codec<K>::Parse(pair[0], context, parsed.key.emplace())) return false;
+      }
+      auto valueStep = context.Enter(1);
+      if (!Codec<V>::Parse(pair[1], context, parsed.value)) return false;
+      out.push_back(std::move(parsed));
+    }
+    return true;
+  }
+
+  static void Build(const Parsed& parsed, const Binder& binder,
+                    vantaro::GenericDictionary<K, V>& out) {
+    out.list.clear();
+    for (const ParsedPair& pair : parsed) {
+      typename vantaro::GenericDictionary<K, V>::StoredPair stored;
+      if (pair.key) Codec<K>::Build(*pair.key, binder, stored.Key.emplace());
+      Codec<V>::Build(pair.value, binder, stored.Value);
+      out.list.push_back(std::move(stored));
+    }
+    out.OnAfterDeserialize();
+  }
+};
+
+}  // namespace engine

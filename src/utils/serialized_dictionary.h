@@ -3,13 +3,15 @@
 // ordinary table that lists its entries in insertion order; the lists are only the stored form:
 // OnBeforeSerialize() writes them from the table, OnAfterDeserialize() rebuilds the table from
 // them (a repeated key keeps the later value at the first key's place; entries past the
-// shorter list are ignored).
+// shorter list are ignored). Records write a table as its list of [key, value] pairs:
+//   "_levelTemplates": [["loop_layout", "loop_road"], ["bonus_layout", "bonus_lot"]]
 //
 //   using VantaroLevelTemplateNamesDictionary = SerializedDictionary<std::string, std::string>;
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/field_list.h"
 #include "src/utils/ordered_table.h"
 
 namespace vantaro {
@@ -82,3 +84,29 @@ class SerializedDictionary {
 };
 
 }  // namespace vantaro
+
+namespace engine {
+
+// Read as [key, value] pairs into the two stored lists, then indexed.
+template <class K, class V>
+struct Codec<vantaro::SerializedDictionary<K, V>> {
+  using Pairs = std::vector<std::pair<K, V>>;
+  using Parsed = typename Codec<Pairs>::Parsed;
+  static bool Parse(const Json& json, ParseContext& context, Parsed& out) {
+    return Codec<Pairs>::Parse(json, context, out);
+  }
+  static void Build(const Parsed& parsed, const Binder& binder,
+                    vantaro::SerializedDictionary<K, V>& out) {
+    Pairs pairs;
+    Codec<Pairs>::Build(parsed, binder, pairs);
+    out.keyData.clear();
+    out.valueData.clear();
+    for (auto& [key, value] : pairs) {
+      out.keyData.push_back(std::move(key));
+      out.valueData.push_back(std::move(value));
+    }
+    out.OnAfterDeserialize();
+  }
+};
+
+}  // namespace engine

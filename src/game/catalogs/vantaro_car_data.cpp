@@ -1,10 +1,14 @@
 #include "src/game/catalogs/vantaro_car_data.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/assets/record_registry.h"
+
 namespace vantaro {
+
+static const engine::RegisterRecord<VantaroCarData> kRecord{"VantaroCarData"};
 
 void VantaroCarData::RecountCars() {
   _unlockByProgressCarCount = 0;

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/assets/record_registry.h"
 #include "engine/core/random.h"
 
 namespace vantaro {
+
+static const engine::RegisterRecord<VantaroChestData> kRecord{"VantaroChestData"};
 namespace {
 
 using Table = std::vector<const ChestEntry*>;

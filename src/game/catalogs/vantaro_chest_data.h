@@ -1,31 +1,36 @@
 #pragma once
-// The chest prize tables. A prize is drawn with a chance proportional to its weight.
-#include <array>
+// The chest prize tables (the record "VantaroChestData"). A prize is drawn with a chance
+// proportional to its weight.
 #include <cstdint>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "src/game/data/enum_names.h"
+#include "engine/assets/field_list.h"
 
 namespace vantaro {
 
 enum class ChestItemType : std::int32_t { Car = 0, Coin = 1 };
 
-template <>
-struct EnumNames<ChestItemType> {
-  static constexpr std::string_view kTypeName = "ChestItemType";
-  static constexpr std::array<EnumName<ChestItemType>, 2> kEntries{{
-      {ChestItemType::Car, "Car"},
-      {ChestItemType::Coin, "Coin"},
-  }};
-};
+inline std::span<const engine::EnumName<ChestItemType>> EnumNames(ChestItemType) {
+  static constexpr engine::EnumName<ChestItemType> kNames[] = {
+      {"Car", ChestItemType::Car},
+      {"Coin", ChestItemType::Coin},
+  };
+  return kNames;
+}
 
 struct ChestEntry {
   ChestItemType ItemType = ChestItemType::Car;
   float Chance = 0;  // a relative weight
   int Amount = 0;    // coins of a coin prize
   bool operator==(const ChestEntry&) const = default;
+
+  static void Describe(engine::FieldList<ChestEntry>& fields) {
+    fields.Add("ItemType", &ChestEntry::ItemType)
+        .Add("Chance", &ChestEntry::Chance)
+        .Add("Amount", &ChestEntry::Amount);
+  }
 };
 
 struct ChestData {
@@ -48,6 +53,11 @@ struct ChestData {
   // The entry a draw of `draw` in [0, total weight] lands on: the first whose running sum of
   // weights reaches it. Null when none does.
   static const ChestEntry* EntryAtDraw(const std::vector<const ChestEntry*>& table, float draw);
+
+  static void Describe(engine::FieldList<ChestData>& fields) {
+    fields.Add("_possibleRewardsWithCar", &ChestData::_possibleRewardsWithCar)
+        .Add("_possibleRewardsWithoutCar", &ChestData::_possibleRewardsWithoutCar);
+  }
 };
 
 struct VantaroChestData {
@@ -56,6 +66,11 @@ struct VantaroChestData {
 
   const vantaro::ChestData& ChestData() const { return _chestData; }
   const std::string& CoinSprite() const { return _coinSprite; }
+
+  static void Describe(engine::FieldList<VantaroChestData>& fields) {
+    fields.Add("_chestData", &VantaroChestData::_chestData)
+        .Add("_coinSprite", &VantaroChestData::_coinSprite);
+  }
 };
 
 }  // namespace vantaro

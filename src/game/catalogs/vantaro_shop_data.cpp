@@ -1,12 +1,16 @@
 #include "src/game/catalogs/vantaro_shop_data.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/assets/record_registry.h"
+
 namespace vantaro {
+
+static const engine::RegisterRecord<VantaroShopData> kRecord{"VantaroShopData"};
 
 void VantaroShopData::MakeThisCarFirstInOrder(std::string_view carName) {
   auto& order = _orderOfCarsUnlockByCurrency;

@@ -1,9 +1,11 @@
 #pragma once
-// The shop's unlock orders and coin prices.
+// The shop's unlock orders and coin prices (the record "VantaroShopData").
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/assets/field_list.h"
 
 namespace vantaro {
 
@@ -32,6 +34,16 @@ struct VantaroShopData {
   // Swaps the car with the first one of the coin order. A car that is not in the order throws
   // std::invalid_argument and leaves the order as it was.
   void MakeThisCarFirstInOrder(std::string_view carName);
+
+  static void Describe(engine::FieldList<VantaroShopData>& fields) {
+    using S = VantaroShopData;
+    fields.Add("_orderOfCarsUnlockByProgress", &S::_orderOfCarsUnlockByProgress)
+        .Add("_orderOfCarsUnlockByCurrency", &S::_orderOfCarsUnlockByCurrency)
+        .Add("_baseCoinAmountToUnlockRandomCar", &S::_baseCoinAmountToUnlockRandomCar)
+        .Add("_coinRewardOfRewardedAd", &S::_coinRewardOfRewardedAd)
+        .Add("_randomCarUnlockCostMultiplier", &S::_randomCarUnlockCostMultiplier)
+        .Add("_pricesForUnlockableCarsWithCash", &S::_pricesForUnlockableCarsWithCash);
+  }
 };
 
 }  // namespace vantaro

@@ -1,15 +1,18 @@
 #include "src/game/catalogs/vantaro_theme_catalog.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
-#include "src/game/data/text_lists.h"
+#include <fmt/format.h>
+
+#include "engine/assets/record_registry.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/remoteconfig/remote_value_text.h"
 
 namespace vantaro {
+
+static const engine::RegisterRecord<VantaroThemeCatalog> kRecord{"VantaroThemeCatalog"};
 namespace {
 
 constexpr std::string_view kUniqueLevelPrefix = "Unique Level ";
@@ -36,7 +39,7 @@ void AddToLayoutList(VantaroLevelLayoutsDictionary& layouts, const std::string& 
     *list = layout;
     return;
   }
-  const auto names = TextLists::Split(*list, ',');
+  const auto names = RemoteValueText::Split(*list, ',');
   if (std::find(names.begin(), names.end(), layout) != names.end()) return;
   *list += "," + layout;
 }
@@ -52,9 +55,9 @@ const std::string& VantaroThemeCatalog::GetThemeKeyOfLayout(std::string_view lay
 }
 
 void VantaroThemeCatalog::ReadCSVAndFillEnvironments(std::string_view csvText) {
-  for (std::string line : TextLists::Split(csvText, '\n')) {
+  for (std::string line : RemoteValueText::Split(csvText, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto cells = TextLists::Split(line, ',');
+    const auto cells = RemoteValueText::Split(line, ',');
     if (cells.size() < 4 || !cells[2].starts_with(kUniqueLevelPrefix)) continue;
     const std::string layout = "unique_" + cells[2].substr(kUniqueLevelPrefix.size());
     AddToLayoutList(levelLayoutsDictionary, EnvironmentKeyOfSheetCell(cells[3]), layout);
@@ -62,7 +65,7 @@ void VantaroThemeCatalog::ReadCSVAndFillEnvironments(std::string_view csvText) {
 }
 
 void VantaroThemeCatalog::AddThemeKeysToAllDicts() {
-  for (const std::string& key : TextLists::Split(CommaSeparatedKeysToAdd, ',')) {
+  for (const std::string& key : RemoteValueText::Split(CommaSeparatedKeysToAdd, ',')) {
     for (const std::string& theme : vantaroThemeDictionary.Keys()) {
       vantaroThemeDictionary.Find(theme)->environmentSet.Set(key, _environmentTemplate);
     }

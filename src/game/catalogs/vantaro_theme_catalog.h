@@ -1,7 +1,7 @@
 #pragma once
-// The visual themes a player passes through, and which scenery each layout gets in each theme.
-// Layouts are grouped by environment key ("default", "loop"...); each theme has one scenery
-// template per environment key.
+// The visual themes a player passes through (the record "VantaroThemeCatalog"), and which scenery
+// each layout gets in each theme. Layouts are grouped by environment key ("default", "loop"...);
+// each theme has one scenery template per environment key.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +23,15 @@ struct VantaroThemeData {
   std::string filledIcon;      // image on the theme progress bar
   GridBasedEnvironmentDictionary environmentSet;
   int order = 0;  // position in the sequence, from 0
+
+  static void Describe(engine::FieldList<VantaroThemeData>& fields) {
+    fields.Add("name", &VantaroThemeData::name)
+        .Add("levelCount", &VantaroThemeData::levelCount)
+        .Add("groundMaterial", &VantaroThemeData::groundMaterial)
+        .Add("filledIcon", &VantaroThemeData::filledIcon)
+        .Add("environmentSet", &VantaroThemeData::environmentSet)
+        .Add("order", &VantaroThemeData::order);
+  }
 };
 
 // Theme key -> theme.
@@ -53,6 +62,14 @@ struct VantaroThemeCatalog {
   void AddThemeKeysToAllDicts();
   // Logs (and returns) every theme environment without a template, and every level template
   // whose layout no environment lists.
+  static void Describe(engine::FieldList<VantaroThemeCatalog>& fields) {
+    using C = VantaroThemeCatalog;
+    fields.Add("vantaroThemeDictionary", &C::vantaroThemeDictionary)
+        .Add("levelLayoutsDictionary", &C::levelLayoutsDictionary)
+        .Add("CommaSeparatedKeysToAdd", &C::CommaSeparatedKeysToAdd)
+        .Add("_environmentTemplate", &C::_environmentTemplate);
+  }
+
   std::vector<std::string> DoConsistencyCheck(
       const VantaroLevelData& levelData, const std::vector<std::string>& levelTemplateNames) const;
 };

@@ -5,19 +5,30 @@
 
 #include <stdexcept>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/runtime.h"
-#include "src/game/data/text_lists.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/remoteconfig/remote_value_text.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<VantaroUnlockablesController> kComponent{
+    "VantaroUnlockablesController"};
+
+VantaroThemeCatalog& VantaroUnlockablesController::ThemeSetData() const {
+  if (!themeSetData) {
+    throw std::logic_error("VantaroUnlockablesController.themeSetData names no theme catalog");
+  }
+  return *themeSetData;
+}
 
 void VantaroUnlockablesController::Initialize() {
   runtime().DontDestroyOnLoad(&entity());
 
-  const int themeCount = themeSetData.vantaroThemeDictionary.Count();
+  const int themeCount = ThemeSetData().vantaroThemeDictionary.Count();
   _orderedThemeList.assign(themeCount, std::string());
   _accumulatedLevelCount = 0;
-  for (const auto& [key, theme] : themeSetData.vantaroThemeDictionary) {
+  for (const auto& [key, theme] : ThemeSetData().vantaroThemeDictionary) {
     if (theme.order < 0 || theme.order >= themeCount || !_orderedThemeList[theme.order].empty()) {
       throw std::invalid_argument(
           fmt::format("Theme {0} has order {1}; each order from 0 to {2} must be used once", key,
@@ -28,15 +39,15 @@ void VantaroUnlockablesController::Initialize() {
   }
 
   _levelLayoutTypesByLevelNames.clear();
-  for (const auto& [environmentKey, layouts] : themeSetData.levelLayoutsDictionary) {
-    for (const std::string& layout : TextLists::Split(layouts, ',')) {
+  for (const auto& [environmentKey, layouts] : ThemeSetData().levelLayoutsDictionary) {
+    for (const std::string& layout : RemoteValueText::Split(layouts, ',')) {
       _levelLayoutTypesByLevelNames[layout] = environmentKey;
     }
   }
 }
 
 const VantaroThemeData& VantaroUnlockablesController::ThemeAt(int index) const {
-  return themeSetData.vantaroThemeDictionary[_orderedThemeList[index]];
+  return ThemeSetData().vantaroThemeDictionary[_orderedThemeList[index]];
 }
 
 int VantaroUnlockablesController::GetCurrentThemeIndex(int playerLevel, int& played,
@@ -89,7 +100,7 @@ bool VantaroUnlockablesController::TryGetLayoutNameOf(const std::string& levelNa
 std::vector<std::pair<std::string, std::string>> VantaroUnlockablesController::ForeachEnvironmentOf(
     std::string_view layoutType) const {
   std::vector<std::pair<std::string, std::string>> environments;
-  for (const auto& [key, theme] : themeSetData.vantaroThemeDictionary) {
+  for (const auto& [key, theme] : ThemeSetData().vantaroThemeDictionary) {
     if (const std::string* scenery = theme.environmentSet.Find(std::string(layoutType))) {
       environments.emplace_back(key, *scenery);
     }
@@ -117,7 +128,7 @@ bool VantaroUnlockablesController::ApplyEnvironmentChangeLevels(
   for (int i = 0; i < static_cast<int>(_orderedThemeList.size()); ++i) {
     const int length =
         i < static_cast<int>(changeLevels.size()) ? changeLevels[i] - given : stepAfterTheList;
-    themeSetData.vantaroThemeDictionary.Find(_orderedThemeList[i])->levelCount = length;
+    ThemeSetData().vantaroThemeDictionary.Find(_orderedThemeList[i])->levelCount = length;
     given += length;
   }
   // The themes repeat after the levels they now last, so every level index finds one.

@@ -2,6 +2,9 @@
 // Decides which theme a level falls in. Themes follow one another by their `order`, each lasting
 // its `levelCount` levels; after the last one the sequence starts again from the first.
 //
+// It is the component "VantaroUnlockablesController" of the template
+// Templates/VantaroUnlockablesController, which names its theme catalog.
+//
 //   controller->Initialize();
 //   int played, first;
 //   std::string theme = controller->GetCurrentThemeKey(levelNumber - 1, played, first);
@@ -11,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/field_list.h"
 #include "src/game/catalogs/vantaro_theme_catalog.h"
 #include "src/game/data/enumerations.h"
 #include "src/utils/singleton_component.h"
@@ -21,12 +26,12 @@ class VantaroUnlockablesController : public SingletonComponent<VantaroUnlockable
  public:
   using LevelSpeedMode = vantaro::LevelSpeedMode;
 
-  // Designer-set.
-  VantaroThemeCatalog themeSetData;
+  // Designer-set. Without it the controller knows no theme.
+  engine::Asset<VantaroThemeCatalog> themeSetData;
 
   const std::vector<std::string>& OrderedThemeList() const { return _orderedThemeList; }
-  VantaroThemeCatalog& ThemeSetData() { return themeSetData; }
-  const VantaroThemeCatalog& ThemeSetData() const { return themeSetData; }
+  // Throws std::logic_error when no catalog is set.
+  VantaroThemeCatalog& ThemeSetData() const;
   // The number of levels after which the themes start again.
   int AccumulatedLevelCount() const { return _accumulatedLevelCount; }
 
@@ -57,6 +62,10 @@ class VantaroUnlockablesController : public SingletonComponent<VantaroUnlockable
   // does not rise strictly from above 0, is refused with an error log and changes nothing.
   // After a rewrite the themes repeat after the sum of the new lengths.
   bool ApplyEnvironmentChangeLevels(const std::vector<int>& changeLevels);
+
+  static void Describe(engine::FieldList<VantaroUnlockablesController>& fields) {
+    fields.Add("themeSetData", &VantaroUnlockablesController::themeSetData);
+  }
 
  private:
   // -1 for all three when no theme qualifies.

@@ -1,10 +1,11 @@
 #pragma once
 // The kinds and modes the level content is written in. The numbers are part of the data (the
-// remote values name some of them by number), so they never change.
-#include <array>
+// remote values name some of them by number), so they never change. Records write them by
+// name ("Bonus") or by number.
 #include <cstdint>
+#include <span>
 
-#include "src/game/data/enum_names.h"
+#include "engine/assets/enum_names.h"
 
 namespace vantaro {
 
@@ -39,59 +40,55 @@ enum class ComboType : std::uint8_t {
   CollectItemAndClickButton = 3,
 };
 
-template <>
-struct EnumNames<LevelType> {
-  static constexpr std::string_view kTypeName = "LevelType";
-  static constexpr std::array<EnumName<LevelType>, 3> kEntries{{
-      {LevelType::Default, "Default"},
-      {LevelType::Bonus, "Bonus"},
-      {LevelType::Challenge, "Challenge"},
-  }};
-};
+inline std::span<const engine::EnumName<LevelType>> EnumNames(LevelType) {
+  static constexpr engine::EnumName<LevelType> kNames[] = {
+      {"Default", LevelType::Default},
+      {"Bonus", LevelType::Bonus},
+      {"Challenge", LevelType::Challenge},
+  };
+  return kNames;
+}
 
-template <>
-struct EnumNames<ChallengeLevelType> {
-  static constexpr std::string_view kTypeName = "ChallengeLevelType";
-  static constexpr std::array<EnumName<ChallengeLevelType>, 3> kEntries{{
-      {ChallengeLevelType::Police, "Police"},
-      {ChallengeLevelType::FireTruck, "FireTruck"},
-      {ChallengeLevelType::Ambulance, "Ambulance"},
-  }};
-};
+inline std::span<const engine::EnumName<ChallengeLevelType>> EnumNames(ChallengeLevelType) {
+  static constexpr engine::EnumName<ChallengeLevelType> kNames[] = {
+      {"Police", ChallengeLevelType::Police},
+      {"FireTruck", ChallengeLevelType::FireTruck},
+      {"Ambulance", ChallengeLevelType::Ambulance},
+  };
+  return kNames;
+}
 
-template <>
-struct EnumNames<LevelSpeedMode> {
-  static constexpr std::string_view kTypeName = "LevelSpeedMode";
-  static constexpr std::array<EnumName<LevelSpeedMode>, 4> kEntries{{
-      {LevelSpeedMode::Default, "Default"},
-      {LevelSpeedMode::InstantSpeedChange, "InstantSpeedChange"},
-      {LevelSpeedMode::SpeedChangeWithAcceleration, "SpeedChangeWithAcceleration"},
-      {LevelSpeedMode::SpeedChangeAtEachLotCarLeave, "SpeedChangeAtEachLotCarLeave"},
-  }};
-};
+inline std::span<const engine::EnumName<LevelSpeedMode>> EnumNames(LevelSpeedMode) {
+  static constexpr engine::EnumName<LevelSpeedMode> kNames[] = {
+      {"Default", LevelSpeedMode::Default},
+      {"InstantSpeedChange", LevelSpeedMode::InstantSpeedChange},
+      {"SpeedChangeWithAcceleration", LevelSpeedMode::SpeedChangeWithAcceleration},
+      {"SpeedChangeAtEachLotCarLeave", LevelSpeedMode::SpeedChangeAtEachLotCarLeave},
+  };
+  return kNames;
+}
 
-template <>
-struct EnumNames<EmptySpaceDistributionType> {
-  static constexpr std::string_view kTypeName = "EmptySpaceDistributionType";
-  static constexpr std::array<EnumName<EmptySpaceDistributionType>, 6> kEntries{{
-      {EmptySpaceDistributionType::Unknown, "Unknown"},
-      {EmptySpaceDistributionType::LevelDefaults, "LevelDefaults"},
-      {EmptySpaceDistributionType::DistributionVector, "DistributionVector"},
-      {EmptySpaceDistributionType::SpawnSequenceText, "SpawnSequenceText"},
-      {EmptySpaceDistributionType::DistributionVectorType2, "DistributionVectorType2"},
-      {EmptySpaceDistributionType::DistributionVectorType3, "DistributionVectorType3"},
-  }};
-};
+inline std::span<const engine::EnumName<EmptySpaceDistributionType>> EnumNames(
+    EmptySpaceDistributionType) {
+  static constexpr engine::EnumName<EmptySpaceDistributionType> kNames[] = {
+      {"Unknown", EmptySpaceDistributionType::Unknown},
+      {"LevelDefaults", EmptySpaceDistributionType::LevelDefaults},
+      {"DistributionVector", EmptySpaceDistributionType::DistributionVector},
+      {"SpawnSequenceText", EmptySpaceDistributionType::SpawnSequenceText},
+      {"DistributionVectorType2", EmptySpaceDistributionType::DistributionVectorType2},
+      {"DistributionVectorType3", EmptySpaceDistributionType::DistributionVectorType3},
+  };
+  return kNames;
+}
 
-template <>
-struct EnumNames<ComboType> {
-  static constexpr std::string_view kTypeName = "ComboType";
-  static constexpr std::array<EnumName<ComboType>, 4> kEntries{{
-      {ComboType::Off, "Off"},
-      {ComboType::EnterRoad, "EnterRoad"},
-      {ComboType::CollectItem, "CollectItem"},
-      {ComboType::CollectItemAndClickButton, "CollectItemAndClickButton"},
-  }};
-};
+inline std::span<const engine::EnumName<ComboType>> EnumNames(ComboType) {
+  static constexpr engine::EnumName<ComboType> kNames[] = {
+      {"Off", ComboType::Off},
+      {"EnterRoad", ComboType::EnterRoad},
+      {"CollectItem", ComboType::CollectItem},
+      {"CollectItemAndClickButton", ComboType::CollectItemAndClickButton},
+  };
+  return kNames;
+}
 
 }  // namespace vantaro

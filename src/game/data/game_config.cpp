@@ -4,11 +4,15 @@
 
 #include <stdexcept>
 
+#include "engine/assets/component_registry.h"
 #include "src/logger/kel_logger.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/collection_extensions.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<GameConfig> kComponent{"GameConfig"};
+
 namespace {
 
 constexpr int kFallbackLeftCarProgressVersion = 1;
@@ -43,8 +47,28 @@ const T& EntryForLevel(const std::vector<T>& list, int playerLevel, const char* 
 
 }  // namespace
 
+void GameConfig::Describe(engine::FieldList<GameConfig>& fields) {
+  fields.Add("_vantaroCarData", &GameConfig::_vantaroCarData)
+      .Add("_vantaroShopData", &GameConfig::_vantaroShopData)
+      .Add("_vantaroLevelData", &GameConfig::_vantaroLevelData)
+      .Add("_vantaroChestData", &GameConfig::_vantaroChestData)
+      .Add("_roadJoinScoreConfig", &GameConfig::_roadJoinScoreConfig)
+      .Add("_emptySpaceDistributions", &GameConfig::_emptySpaceDistributions)
+      .Add("_emptySpaceDistributionsType2", &GameConfig::_emptySpaceDistributionsType2)
+      .Add("_emptySpaceDistributionsType3", &GameConfig::_emptySpaceDistributionsType3)
+      .Add("_spawnSequenceTexts", &GameConfig::_spawnSequenceTexts)
+      .Add("_maxCollectableKeyCount", &GameConfig::_maxCollectableKeyCount)
+      .Add("_leftCarProgressData", &GameConfig::_leftCarProgressData)
+      .Add("_leftCarProgressAbDataSet", &GameConfig::_leftCarProgressAbDataSet)
+      .Add("TrafficFollowDistance", &GameConfig::TrafficFollowDistance);
+}
+
+void GameConfig::ThrowMissingRecord(const char* field) {
+  throw std::logic_error(fmt::format("GameConfig.{0} names no record", field));
+}
+
 int GameConfig::CurrentRequiredCoinForShopCarUnlock() const {
-  const std::vector<int>& prices = _vantaroShopData.PricesForUnlockableCarsWithCash();
+  const std::vector<int>& prices = ShopData().PricesForUnlockableCarsWithCash();
   if (prices.empty()) throw std::logic_error("The shop has no price for cars bought with coins.");
   const int purchased = KelPlayerDataManager::GetIntPlayerPref("PurchasedCarCount", 0);
   if (purchased >= 0 && purchased < static_cast<int>(prices.size())) return prices[purchased];
@@ -72,7 +96,7 @@ std::string GameConfig::GetSpawnSequenceText(int playerLevel) const {
 
 bool GameConfig::TryGetRandomLockedCarName(
     const std::function<bool(const std::string&)>& isCarUnlocked, std::string& carName) const {
-  const std::vector<std::string>& order = _vantaroShopData.OrderOfCarsUnlockByCurrency();
+  const std::vector<std::string>& order = ShopData().OrderOfCarsUnlockByCurrency();
   std::vector<int> locked;  // as long as the order is
   for (int i = 0; i < static_cast<int>(order.size()); ++i) {
     if (!isCarUnlocked(order[i])) locked.push_back(i);
@@ -86,7 +110,8 @@ bool GameConfig::TryGetRandomLockedCarName(
 }
 
 void GameConfig::ChangeLeftCarProgressData(int version) {
-  _leftCarProgressData = _leftCarProgressAbDataSet.GetDataOf(version);
+  _leftCarProgressData =
+      Required(_leftCarProgressAbDataSet, "_leftCarProgressAbDataSet").GetDataOf(version);
   if (!_leftCarProgressData.empty() || version == kFallbackLeftCarProgressVersion) {
     if (_leftCarProgressData.empty()) {
       KelLogger::Log(

@@ -1,12 +1,16 @@
 #pragma once
 // The one holder of the game's content records and its global traffic and progress tuning,
-// reached through GameConfig::Instance(). Records are read-only while playing, apart from what
-// the start-up applies from remote tuning (the left-car table, the coin prices, the coin order).
+// reached through GameConfig::Instance(). It is the component "GameConfig" of the template
+// Templates/GameConfig, which names the records it holds ("Records/VantaroCarData"...).
+// Records are read-only while playing, apart from what the start-up applies from remote tuning
+// (the left-car table, the coin prices, the coin order).
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/field_list.h"
 #include "src/game/catalogs/vantaro_car_data.h"
 #include "src/game/catalogs/vantaro_chest_data.h"
 #include "src/game/catalogs/vantaro_shop_data.h"
@@ -24,17 +28,22 @@ struct EmptySpaceDistribution {
   explicit EmptySpaceDistribution(DistributionVector emptySpaces)
       : EmptySpaces(std::move(emptySpaces)) {}
   DistributionVector EmptySpaces;
+
+  static void Describe(engine::FieldList<EmptySpaceDistribution>& fields) {
+    fields.Add("EmptySpaces", &EmptySpaceDistribution::EmptySpaces);
+  }
 };
 
 class GameConfig : public SingletonComponent<GameConfig> {
  public:
   using EmptySpaceDistributionType = vantaro::EmptySpaceDistributionType;
 
-  // Designer-set, in the order they are written.
-  VantaroCarData _vantaroCarData;
-  VantaroShopData _vantaroShopData;
-  VantaroLevelData _vantaroLevelData;
-  VantaroChestData _vantaroChestData;
+  // Designer-set, in the order they are written. A record left unnamed makes its accessor
+  // throw std::logic_error.
+  engine::Asset<VantaroCarData> _vantaroCarData;
+  engine::Asset<VantaroShopData> _vantaroShopData;
+  engine::Asset<VantaroLevelData> _vantaroLevelData;
+  engine::Asset<VantaroChestData> _vantaroChestData;
   vantaro::RoadJoinScoreConfig _roadJoinScoreConfig;
   // One entry per player level, entry 0 for level 1.
   std::vector<EmptySpaceDistribution> _emptySpaceDistributions;
@@ -45,15 +54,18 @@ class GameConfig : public SingletonComponent<GameConfig> {
   // chests at it.
   int _maxCollectableKeyCount = 0;
   std::vector<LeftCarProgressItem> _leftCarProgressData;  // the active table
-  LeftCarProgressABDataSet _leftCarProgressAbDataSet;
+  engine::Asset<LeftCarProgressABDataSet> _leftCarProgressAbDataSet;
   // Free distance between two traffic slots; a slot is one car length plus this.
   float TrafficFollowDistance = 0.75f;
 
-  const VantaroCarData& CarData() const { return _vantaroCarData; }
-  VantaroShopData& ShopData() { return _vantaroShopData; }
-  const VantaroShopData& ShopData() const { return _vantaroShopData; }
-  const VantaroLevelData& LevelData() const { return _vantaroLevelData; }
-  const VantaroChestData& ChestData() const { return _vantaroChestData; }
+  const VantaroCarData& CarData() const { return Required(_vantaroCarData, "_vantaroCarData"); }
+  VantaroShopData& ShopData() const { return Required(_vantaroShopData, "_vantaroShopData"); }
+  const VantaroLevelData& LevelData() const {
+    return Required(_vantaroLevelData, "_vantaroLevelData");
+  }
+  const VantaroChestData& ChestData() const {
+    return Required(_vantaroChestData, "_vantaroChestData");
+  }
   const vantaro::RoadJoinScoreConfig& RoadJoinScoreConfig() const { return _roadJoinScoreConfig; }
   int MaxCollectableKeyCount() const { return _maxCollectableKeyCount; }
 
@@ -86,6 +98,16 @@ class GameConfig : public SingletonComponent<GameConfig> {
   // empty); past the end the last step, which repeats for ever. No table at all, or a negative
   // index, throws std::out_of_range.
   LeftCarProgressItem GetLeftCarProgressDataAt(int progressVersion);
+
+  static void Describe(engine::FieldList<GameConfig>& fields);
+
+ private:
+  template <class T>
+  static T& Required(const engine::Asset<T>& record, const char* field) {
+    if (!record) ThrowMissingRecord(field);
+    return *record;
+  }
+  [[noreturn]] static void ThrowMissingRecord(const char* field);
 };
 
 }  // namespace vantaro

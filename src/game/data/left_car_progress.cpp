@@ -1,21 +1,24 @@
 #include "src/game/data/left_car_progress.h"
 
-#include <fmt/format.h>
-
+#include <optional>
 #include <stdexcept>
 
-#include "src/game/data/text_lists.h"
+#include <fmt/format.h>
+
+#include "engine/assets/record_registry.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/remoteconfig/remote_value_text.h"
 
 namespace vantaro {
+
+static const engine::RegisterRecord<LeftCarProgressABDataSet> kRecord{"LeftCarProgressABDataSet"};
+
 namespace {
 
 int ParsePiece(const std::string& piece) {
-  int value = 0;
-  if (!TextLists::TryParseInt(piece, value)) {
-    throw std::invalid_argument(fmt::format("'{}' is not an integer", piece));
-  }
-  return value;
+  const std::optional<int> value = RemoteValueText::ParseInt(piece);
+  if (!value) throw std::invalid_argument(fmt::format("'{}' is not an integer", piece));
+  return *value;
 }
 
 void LogError(const char* message) { KelLogger::Log(message, KelLogger::LogType::Error); }
@@ -44,8 +47,8 @@ void LeftCarProgressABDataSet::AddNewDataset() {
     LogError("Please enter Comma Separated Award Amounts");
     return;
   }
-  const auto cars = TextLists::Split(CommaSeparatedCarAmounts, ',');
-  const auto awards = TextLists::Split(CommaSeparatedAwardAmounts, ',');
+  const auto cars = RemoteValueText::Split(CommaSeparatedCarAmounts, ',');
+  const auto awards = RemoteValueText::Split(CommaSeparatedAwardAmounts, ',');
   if (cars.size() != awards.size()) {
     LogError("Car amount count and award amount count should be equal");
     return;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/field_list.h"
 #include "engine/core/math.h"
 #include "src/game/data/enumerations.h"
 
@@ -85,6 +86,28 @@ struct LevelData {
     _roadJoinDistanceBackwardsReverse = std::move(value);
   }
 
+  static void Describe(engine::FieldList<LevelData>& fields) {
+    fields.Add("SpeedChangeMode", &LevelData::SpeedChangeMode)
+        .Add("LevelName", &LevelData::LevelName)
+        .Add("CarCount", &LevelData::CarCount)
+        .Add("MinSpeed", &LevelData::MinSpeed)
+        .Add("MinSpeedDuration", &LevelData::MinSpeedDuration)
+        .Add("MaxSpeed", &LevelData::MaxSpeed)
+        .Add("MaxSpeedDuration", &LevelData::MaxSpeedDuration)
+        .Add("ComboFillAmountPerCarJoin", &LevelData::ComboFillAmountPerCarJoin)
+        .Add("IsBicycle", &LevelData::IsBicycle)
+        .Add("IsReverse", &LevelData::IsReverse)
+        .Add("IsFlipCam", &LevelData::IsFlipCam)
+        .Add("SpawnSequenceText", &LevelData::SpawnSequenceText)
+        .Add("TrafficFlowSpeed", &LevelData::TrafficFlowSpeed)
+        .Add("AccelerationAmount", &LevelData::AccelerationAmount)
+        .Add("MaxMovementSpeed", &LevelData::MaxMovementSpeed)
+        .Add("MaxMoveBackSpeed", &LevelData::MaxMoveBackSpeed)
+        .Add("CoinSpawnProbability", &LevelData::CoinSpawnProbability)
+        .Add("EmptySpaceDistribution", &LevelData::EmptySpaceDistribution)
+        .Add("CarDistribution", &LevelData::CarDistribution);
+  }
+
   // A record nobody filled in: every tuning value empty or zero and the road not looped. The
   // three flags, the distances and the camera override do not count.
   bool IsUnInitialized() const;
@@ -117,6 +140,20 @@ struct LayoutLevelDataList {
   bool IsLooped = false;
   engine::Vec3 ReverseLevelCameraOverridePosition{0};  // ignored when zero
   engine::Vec3 ReverseLevelCameraOverrideRotation{0};  // Euler degrees; ignored when zero
+
+  static void Describe(engine::FieldList<LayoutLevelDataList>& fields) {
+    using L = LayoutLevelDataList;
+    fields.Add("Levels", &L::Levels)
+        .Add("StopDistanceBackwards", &L::StopDistanceBackwards)
+        .Add("StopDistanceBackwardsBicycle", &L::StopDistanceBackwardsBicycle)
+        .Add("RoadJoinDistanceBackwards", &L::RoadJoinDistanceBackwards)
+        .Add("StopDistanceBackwardsReverse", &L::StopDistanceBackwardsReverse)
+        .Add("StopDistanceBackwardsBicycleReverse", &L::StopDistanceBackwardsBicycleReverse)
+        .Add("RoadJoinDistanceBackwardsReverse", &L::RoadJoinDistanceBackwardsReverse)
+        .Add("IsLooped", &L::IsLooped)
+        .Add("ReverseLevelCameraOverridePosition", &L::ReverseLevelCameraOverridePosition)
+        .Add("ReverseLevelCameraOverrideRotation", &L::ReverseLevelCameraOverrideRotation);
+  }
 };
 
 }  // namespace vantaro

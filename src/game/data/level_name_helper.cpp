@@ -1,23 +1,24 @@
 #include "src/game/data/level_name_helper.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "src/game/data/text_lists.h"
+#include <fmt/format.h>
+
+#include "src/packages/remoteconfig/remote_value_text.h"
 
 namespace vantaro {
 
 int LevelNameHelper::GetLevelNumber(std::string_view levelName) {
-  const std::string lastPiece = TextLists::Split(levelName, '_').back();
-  int number = 0;
-  if (!TextLists::TryParseInt(lastPiece, number)) {
+  const std::optional<int> number =
+      RemoteValueText::ParseInt(RemoteValueText::Split(levelName, '_').back());
+  if (!number) {
     throw std::invalid_argument(fmt::format("Could not get level number of string {0}", levelName));
   }
-  return number;
+  return *number;
 }
 
 bool LevelNameHelper::IsReverseLevel(std::string_view levelName) {

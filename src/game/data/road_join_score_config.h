@@ -2,6 +2,8 @@
 // Points for merges that follow each other quickly.
 #include <vector>
 
+#include "engine/assets/field_list.h"
+
 namespace vantaro {
 
 struct RoadJoinScoreConfig {
@@ -9,6 +11,12 @@ struct RoadJoinScoreConfig {
   std::vector<int> ConsecutiveCarJoinScores;
   // The longest gap between two merges that still continues the run.
   float MaxSecondsToAcceptJoinAsConsecutiveJoin = 0;
+
+  static void Describe(engine::FieldList<RoadJoinScoreConfig>& fields) {
+    fields.Add("ConsecutiveCarJoinScores", &RoadJoinScoreConfig::ConsecutiveCarJoinScores)
+        .Add("MaxSecondsToAcceptJoinAsConsecutiveJoin",
+             &RoadJoinScoreConfig::MaxSecondsToAcceptJoinAsConsecutiveJoin);
+  }
 };
 
 }  // namespace vantaro

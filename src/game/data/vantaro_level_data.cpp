@@ -1,10 +1,14 @@
 #include "src/game/data/vantaro_level_data.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/assets/record_registry.h"
+
 namespace vantaro {
+
+static const engine::RegisterRecord<VantaroLevelData> kRecord{"VantaroLevelData"};
 
 LevelData VantaroLevelData::GetLevelData(std::string_view layoutType,
                                          std::string_view levelName) const {
@@ -56,7 +60,7 @@ const ChallengeLevelTypeData& VantaroLevelData::GetChallengeLevelData(
     ChallengeLevelType challengeLevelType) const {
   if (const auto* data = _challengeLevelTypeDataDictionary.Find(challengeLevelType)) return *data;
   throw std::invalid_argument(
-      fmt::format("Unknown challenge type = '{0}'", ToName(challengeLevelType)));
+      fmt::format("Unknown challenge type = '{0}'", engine::EnumToString(challengeLevelType)));
 }
 
 void VantaroLevelData::SetCarCountOfLargeLayouts(int carCount) {

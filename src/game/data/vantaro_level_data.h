@@ -1,7 +1,8 @@
 #pragma once
-// The level catalog: for every layout the levels played on it and the template loaded for it,
-// and the data of each challenge kind. Every lookup that misses throws std::invalid_argument
-// naming what was asked for: a level whose name or layout is not in the catalog cannot start.
+// The level catalog (the record "VantaroLevelData"): for every layout the levels played on it and
+// the template loaded for it, and the data of each challenge kind. Every lookup that misses throws
+// std::invalid_argument naming what was asked for: a level whose name or layout is not in the
+// catalog cannot start.
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace vantaro {
 struct ChallengeLevelTypeData {
   std::string challengeIcon;  // image shown on the challenge start and fail panels
   int coinRewardAmount = 0;   // coins offered when a challenge of this kind is won
+
+  static void Describe(engine::FieldList<ChallengeLevelTypeData>& fields) {
+    fields.Add("challengeIcon", &ChallengeLevelTypeData::challengeIcon)
+        .Add("coinRewardAmount", &ChallengeLevelTypeData::coinRewardAmount);
+  }
 };
 
 using VantaroLevelDataDictionary = SerializedDictionary<std::string, LayoutLevelDataList>;
@@ -46,6 +52,13 @@ struct VantaroLevelData {
 
   // Misses: "Unknown challenge type = '<name>'".
   const ChallengeLevelTypeData& GetChallengeLevelData(ChallengeLevelType challengeLevelType) const;
+
+  static void Describe(engine::FieldList<VantaroLevelData>& fields) {
+    fields.Add("_levelData", &VantaroLevelData::_levelData)
+        .Add("_levelTemplates", &VantaroLevelData::_levelTemplates)
+        .Add("_challengeLevelTypeDataDictionary",
+             &VantaroLevelData::_challengeLevelTypeDataDictionary);
+  }
 
   // Designer tool: every level of each layout whose name contains "large" gets `carCount` cars
   // in each of its lots.

@@ -10,6 +10,7 @@
 
 #include "engine/core/runtime.h"
 #include "tests/engine/prefs/prefs_test_support.h"
+#include "tests/src/game/data/held_record.h"
 
 namespace vantaro {
 namespace {
@@ -25,13 +26,14 @@ class UnlockablesControllerTest : public ::testing::Test {
   VantaroUnlockablesController& Make(const std::vector<ThemeSpec>& themes) {
     auto* controller =
         runtime.CreateEntity("Unlockables")->AddComponent<VantaroUnlockablesController>();
+    controller->themeSetData = testing::Held<VantaroThemeCatalog>();
     for (const ThemeSpec& spec : themes) {
       VantaroThemeData theme;
       theme.name = spec.key;
       theme.levelCount = spec.levelCount;
       theme.order = spec.order;
       theme.environmentSet.Set("default", "env_" + spec.key);
-      controller->themeSetData.vantaroThemeDictionary.Set(spec.key, theme);
+      controller->ThemeSetData().vantaroThemeDictionary.Set(spec.key, theme);
     }
     return *controller;
   }
@@ -136,9 +138,9 @@ TEST_F(UnlockablesControllerTest, NoThemeAtAllIsAnErrorNotAWrongTheme) {
 
 TEST_F(UnlockablesControllerTest, LayoutsMapToTheirEnvironmentAndEnvironmentsToTheirScenery) {
   auto& controller = Make({{"a", 8, 0}, {"b", 10, 1}});
-  controller.themeSetData.levelLayoutsDictionary.Set("default",
-                                                     "single_lot_layout,twin_lots_layout");
-  controller.themeSetData.levelLayoutsDictionary.Set("loop", "loop_layout,twin_lots_layout");
+  controller.ThemeSetData().levelLayoutsDictionary.Set("default",
+                                                       "single_lot_layout,twin_lots_layout");
+  controller.ThemeSetData().levelLayoutsDictionary.Set("loop", "loop_layout,twin_lots_layout");
   controller.Initialize();
   std::string environment;
   ASSERT_TRUE(controller.TryGetLayoutNameOf("single_lot_layout", environment));

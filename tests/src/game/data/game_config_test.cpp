@@ -12,6 +12,7 @@
 #include "engine/prefs/preferences.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "tests/engine/prefs/prefs_test_support.h"
+#include "tests/src/game/data/held_record.h"
 
 namespace vantaro {
 namespace {
@@ -22,7 +23,11 @@ const EmptySpaceDistribution kTight{DistributionVector{{1, 0}, {2, 0.5f}}};
 
 class GameConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::GlobalRandom().Seed(7); }
+  void SetUp() override {
+    engine::GlobalRandom().Seed(7);
+    config._vantaroShopData = testing::Held<VantaroShopData>();
+    config._leftCarProgressAbDataSet = testing::Held<LeftCarProgressABDataSet>();
+  }
 
   engine::Runtime runtime;
   GameConfig& config = *runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>();
@@ -99,18 +104,18 @@ TEST_F(GameConfigTest, CoinPriceFollowsThePurchasesAndThenStaysAtTheLast) {
   engine::testing::ScratchDirectory dir;
   auto store = engine::PreferenceStore::OpenInDirectory(dir.Path());
   engine::ScopedCurrentPreferences current(*store);
-  config._vantaroShopData.SetPricesForUnlockableCarsWithCash({300, 450, 600, 1000});
+  config.ShopData().SetPricesForUnlockableCarsWithCash({300, 450, 600, 1000});
   const std::pair<int, int> purchasesAndPrice[] = {{0, 300}, {1, 450}, {3, 1000}, {9, 1000}};
   for (const auto& [purchased, price] : purchasesAndPrice) {
     KelPlayerDataManager::SetIntPlayerPref("PurchasedCarCount", purchased);
     EXPECT_EQ(config.CurrentRequiredCoinForShopCarUnlock(), price) << purchased;
   }
-  config._vantaroShopData.SetPricesForUnlockableCarsWithCash({});
+  config.ShopData().SetPricesForUnlockableCarsWithCash({});
   EXPECT_THROW(config.CurrentRequiredCoinForShopCarUnlock(), std::logic_error);
 }
 
 TEST_F(GameConfigTest, ALockedCarIsDrawnFromTheWholeCoinOrderHoweverLong) {
-  std::vector<std::string>& order = config._vantaroShopData._orderOfCarsUnlockByCurrency;
+  std::vector<std::string>& order = config.ShopData()._orderOfCarsUnlockByCurrency;
   for (int i = 0; i < 40; ++i) order.push_back("car_" + std::to_string(i));
   const std::set<std::string> locked = {"car_3", "car_35", "car_39"};
   auto isUnlocked = [&](const std::string& name) { return !locked.contains(name); };
@@ -124,10 +129,19 @@ TEST_F(GameConfigTest, ALockedCarIsDrawnFromTheWholeCoinOrderHoweverLong) {
 }
 
 TEST_F(GameConfigTest, NoLockedCarGivesFalseAndAnEmptyName) {
-  config._vantaroShopData._orderOfCarsUnlockByCurrency = {"a", "b"};
+  config.ShopData()._orderOfCarsUnlockByCurrency = {"a", "b"};
   std::string name = "stale";
   EXPECT_FALSE(config.TryGetRandomLockedCarName([](const std::string&) { return true; }, name));
   EXPECT_EQ(name, "");
+}
+
+TEST_F(GameConfigTest, ARecordLeftUnnamedIsNamedWhenAskedFor) {
+  try {
+    config.LevelData();
+    ADD_FAILURE();
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "GameConfig._vantaroLevelData names no record");
+  }
 }
 
 class LeftCarProgressTest : public GameConfigTest {
@@ -135,7 +149,7 @@ class LeftCarProgressTest : public GameConfigTest {
   const std::vector<LeftCarProgressItem> kVersion1 = {{10, 100}, {15, 150}};
   const std::vector<LeftCarProgressItem> kVersion2 = {{20, 250}};
   void WithDataSets(bool withVersion1) {
-    auto& sets = config._leftCarProgressAbDataSet._leftCarProgressAbData;
+    auto& sets = config._leftCarProgressAbDataSet->_leftCarProgressAbData;
     if (withVersion1) sets.push_back({kVersion1, 1});
     sets.push_back({kVersion2, 2});
   }
