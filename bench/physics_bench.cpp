@@ -4,28 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
-// Counts C++ heap allocations, to show that a step allocates nothing once warmed up (Bullet's
-// own pools use malloc and are not counted).
-static long g_allocations = 0;
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // these replace the global pair
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
+// Heap allocations are counted by bench/allocation_counter (Bullet's own pools use malloc and
+// are not counted), to show a warmed-up step allocates nothing.
 namespace engine {
 namespace {
 
@@ -88,7 +77,7 @@ void BM_FixedStep(benchmark::State& state) {
   BuildLot(runtime);
   PhysicsWorld& world = runtime.GetService<PhysicsWorld>();
   std::size_t pairs = 0;
-  const long allocationsBefore = g_allocations;
+  const long long allocationsBefore = AllocationCount();
   for (auto _ : state) {
     runtime.Tick();
     pairs += world.TouchingPairCount();
@@ -96,7 +85,7 @@ void BM_FixedStep(benchmark::State& state) {
   state.counters["touching_pairs"] =
       benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
   state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(g_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+      static_cast<double>(AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond);
 
