@@ -3,49 +3,10 @@
 // (a steady frame should make none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
-
-// Counts every allocation in this program; the frame loop reads the count before and after.
-namespace {
-std::atomic<long long> g_allocations{0};
-
-void* CountedAllocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* CountedAllocateAligned(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocate(size); }
-void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try { return CountedAllocate(size); } catch (...) { return nullptr; }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try { return CountedAllocate(size); } catch (...) { return nullptr; }
-}
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,7 +30,7 @@ void BM_SteadyFrame(benchmark::State& state) {
   constexpr int kTweens = 200;
   constexpr int kRoutines = 200;
 
-  const long long atSetup = g_allocations.load(std::memory_order_relaxed);
+  const long long atSetup = AllocationCount();
   Runtime runtime;
   std::vector<Busy*> busy;
   for (int i = 0; i < kComponents; ++i) {
@@ -85,13 +46,13 @@ void BM_SteadyFrame(benchmark::State& state) {
   runtime.RunFrames(10);  // starts, first tween steps, lists at their working size
 
   TweenManager& tweens = runtime.GetService<TweenManager>();
-  if (g_allocations.load(std::memory_order_relaxed) == atSetup) {
+  if (AllocationCount() == atSetup) {
     state.SkipWithError("the allocation counter is not hooked in");
     return;
   }
-  const long long before = g_allocations.load(std::memory_order_relaxed);
+  const long long before = AllocationCount();
   for (auto _ : state) runtime.Tick();
-  const long long allocations = g_allocations.load(std::memory_order_relaxed) - before;
+  const long long allocations = AllocationCount() - before;
 
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
