@@ -1,15 +1,14 @@
 #pragma once
-// A sound the game plays by name: 16-bit mono samples at the clip's own rate. Clips are shared
-// and never change once loaded, so any number of sources may play one at the same time.
+// A sound the game plays: 16-bit mono samples at the clip's own rate. Clips are assets, shared
+// and never changed once loaded, so any number of sources may play one at the same time.
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
+
+#include "engine/assets/asset.h"
 
 namespace engine {
 
 struct AudioClip {
-  std::string name;
   int sampleRate = 22050;
   std::vector<std::int16_t> samples;
 
@@ -18,7 +17,8 @@ struct AudioClip {
   }
 };
 
-// What designer fields and sources hold: empty when no clip was set.
-using AudioClipHandle = std::shared_ptr<const AudioClip>;
+// What designer fields and sources hold: the clip's asset name ("Sounds/crash") and its data;
+// empty when no clip was set.
+using AudioClipHandle = Asset<AudioClip>;
 
 }  // namespace engine

@@ -1,66 +1,48 @@
 #include "engine/audio/audio_clip_loader.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "engine/assets/asset_database.h"
 #include "engine/audio/wav_format.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path& Root() {
-  static std::filesystem::path root = "assets";
-  return root;
+std::shared_ptr<AudioClip> LoadClipFile(const AssetSource& source, AssetError& error) {
+  std::string bytes;
+  if (!ReadTextFile(source, bytes, error)) return nullptr;  // reads bytes as they are
+  WavData wav;
+  if (!DecodeWav(bytes, wav, error.problem)) {
+    error.file = source.file;
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->sampleRate = wav.sampleRate;
+  clip->samples = std::move(wav.samples);
+  return clip;
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
+const RegisterAssetKind<AudioClip> kAudioClipKind{{
+    .name = "audio clip", .extension = ".wav", .folders = {"Sounds"}, .load = LoadClipFile}};
 
 }  // namespace
 
-void SetAudioAssetRoot(std::filesystem::path root) { Root() = std::move(root); }
-const std::filesystem::path& AudioAssetRoot() { return Root(); }
-
-std::filesystem::path AudioClipPath(std::string_view name) {
-  return std::filesystem::path("Sounds") / (std::string(name) + ".wav");
+std::string AudioClipAssetName(std::string_view clipName) {
+  return "Sounds/" + std::string(clipName);
 }
 
-bool TryLoadAudioClip(std::string_view name, AudioClipHandle& clip, std::string& error) {
-  const std::string quoted = "audio clip \"" + std::string(name) + "\"";
-  if (name.empty()) {
-    error = "audio clip name is empty";
-    return false;
-  }
-  const std::filesystem::path relative = AudioClipPath(name);
-  std::string bytes;
-  if (!ReadFile(Root() / relative, bytes)) {
-    error = quoted + " not found (" + relative.generic_string() + ")";
-    return false;
-  }
-  WavData wav;
-  std::string reason;
-  if (!DecodeWav(bytes, wav, reason)) {
-    error = quoted + " cannot be read (" + relative.generic_string() + "): " + reason;
-    return false;
-  }
-  auto loaded = std::make_shared<AudioClip>();
-  loaded->name = std::string(name);
-  loaded->sampleRate = wav.sampleRate;
-  loaded->samples = std::move(wav.samples);
-  clip = std::move(loaded);
-  return true;
+bool TryLoadAudioClip(std::string_view clipName, AudioClipHandle& clip, std::string& error) {
+  AssetError assetError;
+  clip = AssetDatabase::TryLoad<AudioClip>(AudioClipAssetName(clipName), assetError);
+  if (!clip) error = assetError.ToString();
+  return static_cast<bool>(clip);
 }
 
-AudioClipHandle LoadAudioClip(std::string_view name) {
+AudioClipHandle LoadAudioClip(std::string_view clipName) {
   AudioClipHandle clip;
   std::string error;
-  if (!TryLoadAudioClip(name, clip, error)) Log::Error(error);
+  if (!TryLoadAudioClip(clipName, clip, error)) Log::Error(error);
   return clip;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Loading clips by name: "<name>" is read from "<asset root>/Sounds/<name>.wav". This is the
-// only place that knows where clips live, so the asset database can take it over in one spot.
-#include <filesystem>
+// Clips are an asset kind of the asset database: the asset "Sounds/crash" is the file
+// Sounds/crash.wav under the assets folder, so templates name clips like any other asset and
+// `vantaro validate` checks every clip. The functions below load by the clip's own name.
 #include <string>
 #include <string_view>
 
@@ -9,17 +9,13 @@
 
 namespace engine {
 
-// The folder holding "Sounds/"; "assets" below the working directory unless set.
-void SetAudioAssetRoot(std::filesystem::path root);
-const std::filesystem::path& AudioAssetRoot();
+// "crash" -> "Sounds/crash".
+std::string AudioClipAssetName(std::string_view clipName);
 
-// The clip's file, relative to the asset root: "Sounds/<name>.wav".
-std::filesystem::path AudioClipPath(std::string_view name);
-
-// False with `error` naming the clip and the reason when it cannot be read or decoded.
-bool TryLoadAudioClip(std::string_view name, AudioClipHandle& clip, std::string& error);
+// False with `error` naming the clip's file and the reason when it cannot be read or decoded.
+bool TryLoadAudioClip(std::string_view clipName, AudioClipHandle& clip, std::string& error);
 
 // The same, with the error written to the engine log and an empty handle on failure.
-AudioClipHandle LoadAudioClip(std::string_view name);
+AudioClipHandle LoadAudioClip(std::string_view clipName);
 
 }  // namespace engine

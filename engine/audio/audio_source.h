@@ -6,6 +6,8 @@
 
 namespace engine {
 
+template <class T> class FieldList;
+
 class AudioSource final : public Component {
  public:
   float volume = 1;   // [0, 1], multiplies every one-shot's own volume
@@ -14,6 +16,8 @@ class AudioSource final : public Component {
   // Plays `clip` once at volume x volumeScale. A missing clip, or a source that is not active
   // and enabled, plays nothing and logs a warning (it is a content mistake, not a crash).
   void PlayOneShot(const AudioClipHandle& clip, float volumeScale = 1);
+
+  static void Describe(FieldList<AudioSource>& fields);
 };
 
 }  // namespace engine

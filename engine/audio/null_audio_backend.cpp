@@ -4,7 +4,7 @@ namespace engine {
 
 void NullAudioBackend::PlayOneShot(const AudioClipHandle& clip, float volume, double time) {
   if (!clip) return;
-  _played.push_back({clip->name, volume, time, clip->DurationSeconds(), false});
+  _played.push_back({clip.Name(), volume, time, clip->DurationSeconds(), false});
 }
 
 void NullAudioBackend::StopAll() {

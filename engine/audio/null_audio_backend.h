@@ -11,7 +11,7 @@ namespace engine {
 class NullAudioBackend final : public AudioBackend {
  public:
   struct PlayedOneShot {
-    std::string clip;  // the clip's name
+    std::string clip;  // the clip's asset name
     float volume = 1;
     double time = 0;      // when it started, unscaled seconds
     double duration = 0;  // the clip's length in seconds

@@ -48,15 +48,15 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 }
 
 Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
-  if (auto it = _chunks.find(clip.get()); it != _chunks.end()) return it->second.chunk;
+  if (auto it = _chunks.find(clip.Get()); it != _chunks.end()) return it->second.chunk;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) {
-    Log::Error("cannot play \"" + clip->name + "\": " + SdlError());
+    Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;
   }
-  _chunks.emplace(clip.get(), CachedChunk{clip, chunk});
+  _chunks.emplace(clip.Get(), CachedChunk{clip, chunk});
   return chunk;
 }
 
@@ -77,7 +77,7 @@ void SdlMixerAudioBackend::PlayOneShot(const AudioClipHandle& clip, float volume
   // The volume goes on the channel before the clip starts, so no sample plays at the old one.
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-    Log::Error("cannot play \"" + clip->name + "\": " + SdlError());
+    Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
   }
 }
 

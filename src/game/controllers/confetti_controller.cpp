@@ -1,9 +1,20 @@
 #include "src/game/controllers/confetti_controller.h"
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/field_list.h"
 #include "engine/core/entity.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<ConfettiController> kConfettiControllerRegistration{
+    "ConfettiController"};
+
+void ConfettiController::Describe(engine::FieldList<ConfettiController>& fields) {
+  fields.Add("_confettiCamera", &ConfettiController::_confettiCamera)
+      .Add("_leftConfetti", &ConfettiController::_leftConfetti)
+      .Add("_rightConfetti", &ConfettiController::_rightConfetti);
+}
 
 engine::RoutineHandle ConfettiController::StartConfettiAndDisableOnFinish() {
   StopCoroutine(_sequence);

@@ -7,6 +7,10 @@
 #include "engine/render/particle_effect.h"
 #include "src/utils/singleton_component.h"
 
+namespace engine {
+template <class T> class FieldList;
+}
+
 namespace vantaro {
 
 class ConfettiController final : public SingletonComponent<ConfettiController> {
@@ -20,6 +24,8 @@ class ConfettiController final : public SingletonComponent<ConfettiController> {
   // them), wait until the right-hand effect stopped playing, deactivate all three. Starting it
   // again while it runs starts it over.
   engine::RoutineHandle StartConfettiAndDisableOnFinish();
+
+  static void Describe(engine::FieldList<ConfettiController>& fields);
 
  private:
   engine::Routine ShowConfettiUntilFinished();

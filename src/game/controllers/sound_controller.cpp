@@ -1,12 +1,24 @@
 #include "src/game/controllers/sound_controller.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/field_list.h"
+#include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<SoundController> kSoundControllerRegistration{"SoundController"};
+
+void SoundController::Describe(engine::FieldList<SoundController>& fields) {
+  fields.Add("soundEffectAudioSource", &SoundController::soundEffectAudioSource)
+      .Add("crashSound", &SoundController::crashSound)
+      .Add("carHornSound", &SoundController::carHornSound)
+      .Add("defaultRoadJoinSounds", &SoundController::defaultRoadJoinSounds)
+      .Add("comboRoadJoinSounds", &SoundController::comboRoadJoinSounds);
+}
 
 void SoundController::Initialize() {
   _soundsEnabled = KelPlayerDataManager::GetBooleanPlayerPref(SoundsEnabledPrefKey, true);
@@ -46,12 +58,12 @@ void SoundController::SwitchRoadJoinSounds(bool isDefault) {
   _selectedRoadJoinSounds = isDefault ? &defaultRoadJoinSounds : &comboRoadJoinSounds;
 }
 
-void SoundController::SetRemoteSoundOnOffReader(std::function<bool()> reader) {
-  _remoteSoundOnOff = std::move(reader);
-}
-
+// The remote switch is asked at every play, since a fetch can change it mid-run; with no remote
+// access in the scene it reads as its built-in default, on.
 bool SoundController::MayPlay() const {
-  return _soundsEnabled && (!_remoteSoundOnOff || _remoteSoundOnOff());
+  if (!_soundsEnabled) return false;
+  const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
+  return !remote || remote->GetSoundOnOff();
 }
 
 void SoundController::PlayOnce(const engine::AudioClipHandle& clip) {

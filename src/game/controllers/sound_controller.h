@@ -3,13 +3,16 @@
 // one audio source. Consecutive merges climb the series (the last clip repeats past its end);
 // a combo switches to a brighter series without breaking the count. Nothing plays unless both
 // the player's sound switch and the remote "sound_on_off" are on.
-#include <functional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "src/utils/singleton_component.h"
+
+namespace engine {
+template <class T> class FieldList;
+}
 
 namespace vantaro {
 
@@ -23,6 +26,8 @@ class SoundController final : public SingletonComponent<SoundController> {
   std::vector<engine::AudioClipHandle> comboRoadJoinSounds;
 
   static constexpr const char* SoundsEnabledPrefKey = "kel_sound_enabled";
+
+  static void Describe(engine::FieldList<SoundController>& fields);
 
   // When gameplay starts: reads the player's switch (on by default) and selects the default
   // series. Until then the controller stays silent.
@@ -42,10 +47,6 @@ class SoundController final : public SingletonComponent<SoundController> {
   // True: the default series; false: the combo series. The count carries over.
   void SwitchRoadJoinSounds(bool isDefault);
 
-  // Where the remote "sound_on_off" is read from, asked at every play since a fetch can change
-  // it mid-run. None set reads as true, the value's built-in default.
-  static void SetRemoteSoundOnOffReader(std::function<bool()> reader);
-
  private:
   bool MayPlay() const;
   void PlayOnce(const engine::AudioClipHandle& clip);
@@ -53,8 +54,6 @@ class SoundController final : public SingletonComponent<SoundController> {
   const std::vector<engine::AudioClipHandle>* _selectedRoadJoinSounds = &defaultRoadJoinSounds;
   int _consequentCarJoins = 0;
   bool _soundsEnabled = false;
-
-  static inline std::function<bool()> _remoteSoundOnOff;
 };
 
 }  // namespace vantaro

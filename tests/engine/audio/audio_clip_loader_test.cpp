@@ -3,33 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_validation.h"
 #include "engine/audio/wav_format.h"
+#include "tests/engine/assets/temp_assets.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace engine {
 namespace {
 
-// Clips are read from a scratch asset root; the previous root comes back afterwards.
 class AudioClipLoaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _previousRoot = AudioAssetRoot();
-    SetAudioAssetRoot(root.Path());
-    std::filesystem::create_directories(root.Path() / "Sounds");
-  }
-  void TearDown() override { SetAudioAssetRoot(_previousRoot); }
   void WriteClip(const std::string& name, const std::string& bytes) {
-    testing::WriteBytes(root.Path() / AudioClipPath(name), bytes);
+    assets.Write("Sounds/" + name + ".wav", bytes);
   }
-
-  testing::ScratchDirectory root;
-
- private:
-  std::filesystem::path _previousRoot;
+  testing::TempAssets assets;
 };
 
 // A header in the layout EncodeWav writes, with the format fields chosen by the case.
@@ -47,7 +37,7 @@ TEST_F(AudioClipLoaderTest, AWrittenClipLoadsBackByNameWithItsSamples) {
   AudioClipHandle clip;
   std::string error;
   ASSERT_TRUE(TryLoadAudioClip("pop", clip, error)) << error;
-  EXPECT_EQ(clip->name, "pop");
+  EXPECT_EQ(clip.Name(), "Sounds/pop");
   EXPECT_EQ(clip->sampleRate, 11025);
   EXPECT_EQ(clip->samples, samples);
   EXPECT_DOUBLE_EQ(clip->DurationSeconds(), 6.0 / 11025);
@@ -65,7 +55,7 @@ TEST_F(AudioClipLoaderTest, ChunksBeforeTheDataAreSkippedWithTheirPadding) {
   EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{5, -5}));
 }
 
-TEST_F(AudioClipLoaderTest, EveryFailureNamesTheClipAndSaysWhy) {
+TEST_F(AudioClipLoaderTest, EveryFailureNamesTheClipsFileAndSaysWhy) {
   struct Case {
     const char* name;
     std::string bytes;  // empty: no file at all
@@ -73,7 +63,7 @@ TEST_F(AudioClipLoaderTest, EveryFailureNamesTheClipAndSaysWhy) {
   };
   const std::string good = EncodeWav(22050, std::vector<std::int16_t>(8, 0));
   const Case cases[] = {
-      {"missing", "", "not found (Sounds/missing.wav)"},
+      {"missing", "", "no such audio clip \"Sounds/missing\""},
       {"text", "hello, I am not a sound", "not a RIFF WAVE file"},
       {"stereo", Header(1, 2, 16), "not mono (2 channels)"},
       {"eight_bit", Header(1, 1, 8), "not 16-bit (8 bits per sample)"},
@@ -87,17 +77,19 @@ TEST_F(AudioClipLoaderTest, EveryFailureNamesTheClipAndSaysWhy) {
     AudioClipHandle clip;
     std::string error;
     EXPECT_FALSE(TryLoadAudioClip(c.name, clip, error));
-    EXPECT_EQ(clip, nullptr);
-    EXPECT_NE(error.find("audio clip \"" + std::string(c.name) + "\""), std::string::npos) << error;
+    EXPECT_FALSE(clip);
+    EXPECT_EQ(error.rfind("Sounds/" + std::string(c.name) + ".wav: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+  // The validator finds the broken clips too, one problem each (the missing one has no file).
+  EXPECT_EQ(ValidateAssets().problems.size(), std::size(cases) - 1);
 }
 
 TEST_F(AudioClipLoaderTest, LoadAudioClipLogsTheErrorAndGivesNoClip) {
   testing::LoggedErrors errors;
-  EXPECT_EQ(LoadAudioClip("ghost"), nullptr);
+  EXPECT_FALSE(LoadAudioClip("ghost"));
   ASSERT_EQ(errors.Messages().size(), 1u);
-  EXPECT_NE(errors.Messages()[0].find("\"ghost\""), std::string::npos);
+  EXPECT_NE(errors.Messages()[0].find("Sounds/ghost"), std::string::npos);
 }
 
 }  // namespace

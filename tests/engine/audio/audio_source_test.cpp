@@ -54,7 +54,7 @@ TEST_F(AudioSourceTest, VolumeIsTheSourcesTimesTheOneShotsWithinZeroToOne) {
 }
 
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrFromAMutedDisabledOrInactiveSource) {
-  source->PlayOneShot(nullptr);
+  source->PlayOneShot(AudioClipHandle{});
   source->mute = true;
   source->PlayOneShot(testing::MakeClip("muted"));
   source->mute = false;

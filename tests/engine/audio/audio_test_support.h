@@ -12,16 +12,15 @@
 
 namespace engine::testing {
 
-// A quiet tone of the given length, named for the back end's record.
+// A quiet tone of the given length, under a name for the back end's record.
 inline AudioClipHandle MakeClip(std::string name, double seconds = 0.5, int sampleRate = 22050) {
   auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
   clip->sampleRate = sampleRate;
   clip->samples.resize(static_cast<std::size_t>(seconds * sampleRate));
   for (std::size_t i = 0; i < clip->samples.size(); ++i) {
     clip->samples[i] = static_cast<std::int16_t>((i % 50) * 100 - 2500);
   }
-  return clip;
+  return AudioClipHandle(std::move(name), std::move(clip));
 }
 
 // A fresh null back end for the runtime's audio, to read what was played.

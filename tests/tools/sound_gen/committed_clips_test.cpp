@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
 #include "engine/audio/audio_clip_loader.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tools/sound_gen/clip_recipes.h"
@@ -49,10 +50,10 @@ TEST(CommittedClips, AreExactlyWhatTheToolMakes) {
 class CommittedClipsMeasured : public ::testing::Test {
  protected:
   void SetUp() override {
-    _previousRoot = engine::AudioAssetRoot();
-    engine::SetAudioAssetRoot(kAssets);
+    _previousRoot = engine::AssetDatabase::Root();
+    engine::AssetDatabase::SetRoot(kAssets);
   }
-  void TearDown() override { engine::SetAudioAssetRoot(_previousRoot); }
+  void TearDown() override { engine::AssetDatabase::SetRoot(_previousRoot); }
 
   static engine::AudioClipHandle Load(const std::string& name) {
     engine::AudioClipHandle clip;
@@ -95,11 +96,11 @@ TEST_F(CommittedClipsMeasured, EveryClipIsShortCleanAndWithinLevel) {
   for (const GeneratedClip& made : GenerateAllClips()) {
     SCOPED_TRACE(made.name);
     const engine::AudioClipHandle clip = Load(made.name);
-    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->sampleRate, 22050);
     EXPECT_GE(clip->DurationSeconds(), 0.03);
     EXPECT_LE(clip->DurationSeconds(), 1.5);
-    EXPECT_LT(fs::file_size(kAssets / engine::AudioClipPath(made.name)), 100u * 1024);
+    EXPECT_LT(fs::file_size(kAssets / "Sounds" / (made.name + ".wav")), 100u * 1024);
 
     int peak = 0;
     for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
@@ -117,7 +118,7 @@ TEST_F(CommittedClipsMeasured, EachMergeSeriesClimbsAtLeastASemitoneAClip) {
     for (int n = 1; n <= 8; ++n) {
       const std::string name = series + std::to_string(n);
       const engine::AudioClipHandle clip = Load(name);
-      ASSERT_NE(clip, nullptr) << name;
+      ASSERT_TRUE(clip) << name;
       const double pitch = DominantFrequency(*clip);
       EXPECT_GT(pitch, previous * 1.05) << name << " at " << pitch << " Hz after " << previous;
       previous = pitch;

@@ -4,27 +4,38 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav_format.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "src/playerdata/kel_player_data_manager.h"
+#include "tests/engine/assets/temp_assets.h"
 #include "tests/engine/audio/audio_test_support.h"
 #include "tests/engine/prefs/prefs_test_support.h"
+#include "tests/src/packages/remoteconfig/remote_config_fixture.h"
 
 namespace vantaro {
 namespace {
 
 using Names = std::vector<std::string>;
 
-class SoundControllerTest : public ::testing::Test {
+// The remote components are added only by the tests that need a remote value; without them
+// the remote switch reads as its default, on.
+class SoundControllerTest : public testing::RemoteConfigFixture {
  protected:
-  void SetUp() override {
-    SoundController::SetRemoteSoundOnOffReader([this] { return remoteSoundOnOff; });
+  // Runs until a server holding the given JSON object is in force.
+  void UseRemoteValues(std::string_view json) {
+    LocalRemoteConfigOptions options;
+    options.serverFile = WriteServerFile(json);
+    MakeRemoteComponents(options);
+    access->Initialize();
+    ASSERT_TRUE(RunUntil([this] { return remote->Initialized(); }, 5));
   }
-  void TearDown() override { SoundController::SetRemoteSoundOnOffReader(nullptr); }
 
   // A controller as a scene would hold it: its source beside it and series of three clips.
   SoundController* MakeController() {
@@ -46,9 +57,7 @@ class SoundControllerTest : public ::testing::Test {
   engine::testing::ScratchDirectory dir;
   std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInDirectory(dir.Path());
   engine::ScopedCurrentPreferences currentStore{*store};
-  engine::Runtime runtime;
   engine::NullAudioBackend& played = engine::testing::RecordAudio(runtime);
-  bool remoteSoundOnOff = true;
 };
 
 TEST_F(SoundControllerTest, ConsecutiveMergesClimbTheSeriesAndRepeatItsLastClip) {
@@ -75,32 +84,39 @@ TEST_F(SoundControllerTest, AComboKeepsTheCountAndABrokenSeriesOrANewLevelStarts
             (Names{"join1", "combo2", "combo3", "join3", "join1", "combo2", "join1"}));
 }
 
-TEST_F(SoundControllerTest, EffectsPlayOnlyWithThePlayersSwitchAndTheRemoteSwitchBothOn) {
-  struct Case {
-    bool player, remote, heard;
-  };
-  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false},
-                        {false, false, false}};
+TEST_F(SoundControllerTest, EffectsFollowThePlayersSwitch) {
   SoundController* sound = MakeController();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "player " << c.player << ", remote " << c.remote);
+  for (bool on : {true, false, true}) {
+    SCOPED_TRACE(on);
     played.Clear();
-    sound->ToggleSounds(c.player);
-    remoteSoundOnOff = c.remote;
+    sound->ToggleSounds(on);
     sound->PlayCrashSound();
     sound->PlayCarHornSound();
     sound->ResetCarJoinSounds();
     sound->PlayRoadJoinSound();
-    EXPECT_EQ(played.PlayedNames(), c.heard ? (Names{"crash", "horn", "join1"}) : Names{});
+    EXPECT_EQ(played.PlayedNames(), on ? (Names{"crash", "horn", "join1"}) : Names{});
   }
+}
+
+TEST_F(SoundControllerTest, TheRemoteSwitchOffSilencesEverythingWhateverThePlayersSwitch) {
+  UseRemoteValues(R"({"sound_on_off": "false"})");
+  SoundController* sound = MakeController();
+  EXPECT_TRUE(sound->SoundsEnabled()) << "the player's own switch is left as it was";
+  for (bool on : {true, false}) {
+    sound->ToggleSounds(on);
+    sound->PlayCrashSound();
+    sound->PlayCarHornSound();
+    sound->PlayRoadJoinSound();
+  }
+  EXPECT_EQ(played.PlayedNames(), Names{});
 }
 
 TEST_F(SoundControllerTest, MergesAreCountedWhileSilentSoTheSeriesGoesOnWhenSoundReturns) {
   SoundController* sound = MakeController();
-  remoteSoundOnOff = false;
+  sound->ToggleSounds(false);
   sound->PlayRoadJoinSound();
   sound->PlayRoadJoinSound();
-  remoteSoundOnOff = true;
+  sound->ToggleSounds(true);
   sound->PlayRoadJoinSound();
   EXPECT_EQ(played.PlayedNames(), Names{"join3"});
 }
@@ -124,7 +140,7 @@ TEST_F(SoundControllerTest, TheSwitchIsStoredAndANewControllerReadsIt) {
 TEST_F(SoundControllerTest, MissingContentIsLoggedAndNothingPlays) {
   SoundController* sound = MakeController();
   sound->defaultRoadJoinSounds.clear();
-  sound->crashSound = nullptr;
+  sound->crashSound = {};
   sound->soundEffectAudioSource = nullptr;
   engine::testing::LoggedErrors errors;
   sound->PlayRoadJoinSound();
@@ -132,6 +148,39 @@ TEST_F(SoundControllerTest, MissingContentIsLoggedAndNothingPlays) {
   sound->PlayCarHornSound();
   EXPECT_EQ(played.PlayedNames(), Names{});
   EXPECT_FALSE(errors.Messages().empty()) << "a missing audio source is a content error";
+}
+
+TEST_F(SoundControllerTest, ATemplateNamesItsSourceAndClipsAndAMissingClipIsNamed) {
+  engine::testing::TempAssets assets;
+  const std::string tone = engine::EncodeWav(22050, std::vector<std::int16_t>(2205, 100));
+  for (const char* clip : {"crash", "horn", "join_a", "join_b"}) {
+    assets.Write(std::string("Sounds/") + clip + ".wav", tone);
+  }
+  assets.Write("Templates/Sound.json", R"({
+    "components": [{"type": "SoundController", "soundEffectAudioSource": "Speaker",
+                    "crashSound": "Sounds/crash", "carHornSound": "Sounds/horn",
+                    "defaultRoadJoinSounds": ["Sounds/join_a", "Sounds/join_b"]}],
+    "children": [{"name": "Speaker", "components": [{"type": "AudioSource", "volume": 0.5}]}]
+  })");
+  engine::Entity* root = engine::InstantiateTemplate("Templates/Sound");
+  ASSERT_NE(root, nullptr);
+  SoundController* sound = SoundController::Instance();
+  ASSERT_NE(sound, nullptr);
+  sound->Initialize();
+  sound->PlayCarHornSound();
+  for (int i = 0; i < 3; ++i) sound->PlayRoadJoinSound();
+  EXPECT_EQ(played.PlayedNames(),
+            (Names{"Sounds/horn", "Sounds/join_a", "Sounds/join_b", "Sounds/join_b"}));
+  EXPECT_FLOAT_EQ(played.Played()[0].volume, 0.5f);
+
+  assets.Write("Templates/Broken.json", R"({
+    "components": [{"type": "SoundController", "crashSound": "Sounds/crunch"}]
+  })");
+  log.lines.clear();
+  EXPECT_EQ(engine::InstantiateTemplate("Templates/Broken"), nullptr);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("no such audio clip \"Sounds/crunch\""), std::string::npos)
+      << log.Errors()[0];
 }
 
 }  // namespace
