@@ -1,32 +1,21 @@
 #include <CLI/CLI.hpp>
 
-#include <cstdint>
-#include <cstdio>
-#include <memory>
-
+#include "app/game_options.h"
+#include "app/game_run.h"
 #include "app/prefs_command.h"
-#include "engine/core/clock.h"
-#include "engine/core/runtime.h"
+#include "app/validate_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
-  bool headless = false;
-  int frames = 0;
-  std::uint64_t seed = 1;
-  app.add_flag("--headless", headless, "run without a window, on a simulated clock");
-  app.add_option("--frames", frames, "stop after this many frames (0: run until quit)");
-  app.add_option("--seed", seed, "seed of every random draw");
+  vantaro::app::GameOptions options;
+  app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
+  app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
+  app.add_option("--seed", options.seed, "seed of every random draw");
+  app.add_option("--data-dir", options.dataDirectory,
+                 "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)");
   AddPrefsCommand(app);
+  AddValidateCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (!app.get_subcommands().empty()) return 0;  // a subcommand did its work while parsing
-
-  engine::Runtime runtime(std::make_unique<engine::SimulatedClock>(), seed);
-  int count = 0;
-  while ((frames <= 0 || count < frames) && !runtime.QuitRequested()) {
-    runtime.Tick();
-    ++count;
-    if (frames <= 0 && count >= 600) break;
-  }
-  std::printf("frames: %d\n", count);
-  return 0;
+  return vantaro::app::RunGame(options);
 }

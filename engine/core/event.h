@@ -61,12 +61,17 @@ class Event {
   }
   // Drops every subscription made by one object.
   void UnSubscribeAll(const Object* owner) {
+    // Mark first and compact once: compacting inside the loop would erase under the iterator.
     for (auto& e : _entries) {
-      if (!e->removed && e->ownerObject == owner) Remove(*e);
+      if (!e->removed && e->ownerObject == owner) Mark(*e);
     }
+    if (_raising == 0) Compact();
   }
   void Clear() {
-    for (auto& e : _entries) Remove(*e);
+    for (auto& e : _entries) {
+      if (!e->removed) Mark(*e);
+    }
+    if (_raising == 0) Compact();
   }
 
   void Raise(Args... args) {
@@ -141,9 +146,12 @@ class Event {
     _entries.push_back(std::move(entry));
     return id;
   }
-  void Remove(Entry& e) {
+  void Mark(Entry& e) {
     e.removed = true;
     e.removedGeneration = ++_generation;
+  }
+  void Remove(Entry& e) {
+    Mark(e);
     if (_raising == 0) Compact();
   }
   void Compact() {

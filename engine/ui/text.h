@@ -1,0 +1,84 @@
+#pragma once
+// A text label: a string drawn in its rectangle at a font size, aligned at one of nine places,
+// wrapped at its width or not, optionally shrunk or grown to fit (best fit), optionally styled
+// by rich-text tags (off by default, so what a player typed is never parsed).
+// Layout is measured with FontMetrics::Current() and kept until something it depends on
+// changes (the text, a style field, the rectangle's size or the metrics).
+#include <string>
+#include <vector>
+
+#include "engine/ui/alignment.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Text final : public Graphic {
+ public:
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string text);
+  const std::string& Font() const { return _font; }
+  void SetFont(std::string font) { _font = std::move(font); }
+  int FontSize() const { return _fontSize; }
+  void SetFontSize(int size);
+  bool Bold() const { return _bold; }
+  void SetBold(bool on) { Change(_bold, on); }
+  Alignment GetAlignment() const { return _alignment; }
+  void SetAlignment(Alignment a) { Change(_alignment, a); }
+  bool Wrap() const { return _wrap; }
+  void SetWrap(bool on) { Change(_wrap, on); }
+  bool RichText() const { return _richText; }
+  void SetRichText(bool on) { Change(_richText, on); }
+  bool BestFit() const { return _bestFit; }
+  void SetBestFit(bool on) { Change(_bestFit, on); }
+  int BestFitMinSize() const { return _bestFitMin; }
+  int BestFitMaxSize() const { return _bestFitMax; }
+  void SetBestFitSizes(int minSize, int maxSize);
+
+  // What is shown (tags removed when rich text is on) and its styled runs.
+  const std::string& ShownText() const { Refresh(); return _shown; }
+  const std::vector<TextRun>& Runs() const { Refresh(); return _runs; }
+  // The font size used: the font size, or what best fit chose.
+  int ResolvedFontSize() const { Refresh(); return _resolvedSize; }
+  // Lines and glyphs placed in the widget's local space (relative to its pivot), aligned.
+  const TextLayout& Layout() const { Refresh(); return _layout; }
+  // The width and height the laid-out text takes.
+  Vec2 MeasuredSize() const { return Layout().size; }
+  // The width the text would take on one line per explicit break, unwrapped.
+  float PreferredWidth() const;
+
+ private:
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    ++_version;
+  }
+  void Refresh() const;
+  bool Fits(int size, Vec2 room) const;
+
+  std::string _text;
+  std::string _font;
+  int _fontSize = 36;
+  bool _bold = false;
+  Alignment _alignment = Alignment::UpperLeft;
+  bool _wrap = true;
+  bool _richText = false;
+  bool _bestFit = false;
+  int _bestFitMin = 10;
+  int _bestFitMax = 40;
+  unsigned _version = 1;
+
+  // Cache of the layout and what it was made from.
+  mutable unsigned _laidOutVersion = 0;
+  mutable unsigned _laidOutMetrics = 0;
+  mutable Rect _laidOutRect{{0, 0}, {-1, -1}};
+  mutable std::string _shown;
+  mutable std::vector<TextRun> _runs;
+  mutable TextLayout _layout;
+  mutable int _resolvedSize = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "src/packages/kel_package_mediator.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "src/logger/kel_logger.h"
+#include "src/packages/remoteconfig/remote_config_startup_service.h"
+#include "src/packages/sdk/main_thread_dispatcher.h"
+
+namespace vantaro {
+namespace {
+
+// The services whose start start-up waits for; notifications and review are started, not
+// waited for.
+constexpr StartupServiceSlot kAwaited[] = {
+    StartupServiceSlot::Ads,
+    StartupServiceSlot::Attribution,
+    StartupServiceSlot::RemoteConfig,
+    StartupServiceSlot::Analytics,
+};
+
+float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
+
+}  // namespace
+
+void KelPackageMediator::Awake() {
+  if (!_services[static_cast<int>(StartupServiceSlot::RemoteConfig)]) {
+    SetStartupService(StartupServiceSlot::RemoteConfig,
+                      std::make_unique<RemoteConfigStartupService>());
+  }
+}
+
+void KelPackageMediator::SetStartupService(StartupServiceSlot slot,
+                                           std::unique_ptr<IStartupService> service) {
+  _services[static_cast<int>(slot)] = std::move(service);
+}
+
+void KelPackageMediator::SetDependencyCheck(std::unique_ptr<IServiceDependencyCheck> check) {
+  _dependencyCheck = std::move(check);
+}
+
+IStartupService* KelPackageMediator::ServiceAt(StartupServiceSlot slot) const {
+  IStartupService* service = _services[static_cast<int>(slot)].get();
+  return service && service->IsPresent() ? service : nullptr;
+}
+
+bool KelPackageMediator::IsReady(StartupServiceSlot slot) const {
+  const IStartupService* service = ServiceAt(slot);
+  return !service || service->IsReady();
+}
+
+bool KelPackageMediator::SdkInitializationProcessEnded() const {
+  for (StartupServiceSlot slot : kAwaited) {
+    if (!IsReady(slot)) return false;
+  }
+  return true;
+}
+
+void KelPackageMediator::Initialize(float sdkInitializationWaitTime) {
+  if (_initializeCalled) {
+    KelLogger::Log("KelPackageMediator is already initialized", KelLogger::LogType::Warning);
+    return;
+  }
+  _initializeCalled = true;
+  runtime().DontDestroyOnLoad(&entity());
+  _sdkInitializationWaitTime = sdkInitializationWaitTime;
+  StartCoroutine(SdkInitializationRoutine());
+}
+
+void KelPackageMediator::InitializeService(StartupServiceSlot slot,
+                                           std::function<void()> onInitialized) {
+  IStartupService* service = ServiceAt(slot);
+  if (!service) {
+    KelLogger::Log(fmt::format("{0} is not part of this run; start-up does not wait for it",
+                               StartupServiceSlotName(slot)));
+    if (onInitialized) onInitialized();  // what waits on it goes ahead
+    return;
+  }
+  service->Initialize(std::move(onInitialized));
+}
+
+void KelPackageMediator::OnDependenciesChecked(DependencyStatus status) {
+  if (status != DependencyStatus::Available) {
+    engine::Log::Error(fmt::format("Could not resolve all Firebase dependencies: {0}",
+                                   DependencyStatusName(status)));
+    return;
+  }
+  InitializeService(StartupServiceSlot::RemoteConfig);
+  InitializeService(StartupServiceSlot::Analytics);
+}
+
+engine::Routine KelPackageMediator::SdkInitializationRoutine() {
+  KelLogger::Log(fmt::format("Started sdk initialization process at: {0}", SecondsSinceStart()));
+
+  InitializeService(StartupServiceSlot::Notifications);
+  if (!_dependencyCheck) {
+    _dependencyCheck =
+        std::make_unique<LocalServiceDependencyCheck>(runtime().GetService<MainThreadDispatcher>());
+  }
+  engine::Ref<KelPackageMediator> self(this);
+  _dependencyCheck->CheckAndFixDependencies([self](DependencyStatus status) {
+    if (self.Alive()) self->OnDependenciesChecked(status);
+  });
+  InitializeService(StartupServiceSlot::InAppReview);
+  InitializeService(StartupServiceSlot::Ads, [self] {
+    if (self.Alive()) self->InitializeService(StartupServiceSlot::Attribution);
+  });
+
+  float remaining = _sdkInitializationWaitTime;
+  while (remaining > 0 && !SdkInitializationProcessEnded()) {
+    co_await engine::NextFrame{};
+    InitializationPercentageUpdated.Raise((_sdkInitializationWaitTime - remaining) /
+                                          _sdkInitializationWaitTime);
+    remaining -= engine::Time::DeltaTime();
+  }
+
+  KelLogger::Log(
+      fmt::format("Sdk initialization process ended with sdks managed to initialize: "
+                  "{0} at {1}",
+                  SdkInitializationProcessEnded() ? "True" : "False", SecondsSinceStart()));
+  _isInitialized = true;
+  SdkInitializationCompleted.Raise();
+}
+
+}  // namespace vantaro
