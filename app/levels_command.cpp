@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
 #include "src/gamecycle/level_list_tools.h"
 #include "src/utils/comma_separated_list.h"
 
@@ -17,7 +18,7 @@ namespace tools = vantaro::LevelListTools;
 constexpr int kExitFailed = 1;
 
 struct LevelsArguments {
-  std::string assets = "assets";
+  std::string assets;  // empty: the asset database's folder
   std::vector<std::string> prefixes;
   std::string names;
 };
@@ -28,7 +29,10 @@ struct LevelsArguments {
 }
 
 std::vector<std::string> TemplateFilesOrExit(const LevelsArguments& arguments) {
-  const std::filesystem::path folder = std::filesystem::path(arguments.assets) / "Levels";
+  const std::filesystem::path root = arguments.assets.empty()
+                                         ? engine::AssetDatabase::Root()
+                                         : std::filesystem::path(arguments.assets);
+  const std::filesystem::path folder = root / "Levels";
   std::optional<std::vector<std::string>> files = tools::ListLevelTemplateFiles(folder);
   if (!files) Exit(fmt::format("cannot read the level folder {}", folder.string()));
   return *files;
@@ -60,7 +64,8 @@ void AddLevelsCommand(CLI::App& app) {
   auto arguments = std::make_shared<LevelsArguments>();
   auto addAssets = [&arguments](CLI::App* command) {
     command->add_option("--assets", arguments->assets,
-                        "the assets folder holding Levels/ (default: assets)");
+                        "the assets folder holding Levels/ (default: beside the executable, else "
+                        "in the source tree it was built in)");
   };
 
   CLI::App* build = levels->add_subcommand(

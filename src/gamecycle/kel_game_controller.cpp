@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -13,7 +15,20 @@
 
 namespace vantaro {
 
-KelGameController::KelGameController() = default;
+static const engine::RegisterComponent<KelGameController> kRegistration{"KelGameController"};
+
+KelGameController::KelGameController()
+    : _templateLoader([](const std::string& templateName, engine::Entity* parent) {
+        return engine::InstantiateTemplate(templateName, parent);
+      }) {}
+
+void KelGameController::Describe(engine::FieldList<KelGameController>& fields) {
+  fields.Add("_ignoreRemoteLevelOrder", &KelGameController::_ignoreRemoteLevelOrder)
+      .Add("_startLevelRepeatWith", &KelGameController::_startLevelRepeatWith)
+      .Add("_levelList", &KelGameController::_levelList)
+      .Add("prefixOfLevelsToLoad", &KelGameController::prefixOfLevelsToLoad)
+      .Add("commaSeparatedLevelsNameList", &KelGameController::commaSeparatedLevelsNameList);
+}
 
 int KelGameController::CurrentLevelValue() {
   return KelPlayerDataManager::GetIntPlayerPref(CurrentLevelKey, 1);

@@ -22,6 +22,10 @@
 #include "src/gamecycle/kel_level_behaviour_base.h"
 #include "src/utils/singleton_component.h"
 
+namespace engine {
+template <class T> class FieldList;
+}  // namespace engine
+
 namespace vantaro {
 
 class KelGameController : public SingletonComponent<KelGameController> {
@@ -50,7 +54,9 @@ class KelGameController : public SingletonComponent<KelGameController> {
   std::vector<std::string> prefixOfLevelsToLoad;
   std::string commaSeparatedLevelsNameList;
 
+  // Loads templates through the asset database.
   KelGameController();
+  static void Describe(engine::FieldList<KelGameController>& fields);
 
   // Read access.
   KelLevelBehaviourBase* CurrentLevel() const { return _currentLevel.Get(); }

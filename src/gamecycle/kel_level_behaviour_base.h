@@ -10,6 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
+namespace engine {
+template <class T> class FieldList;
+}  // namespace engine
+
 namespace vantaro {
 
 class KelLevelBehaviourBase : public engine::Component {
@@ -20,6 +24,12 @@ class KelLevelBehaviourBase : public engine::Component {
 
   // Designer field: the name of the sky material this level uses.
   std::string _skybox;
+
+  // A registered level lists these among its own fields (engine/assets/field_list.h).
+  template <class Self>
+  static void Describe(engine::FieldList<Self>& fields) {
+    fields.Add("_skybox", &KelLevelBehaviourBase::_skybox);
+  }
 
   bool isInitialized() const { return _isInitialized; }
   // Setting true raises Initialized (every time it is set true).

@@ -7,6 +7,8 @@
 #include <climits>
 #include <set>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "src/utils/comma_separated_list.h"
 
@@ -97,10 +99,15 @@ std::optional<std::vector<std::string>> ListLevelTemplateFiles(
   std::error_code error;
   std::filesystem::directory_iterator it(levelFolder, error);
   if (error) return std::nullopt;
+  const engine::AssetDatabase::ErasedKind* templates =
+      engine::AssetDatabase::FindKind(typeid(engine::Template));
+  const std::string extension = templates ? templates->extension : ".json";
   std::vector<std::string> files;
   for (const std::filesystem::directory_entry& entry : it) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with('.') || !entry.is_regular_file(error)) continue;
+    if (name.starts_with('.') || !name.ends_with(extension) || !entry.is_regular_file(error)) {
+      continue;
+    }
     files.push_back(name);
   }
   std::sort(files.begin(), files.end());

@@ -32,8 +32,8 @@ std::vector<std::string> EnsureEveryLevelListedIsInTheBuild(
 // Logs every template file name.
 void PrintLevelsListInTheBuild(const std::vector<std::string>& folderFiles);
 
-// The template file names (not paths) in a level folder, sorted by name; hidden files and
-// folders are skipped. None when the folder cannot be read.
+// The template files (names, not paths) in a level folder, sorted by name; hidden files, folders
+// and files of other kinds are skipped. None when the folder cannot be read.
 std::optional<std::vector<std::string>> ListLevelTemplateFiles(
     const std::filesystem::path& levelFolder);
 

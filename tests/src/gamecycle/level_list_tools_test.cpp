@@ -99,7 +99,7 @@ TEST(LevelListToolsTest, ThePrintListsEveryTemplate) {
 
 TEST(LevelListToolsTest, TheFolderListingTakesVisibleFilesByName) {
   engine::testing::ScratchDirectory dir;
-  for (const char* name : {"Level_2.json", "Level_1.json", ".hidden"}) {
+  for (const char* name : {"Level_2.json", "Level_1.json", ".hidden", "notes.txt"}) {
     std::ofstream(dir.Path() / name) << "{}";
   }
   std::filesystem::create_directory(dir.Path() / "Nested_3");
