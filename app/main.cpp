@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 #include "app/game_run.h"
+#include "app/levels_command.h"
 #include "app/prefs_command.h"
 #include "app/validate_command.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDirectory,
                  "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)");
   AddPrefsCommand(app);
+  AddLevelsCommand(app);
   AddValidateCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (!app.get_subcommands().empty()) return 0;  // a subcommand did its work while parsing

@@ -1,0 +1,52 @@
+#pragma once
+// The back end of windowed runs: SDL_mixer with a fixed set of channels, one one-shot per
+// channel. When every channel is busy the oldest sound gives way to the new one, so a burst of
+// merges never goes silent. Only the window front end opens it; headless runs never do.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/audio_backend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct SdlMixerOptions {
+  int channels = 16;       // fewer are raised to 16
+  int frequency = 44100;   // of the device; clips are converted once, on first play
+  int bufferFrames = 512;  // small, for a short delay between a tap and its sound
+  std::string driver;      // SDL's audio driver by name ("dummy" in tests); empty: SDL's choice
+};
+
+class SdlMixerAudioBackend final : public AudioBackend {
+ public:
+  static constexpr int kMinimumChannels = 16;
+
+  // Opens the sound device. Null, with the reason logged, when SDL cannot or when one is open
+  // already (SDL_mixer has one device per process).
+  static std::unique_ptr<SdlMixerAudioBackend> Open(const SdlMixerOptions& options = {});
+  ~SdlMixerAudioBackend() override;
+  SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
+  SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
+
+  void PlayOneShot(const AudioClipHandle& clip, float volume, double time) override;
+  void StopAll() override;
+
+  int ChannelCount() const { return _channels; }
+  int PlayingChannelCount() const;
+
+ private:
+  explicit SdlMixerAudioBackend(int channels) : _channels(channels) {}
+  Mix_Chunk* ChunkFor(const AudioClipHandle& clip);
+  int FreeOrOldestChannel();
+
+  struct CachedChunk {
+    AudioClipHandle clip;  // keeps the key's clip alive as long as its chunk
+    Mix_Chunk* chunk = nullptr;
+  };
+  int _channels;
+  std::unordered_map<const AudioClip*, CachedChunk> _chunks;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The base of a playable level. The level cycle controller creates it from its template, calls
+// Initialize() at once, StartLevel() when the level asks to start, and DoBeforeDispose() just
+// before destroying it. The level ends itself through Complete().
+//
+// A derived level overrides Initialize() to set itself up and calls the base as its last step
+// (that raises Initialized); it overrides StartLevel() and calls the base (that raises Started).
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace engine {
+template <class T> class FieldList;
+}  // namespace engine
+
+namespace vantaro {
+
+class KelLevelBehaviourBase : public engine::Component {
+ public:
+  engine::Event<> Initialized;
+  engine::Event<> Started;
+  engine::Event<bool> Completed;  // isSuccess: true for a won level
+
+  // Designer field: the name of the sky material this level uses.
+  std::string _skybox;
+
+  // A registered level lists these among its own fields (engine/assets/field_list.h).
+  template <class Self>
+  static void Describe(engine::FieldList<Self>& fields) {
+    fields.Add("_skybox", &KelLevelBehaviourBase::_skybox);
+  }
+
+  bool isInitialized() const { return _isInitialized; }
+  // Setting true raises Initialized (every time it is set true).
+  void SetIsInitialized(bool value);
+
+  virtual void Initialize();
+  virtual void StartLevel();
+  virtual void DoBeforeDispose() {}
+
+  // Raises Completed, the first time only: a level ends once, and a second call (a panel
+  // button pressed twice) must not store a second level-up or load two levels.
+  void Complete(bool isSuccess);
+  bool IsCompleted() const { return _isCompleted; }
+
+ protected:
+  KelLevelBehaviourBase() = default;
+
+ private:
+  bool _isInitialized = false;
+  bool _isCompleted = false;
+};
+
+}  // namespace vantaro

@@ -1,0 +1,41 @@
+#include "engine/audio/sdl_mixer_audio_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/audio/audio_test_support.h"
+
+namespace engine {
+namespace {
+
+// SDL's "dummy" driver mixes without a sound card, so the real back end runs on any machine.
+std::unique_ptr<SdlMixerAudioBackend> OpenSilently() {
+  SdlMixerOptions options;
+  options.driver = "dummy";
+  return SdlMixerAudioBackend::Open(options);
+}
+
+TEST(SdlMixerAudioBackend, OverlapsOneShotsAndTheOldestGivesWayWhenEveryChannelIsBusy) {
+  std::unique_ptr<SdlMixerAudioBackend> backend = OpenSilently();
+  if (!backend) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+  EXPECT_GE(backend->ChannelCount(), SdlMixerAudioBackend::kMinimumChannels);
+
+  const AudioClipHandle clip = testing::MakeClip("long", 5.0);
+  backend->PlayOneShot(clip, 1, 0);
+  backend->PlayOneShot(clip, 0.5f, 0);
+  EXPECT_EQ(backend->PlayingChannelCount(), 2);
+  for (int i = 0; i < backend->ChannelCount() + 4; ++i) backend->PlayOneShot(clip, 1, 0);
+  EXPECT_EQ(backend->PlayingChannelCount(), backend->ChannelCount());
+  backend->StopAll();
+  EXPECT_EQ(backend->PlayingChannelCount(), 0);
+}
+
+TEST(SdlMixerAudioBackend, OnlyOneDeviceIsOpenAtATime) {
+  std::unique_ptr<SdlMixerAudioBackend> first = OpenSilently();
+  if (!first) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+  EXPECT_EQ(OpenSilently(), nullptr);
+  first.reset();
+  EXPECT_NE(OpenSilently(), nullptr) << "closing lets the next one open";
+}
+
+}  // namespace
+}  // namespace engine
