@@ -21,8 +21,15 @@ struct BodyRecord;
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 
+template <class T>
+class FieldList;
+
 class Rigidbody final : public Component {
  public:
+  // Templates write "isKinematic", "useGravity", "mass", "drag" and "angularDrag"; they are in
+  // place before the body joins the world.
+  static void Describe(FieldList<Rigidbody>& fields);
+
   bool IsKinematic() const { return _kinematic; }
   void SetIsKinematic(bool kinematic);  // setting the current value costs nothing
   bool UseGravity() const { return _useGravity; }
