@@ -1,7 +1,6 @@
 #include "engine/physics/box_collider.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/field_list.h"
 
 namespace engine {
 

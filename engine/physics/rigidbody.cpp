@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/field_list.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -23,7 +22,8 @@ void Rigidbody::Describe(FieldList<Rigidbody>& fields) {
       .Add("useGravity", &Rigidbody::_useGravity)
       .Add("mass", &Rigidbody::_mass)
       .Add("drag", &Rigidbody::_drag)
-      .Add("angularDrag", &Rigidbody::_angularDrag);
+      .Add("angularDrag", &Rigidbody::_angularDrag)
+      .Add("interpolation", &Rigidbody::_interpolation);
 }
 
 void Rigidbody::OnEnable() { runtime().GetService<PhysicsWorld>().AddBody(*this); }
