@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/component_registry.h"
+#include "src/game/controllers/vantaro_player_data.h"
 #include "src/logger/kel_logger.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/collection_extensions.h"
@@ -107,6 +108,12 @@ bool GameConfig::TryGetRandomLockedCarName(
   }
   carName = order[CollectionExtensions::GetRandomElement(locked)];
   return true;
+}
+
+bool GameConfig::TryGetRandomLockedCarName(const VantaroPlayerData& playerData,
+                                           std::string& carName) const {
+  return TryGetRandomLockedCarName(
+      [&](const std::string& name) { return playerData.IsCarUnlocked(name); }, carName);
 }
 
 void GameConfig::ChangeLeftCarProgressData(int version) {

@@ -23,6 +23,8 @@
 
 namespace vantaro {
 
+class VantaroPlayerData;
+
 struct EmptySpaceDistribution {
   EmptySpaceDistribution() = default;
   explicit EmptySpaceDistribution(DistributionVector emptySpaces)
@@ -88,6 +90,8 @@ class GameConfig : public SingletonComponent<GameConfig> {
   // False, with an empty name, when the player owns them all.
   bool TryGetRandomLockedCarName(const std::function<bool(const std::string&)>& isCarUnlocked,
                                  std::string& carName) const;
+  // The same for the player's own cars.
+  bool TryGetRandomLockedCarName(const VantaroPlayerData& playerData, std::string& carName) const;
 
   // Makes the steps of that version the active left-car table. A version without a data set
   // falls back to version 1; when that is missing too the table stays empty, the left-car

@@ -15,7 +15,7 @@
 namespace vantaro {
 namespace {
 
-struct ThemeSpec {
+struct ThemeRow {
   std::string key;
   int levelCount;
   int order;
@@ -23,17 +23,17 @@ struct ThemeSpec {
 
 class UnlockablesControllerTest : public ::testing::Test {
  protected:
-  VantaroUnlockablesController& Make(const std::vector<ThemeSpec>& themes) {
+  VantaroUnlockablesController& Make(const std::vector<ThemeRow>& themes) {
     auto* controller =
         runtime.CreateEntity("Unlockables")->AddComponent<VantaroUnlockablesController>();
     controller->themeSetData = testing::Held<VantaroThemeCatalog>();
-    for (const ThemeSpec& spec : themes) {
+    for (const ThemeRow& row : themes) {
       VantaroThemeData theme;
-      theme.name = spec.key;
-      theme.levelCount = spec.levelCount;
-      theme.order = spec.order;
-      theme.environmentSet.Set("default", "env_" + spec.key);
-      controller->ThemeSetData().vantaroThemeDictionary.Set(spec.key, theme);
+      theme.name = row.key;
+      theme.levelCount = row.levelCount;
+      theme.order = row.order;
+      theme.environmentSet.Set("default", "env_" + row.key);
+      controller->ThemeSetData().vantaroThemeDictionary.Set(row.key, theme);
     }
     return *controller;
   }
