@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
 #include "src/game/controllers/sound_controller.h"
 #include "src/game/controllers/vantaro_game_manager.h"
 #include "src/game/controllers/vantaro_unlockables_controller.h"
@@ -24,6 +27,8 @@
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 #include "src/playerdata/kel_player_data_manager.h"
+#include "src/ui/kel_panel_base.h"
+#include "src/ui/kel_ui_controller.h"
 #include "tests/src/game/data/held_record.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 #include "tests/src/packages/log_capture.h"
@@ -31,6 +36,8 @@
 namespace vantaro::testing {
 
 class BareLevel final : public KelLevelBehaviourBase {};
+// Found by the UI controller under its class name, as the game's loading screen is.
+class LoadingPanel final : public KelPanelBase {};
 
 // A remote service whose values the test changes at any time; every request answers in the
 // next frame and every fetch succeeds.
@@ -91,6 +98,7 @@ class GameScene {
   int themeCount = 5;
   LocalRemoteConfigOptions remoteOptions;             // for the local stand-in
   bool useScriptedRemote = false;                     // a ScriptedRemoteAdapter instead
+  bool withLoadingPanel = false;                      // a LoadingPanel under the UI root
   std::map<std::string, std::string> scriptedValues;  // its first values
 
   // Builds the scene; the manager wakes last and starts at once.
@@ -101,6 +109,7 @@ class GameScene {
     MakeRemote(game);
     mediator = runtime.CreateEntity("KelPackageMediator", game)->AddComponent<KelPackageMediator>();
     runtime.CreateEntity("SoundController", game)->AddComponent<SoundController>();
+    MakeUI(game);
     mediator->InitializationPercentageUpdated.Subscribe(
         [this](float share) { mediatorShares.push_back(share); });
     engine::Entity* managerEntity = runtime.CreateEntity("VantaroGameManager", game);
@@ -161,6 +170,8 @@ class GameScene {
   KelGameController* cycle = nullptr;
   KelRemoteConfigController* remote = nullptr;
   KelPackageMediator* mediator = nullptr;
+  KelUIController* ui = nullptr;
+  LoadingPanel* loadingPanel = nullptr;
   VantaroUnlockablesController* unlockables = nullptr;
   ScriptedRemoteAdapter* scriptedRemote = nullptr;
   std::vector<std::string> loads;  // level names, in load order
@@ -220,6 +231,18 @@ class GameScene {
       }
       return root;
     });
+  }
+
+  // The shipped UI root, so the manager meets the UI controller it meets in the game.
+  void MakeUI(engine::Entity* game) {
+    engine::AssetDatabase::SetRoot(VANTARO_SOURCE_DIR "/assets");
+    engine::Entity* root = engine::InstantiateTemplate("Templates/UI/UIRoot", game);
+    ASSERT_NE(root, nullptr);
+    ui = root->GetComponent<KelUIController>();
+    if (!withLoadingPanel) return;
+    engine::Entity* panel = runtime.CreateEntity("LoadingPanel", root->Find("Panels"));
+    panel->AddComponent<engine::RectTransform>();
+    loadingPanel = panel->AddComponent<LoadingPanel>();
   }
 
   void MakeRemote(engine::Entity* game) {

@@ -44,6 +44,21 @@ TEST(VantaroGameManagerTest, AStartUpInTimeAppliesTheValuesOnceThroughTheUpdateA
   }
 }
 
+TEST(VantaroGameManagerTest, TheLoadingPanelShowsWhileTheServicesStartAndClosesForGameplay) {
+  testing::GameScene game;
+  game.withLoadingPanel = true;
+  game.StartGame();
+  ASSERT_NE(game.loadingPanel, nullptr);
+  EXPECT_EQ(game.ui->CurrentPanel(), game.loadingPanel);
+  game.runtime.RunFrames(5);
+  EXPECT_TRUE(game.loadingPanel->IsShown()) << "start-up is still running";
+
+  ASSERT_TRUE(game.RunUntilALevelRuns());
+  game.runtime.RunFrames(30);  // its closing animation
+  EXPECT_FALSE(game.loadingPanel->IsShown());
+  EXPECT_EQ(game.ui->CurrentPanel(), nullptr);
+}
+
 TEST(VantaroGameManagerTest, AStartUpThatTimesOutAppliesTheDefaultsItselfAfterSevenSeconds) {
   testing::GameScene game;
   game.remoteOptions.failure = LocalRemoteConfigFailure::Throttled;
