@@ -1,7 +1,9 @@
 #pragma once
 // The designer data of a path: its waypoints, and the units positions along it are given in.
+#include <span>
 #include <vector>
 
+#include "engine/assets/enum_names.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -23,6 +25,13 @@ enum class PositionUnits {
   Distance = 1,    // length along the path from its start
   Normalized = 2,  // 0 at the start, 1 at the end, proportional to distance
 };
+// So templates can write "Distance" for a cart's units.
+inline std::span<const EnumName<PositionUnits>> EnumNames(PositionUnits) {
+  static constexpr EnumName<PositionUnits> kNames[] = {{"PathUnits", PositionUnits::PathUnits},
+                                                       {"Distance", PositionUnits::Distance},
+                                                       {"Normalized", PositionUnits::Normalized}};
+  return kNames;
+}
 
 // Waypoints through the given points with handles that make the path smooth (each handle a
 // sixth of the chord between its neighbours; an open path's ends point at their neighbour).

@@ -1,0 +1,77 @@
+#pragma once
+// Carries its entity along a spline path: lot cars, traffic cars, cyclists and collectables all
+// ride one of these.
+//
+//   auto* cart = car->AddComponent<DollyCartCustom>();
+//   cart->SetPath(road);
+//   cart->SetCartPosition(3);  // shows there at once, before the first step
+//   cart->m_Speed = 4;         // units per second along the path; negative drives backwards
+//
+// The entity's x and z come from the path; its own y is kept, so a car keeps its ride height
+// on a flat road drawn at ground level.
+#include <span>
+
+#include "engine/assets/enum_names.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/path/path_waypoint.h"
+#include "engine/path/spline_path.h"
+
+namespace engine {
+template <class T>
+class FieldList;
+}
+
+namespace vantaro {
+
+namespace dolly_cart {
+// Which engine step advances the cart.
+enum class UpdateMethod { Frame = 0, PhysicsStep = 1, LateFrame = 2 };
+inline std::span<const engine::EnumName<UpdateMethod>> EnumNames(UpdateMethod) {
+  static constexpr engine::EnumName<UpdateMethod> kNames[] = {
+      {"Frame", UpdateMethod::Frame},
+      {"PhysicsStep", UpdateMethod::PhysicsStep},
+      {"LateFrame", UpdateMethod::LateFrame}};
+  return kNames;
+}
+}  // namespace dolly_cart
+
+class DollyCartCustom : public engine::Component {
+ public:
+  using UpdateMethod = dolly_cart::UpdateMethod;
+
+  static void Describe(engine::FieldList<DollyCartCustom>& fields);
+
+  // Designer fields.
+  engine::Ref<engine::SplinePath> m_Path;
+  UpdateMethod m_UpdateMethod = UpdateMethod::Frame;
+  engine::PositionUnits m_PositionUnits = engine::PositionUnits::Distance;
+  float m_Speed = 0;     // position units per second
+  float m_Position = 0;  // along the path, in m_PositionUnits
+  bool m_RotationEnabled = true;
+  bool m_MovementEnabled = true;
+
+  engine::SplinePath* Path() const { return m_Path.Get(); }
+  // Follows another path from the current position (standardized by the new path).
+  void SetPath(engine::SplinePath* path);
+
+  // Stores the position (standardized by the path) and places the entity there now. Without a
+  // path nothing happens.
+  void SetCartPosition(float position);
+  // Places the entity at the stored position.
+  void PlaceNow() { SetCartPosition(m_Position); }
+
+  // The cart on or off as a whole: its updates and both following flags together.
+  void Toggle(bool isEnabled);
+
+  // One step of `seconds`: the position moves by speed x time and the entity follows.
+  void Advance(float seconds) { SetCartPosition(m_Position + m_Speed * seconds); }
+
+ protected:
+  void OnEnable() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void LateUpdate() override;
+};
+
+}  // namespace vantaro
