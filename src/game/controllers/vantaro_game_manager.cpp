@@ -13,6 +13,7 @@
 #include "src/game/controllers/vantaro_unlockables_controller.h"
 #include "src/game/data/game_config.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/input/kel_input_controller.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/kel_analytics_hooks.h"
 #include "src/packages/kel_package_mediator.h"
@@ -196,7 +197,11 @@ void VantaroGameManager::StartGameplay() {
     KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey,
                                            KelGameController::CurrentLevelValue());
   }
-  LogSkipped("Initializing the input controller", "KelInputController");
+  if (KelInputController* input = KelInputController::Instance()) {
+    input->Initialize();
+  } else {
+    LogError("VantaroGameManager: no KelInputController; the pointer is not read");
+  }
   if (SoundController* sound = SoundController::Instance()) {
     sound->Initialize();
   } else {

@@ -8,7 +8,7 @@
 #include "engine/prefs/preferences.h"
 #include "src/packages/kel_analytics_hooks.h"
 #include "src/utils/comma_separated_list.h"
-#include "tests/src/game/controllers/game_scene_fixture.h"
+#include "tests/src/game/controllers/game_manager_scene.h"
 
 namespace vantaro {
 namespace {
@@ -22,7 +22,7 @@ constexpr std::string_view kEndedLate =
     "Sdk initialization process ended with sdks managed to initialize: False";
 
 TEST(VantaroGameManagerTest, AStartUpInTimeAppliesTheValuesOnceThroughTheUpdateAndPlaysLevel1) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.StartGame();
   ASSERT_TRUE(game.RunUntilALevelRuns());
 
@@ -30,6 +30,7 @@ TEST(VantaroGameManagerTest, AStartUpInTimeAppliesTheValuesOnceThroughTheUpdateA
   ASSERT_NE(game.LineOf(kEndedInTime), -1);
   EXPECT_LT(game.LineOf(kApplied), game.LineOf(kEndedInTime))
       << "applied by the update, not at the end";
+  EXPECT_TRUE(game.input->IsActive());
   EXPECT_EQ(game.loads, Names{"level_1"});
   EXPECT_NE(game.LineOf("loading level 1: level_1 (lot_layout, lot_template)"), -1);
   // The store holds the number from the first run on.
@@ -45,7 +46,7 @@ TEST(VantaroGameManagerTest, AStartUpInTimeAppliesTheValuesOnceThroughTheUpdateA
 }
 
 TEST(VantaroGameManagerTest, TheLoadingPanelShowsWhileTheServicesStartAndClosesForGameplay) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.withLoadingPanel = true;
   game.StartGame();
   ASSERT_NE(game.loadingPanel, nullptr);
@@ -60,7 +61,7 @@ TEST(VantaroGameManagerTest, TheLoadingPanelShowsWhileTheServicesStartAndClosesF
 }
 
 TEST(VantaroGameManagerTest, AStartUpThatTimesOutAppliesTheDefaultsItselfAfterSevenSeconds) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.remoteOptions.failure = LocalRemoteConfigFailure::Throttled;
   game.StartGame();
   ASSERT_TRUE(game.RunUntilALevelRuns(9));
@@ -73,7 +74,7 @@ TEST(VantaroGameManagerTest, AStartUpThatTimesOutAppliesTheDefaultsItselfAfterSe
 }
 
 TEST(VantaroGameManagerTest, WinningLoadsTheNextNameAndFailingReloadsTheSameOne) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.StartGame();
   ASSERT_TRUE(game.RunUntilALevelRuns());
 
@@ -93,7 +94,7 @@ TEST(VantaroGameManagerTest, WinningLoadsTheNextNameAndFailingReloadsTheSameOne)
 }
 
 TEST(VantaroGameManagerTest, Level20ReachedIsSentWhenLevel20BeginsLoadingAndAgainOnAReplay) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   Names events;
   game.runtime.GetService<KelAnalyticsHooks>().sendCustomEvent = [&](std::string_view name) {
     if (name == VantaroGameManager::Level20ReachedEventName) events.emplace_back(name);
@@ -112,7 +113,7 @@ TEST(VantaroGameManagerTest, Level20ReachedIsSentWhenLevel20BeginsLoadingAndAgai
 }
 
 TEST(VantaroGameManagerTest, ARemoteLevelOrderArrivingMidLevelTakesEffectAtTheNextLoad) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.useScriptedRemote = true;
   game.scriptedValues["level_order"] = CommaSeparatedList::Join(testing::NumberedLevels(10));
   game.StoreLevel(7);
@@ -147,7 +148,7 @@ TEST(VantaroGameManagerTest, ARemoteLevelOrderThatDoesNotResolveIsRefusedNamingT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
-    testing::GameScene scene;  // a fresh game for each order
+    testing::GameManagerScene scene;  // a fresh game for each order
     scene.useScriptedRemote = true;
     scene.scriptedValues["level_order"] = c.order;
     scene.StartGame();
@@ -173,7 +174,7 @@ TEST(VantaroGameManagerTest, ThemeLengthsFollowTheEnvironmentChangeLevels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.changeLevels ? c.changeLevels : "default");
-    testing::GameScene scene;
+    testing::GameManagerScene scene;
     scene.themeCount = 7;
     scene.useScriptedRemote = true;
     if (c.changeLevels) scene.scriptedValues["environment_change_levels"] = c.changeLevels;
@@ -184,7 +185,7 @@ TEST(VantaroGameManagerTest, ThemeLengthsFollowTheEnvironmentChangeLevels) {
 }
 
 TEST(VantaroGameManagerTest, RemoteTuningReachesTheShopAndTheProgressRecord) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.useScriptedRemote = true;
   game.scriptedValues["initial_car_name"] = "RoundyCar_01";
   game.scriptedValues["car_unlock_coin_amounts"] = "10,20,30";
@@ -206,7 +207,7 @@ TEST(VantaroGameManagerTest, RemoteTuningReachesTheShopAndTheProgressRecord) {
 }
 
 TEST(VantaroGameManagerTest, AListShorterThanTheRepeatEntryStillNamesALevel) {
-  testing::GameScene game;
+  testing::GameManagerScene game;
   game.levelList = {"level_1", "level_2", "level_3"};
   game.startLevelRepeatWith = 5;
   game.StoreLevel(4);
@@ -227,7 +228,7 @@ TEST(VantaroGameManagerTest, WithNoLevelToNameOrLoadTheRunGoesOnWithoutALevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    testing::GameScene scene;
+    testing::GameManagerScene scene;
     scene.levelList = c.levelList;
     scene.StartGame();
     ASSERT_TRUE(scene.RunUntilStartUpEnded());

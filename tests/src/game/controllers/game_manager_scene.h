@@ -21,6 +21,7 @@
 #include "src/game/controllers/vantaro_unlockables_controller.h"
 #include "src/game/data/game_config.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/input/kel_input_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/kel_remote_config_controller.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
@@ -87,7 +88,7 @@ inline std::vector<std::string> NumberedLevels(int count) {
   return names;
 }
 
-class GameScene {
+class GameManagerScene {
  public:
   static constexpr const char* kLayout = "lot_layout";
   static constexpr const char* kTemplate = "lot_template";
@@ -109,6 +110,7 @@ class GameScene {
     MakeRemote(game);
     mediator = runtime.CreateEntity("KelPackageMediator", game)->AddComponent<KelPackageMediator>();
     runtime.CreateEntity("SoundController", game)->AddComponent<SoundController>();
+    input = runtime.CreateEntity("Input", game)->AddComponent<KelInputController>();
     MakeUI(game);
     mediator->InitializationPercentageUpdated.Subscribe(
         [this](float share) { mediatorShares.push_back(share); });
@@ -171,6 +173,7 @@ class GameScene {
   KelRemoteConfigController* remote = nullptr;
   KelPackageMediator* mediator = nullptr;
   KelUIController* ui = nullptr;
+  KelInputController* input = nullptr;
   LoadingPanel* loadingPanel = nullptr;
   VantaroUnlockablesController* unlockables = nullptr;
   ScriptedRemoteAdapter* scriptedRemote = nullptr;
