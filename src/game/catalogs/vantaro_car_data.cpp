@@ -1,0 +1,28 @@
+#include "src/game/catalogs/vantaro_car_data.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/assets/record_registry.h"
+
+namespace vantaro {
+
+static const engine::RegisterRecord<VantaroCarData> kRecord{"VantaroCarData"};
+
+void VantaroCarData::RecountCars() {
+  _unlockByProgressCarCount = 0;
+  _unlockByCurrencyCarCount = 0;
+  for (const CarData& car : _carData) {
+    ++(car.UnlockByProgress ? _unlockByProgressCarCount : _unlockByCurrencyCarCount);
+  }
+}
+
+const CarData& VantaroCarData::GetCarData(std::string_view carName) const {
+  for (const CarData& car : _carData) {
+    if (car.CarName == carName) return car;
+  }
+  throw std::invalid_argument(fmt::format("There is no such car with name {0}.", carName));
+}
+
+}  // namespace vantaro
