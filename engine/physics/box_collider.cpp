@@ -1,6 +1,16 @@
 #include "engine/physics/box_collider.h"
 
+#include "engine/assets/component_registry.h"
+
 namespace engine {
+
+static const RegisterComponent<BoxCollider> kBoxColliderRegistration{"BoxCollider"};
+
+void BoxCollider::Describe(FieldList<BoxCollider>& fields) {
+  fields.Add("isTrigger", &BoxCollider::isTrigger)
+      .Add("center", &BoxCollider::center)
+      .Add("size", &BoxCollider::size);
+}
 
 void BoxCollider::SetCenter(const Vec3& value) {
   if (center == value) return;

@@ -5,8 +5,14 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class BoxCollider final : public Collider {
  public:
+  // Templates write "isTrigger", "center" and "size".
+  static void Describe(FieldList<BoxCollider>& fields);
+
   // Designer fields, readable on any instance. A direct write is picked up at the next physics
   // step; the setters rebuild the shape at once.
   Vec3 center{0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -13,6 +14,17 @@ namespace engine {
 
 using physics_detail::ToBt;
 using physics_detail::ToVec3;
+
+static const RegisterComponent<Rigidbody> kRigidbodyRegistration{"Rigidbody"};
+
+void Rigidbody::Describe(FieldList<Rigidbody>& fields) {
+  fields.Add("isKinematic", &Rigidbody::_kinematic)
+      .Add("useGravity", &Rigidbody::_useGravity)
+      .Add("mass", &Rigidbody::_mass)
+      .Add("drag", &Rigidbody::_drag)
+      .Add("angularDrag", &Rigidbody::_angularDrag)
+      .Add("interpolation", &Rigidbody::_interpolation);
+}
 
 void Rigidbody::OnEnable() { runtime().GetService<PhysicsWorld>().AddBody(*this); }
 

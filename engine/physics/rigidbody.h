@@ -8,11 +8,16 @@
 // dynamic starts at rest (its kinematic motion is not momentum), so the forces that throw it
 // give exactly the intended speed. One body per entity; disabling the component takes the body
 // out of the world and its colliders turn static until it is enabled again.
+#include <span>
+
+#include "engine/assets/enum_names.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
+template <class T>
+class FieldList;
 class PhysicsWorld;
 namespace physics_detail {
 struct BodyRecord;
@@ -20,9 +25,20 @@ struct BodyRecord;
 
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
+inline std::span<const EnumName<RigidbodyInterpolation>> EnumNames(RigidbodyInterpolation) {
+  static constexpr EnumName<RigidbodyInterpolation> kNames[] = {
+      {"None", RigidbodyInterpolation::None},
+      {"Interpolate", RigidbodyInterpolation::Interpolate},
+      {"Extrapolate", RigidbodyInterpolation::Extrapolate}};
+  return kNames;
+}
 
 class Rigidbody final : public Component {
  public:
+  // Templates write "isKinematic", "useGravity", "mass", "drag", "angularDrag" and
+  // "interpolation"; they are in place before the body enters the world.
+  static void Describe(FieldList<Rigidbody>& fields);
+
   bool IsKinematic() const { return _kinematic; }
   void SetIsKinematic(bool kinematic);  // setting the current value costs nothing
   bool UseGravity() const { return _useGravity; }

@@ -1,8 +1,15 @@
 #include "engine/render/virtual_camera.h"
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/time.h"
 
 namespace engine {
+
+static const RegisterComponent<VirtualCamera> kVirtualCameraRegistration{"VirtualCamera"};
+
+void VirtualCamera::Describe(FieldList<VirtualCamera>& fields) {
+  fields.Add("priority", &VirtualCamera::_priority).Add("fieldOfView", &VirtualCamera::_fieldOfView);
+}
 namespace {
 std::uint64_t g_activationCounter = 0;
 }  // namespace

@@ -14,8 +14,14 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class VirtualCamera final : public Component {
  public:
+  // Templates write "priority" and "fieldOfView".
+  static void Describe(FieldList<VirtualCamera>& fields);
+
   static constexpr int kDefaultPriority = 10;
 
   int Priority() const { return _priority; }

@@ -25,6 +25,8 @@ engine::MaterialPtr SharedMaterials::Get(const MaterialSpec& spec) {
   return _byName.emplace(spec.name, Make(spec)).first->second;
 }
 
+engine::MaterialPtr SharedMaterials::MakeOwn(const MaterialSpec& spec) { return Make(spec); }
+
 engine::MaterialPtr SharedMaterials::Find(const MaterialSpec& spec) {
   return engine::Runtime::Current().GetService<SharedMaterials>().Get(spec);
 }

@@ -34,6 +34,8 @@ class SharedMaterials final : public engine::Service {
   engine::MaterialPtr Get(const MaterialSpec& spec);
   // The current runtime's.
   static engine::MaterialPtr Find(const MaterialSpec& spec);
+  // A material of the spec that nobody else holds (one whose colour its owner animates).
+  static engine::MaterialPtr MakeOwn(const MaterialSpec& spec);
 
  private:
   std::map<std::string, engine::MaterialPtr, std::less<>> _byName;

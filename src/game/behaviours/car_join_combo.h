@@ -1,0 +1,26 @@
+#pragma once
+// What the lots, the road join detector and the input need from a lot's combo: its start (with
+// the colours to paint the cars in) and end, the fill earned by merges, whether it runs, and
+// switching it off when the level ends. The combo component implements it.
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "src/game/environment/lot_level_data.h"
+
+namespace vantaro {
+
+class ICarJoinCombo {
+ public:
+  virtual ~ICarJoinCombo() = default;
+
+  engine::Event<const std::vector<engine::Color>&> ComboStarted;
+  engine::Event<> ComboEnded;
+
+  virtual void Initialize(LotComboType comboType) = 0;
+  virtual void ComboScoreEarned(float increaseValueOnCombo) = 0;
+  virtual bool ComboIsActive() const = 0;
+  virtual void TurnOffCombo() = 0;
+};
+
+}  // namespace vantaro
