@@ -13,11 +13,13 @@
 #include "src/game/controllers/vantaro_unlockables_controller.h"
 #include "src/game/data/game_config.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/input/kel_input_controller.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/kel_analytics_hooks.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
+#include "src/ui/kel_ui_controller.h"
 
 namespace vantaro {
 
@@ -51,7 +53,7 @@ void Guarded(std::string_view step, const std::function<void()>& work) {
 void VantaroGameManager::Awake() {
   runtime().DontDestroyOnLoad(&entity());
   MakePlayerData();
-  LogSkipped(fmt::format("Opening the {0}", LoadingPanelName), "KelUIController");
+  OpenLoadingPanel();
   engine::Time::SetTargetFrameRate(TargetFrameRate);
   Subscribe();
 
@@ -90,6 +92,20 @@ void VantaroGameManager::MakePlayerData() {
   };
   vantaroPlayerData =
       std::make_unique<VantaroPlayerData>(std::move(themeKeys), std::move(carProgressOrder));
+}
+
+void VantaroGameManager::OpenLoadingPanel() {
+  KelUIController* ui = KelUIController::Instance();
+  if (!ui) {
+    LogError("VantaroGameManager: no KelUIController; the game runs without screens");
+    return;
+  }
+  ui->Initialize();
+  if (!ui->FindPanel(LoadingPanelName)) {
+    LogSkipped(fmt::format("Opening the {0}", LoadingPanelName), LoadingPanelName);
+    return;
+  }
+  ui->OpenPanelWithName(LoadingPanelName);
 }
 
 void VantaroGameManager::OnPackageMediatorInitializationPercentageUpdated(float percentage) {
@@ -181,13 +197,20 @@ void VantaroGameManager::StartGameplay() {
     KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey,
                                            KelGameController::CurrentLevelValue());
   }
-  LogSkipped("Initializing the input controller", "KelInputController");
+  if (KelInputController* input = KelInputController::Instance()) {
+    input->Initialize();
+  } else {
+    LogError("VantaroGameManager: no KelInputController; the pointer is not read");
+  }
   if (SoundController* sound = SoundController::Instance()) {
     sound->Initialize();
   } else {
     LogError("VantaroGameManager: no SoundController; the game plays silently");
   }
-  LogSkipped(fmt::format("Closing the {0}", LoadingPanelName), "KelUIController");
+  // The loading panel, when there was one to open.
+  if (KelUIController* ui = KelUIController::Instance(); ui && ui->CurrentPanel()) {
+    ui->CloseCurrentPanel();
+  }
   if (const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
       remote && remote->GetMissionSystemType() != 0) {
     LogSkipped("Initializing the missions", "MissionController");

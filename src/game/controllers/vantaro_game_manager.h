@@ -9,11 +9,11 @@
 //   VantaroGameManager::Instance()->vantaroPlayerData->MoneyAmount();
 //
 // Everything starts in Awake, so the game scene (Templates/Game) wakes the manager after the
-// controllers it reaches then: level cycle, remote tuning, mediator, content and unlockables.
+// controllers it reaches then: level cycle, remote tuning, mediator, content, unlockables, UI.
 //
-// Services built later (UI, input, analytics, attribution, review, missions, leaderboard) are
-// called where the game needs them when they are in the build; until then each such step is
-// skipped with a log line saying so.
+// Services built later (the loading panel, analytics, attribution, review, missions,
+// leaderboard) are called where the game needs them when they are in the build; until then
+// each such step is skipped with a log line saying so.
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +74,7 @@ class VantaroGameManager : public SingletonComponent<VantaroGameManager> {
 
  private:
   void MakePlayerData();
+  void OpenLoadingPanel();
   void DoAfterSdkInitializationProcessEnded();
   void StartGameplay();
   void StartNextLevel();
