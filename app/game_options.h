@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/autoplay_options.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
@@ -15,6 +16,7 @@ struct GameOptions {
   std::string assetsDirectory;   // empty: the asset database's own choice
   std::string inputScript;       // empty: no scripted pointer
   LocalRemoteConfigOptions remoteConfig;
+  AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
 };
 
 }  // namespace vantaro::app

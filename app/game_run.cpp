@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/play_session.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
 #include "engine/core/clock.h"
@@ -74,6 +75,12 @@ int RunGame(const GameOptions& options) {
     pointer = MakePointerPlayer(runtime, options.inputScript);
     if (!pointer) return kExitBadArguments;
   }
+  std::string sessionError;
+  std::unique_ptr<PlaySession> session = PlaySession::Start(runtime, options, sessionError);
+  if (!session) {
+    std::fprintf(stderr, "%s\n", sessionError.c_str());
+    return kExitBadArguments;
+  }
 
   if (!engine::InstantiateTemplate(kGameSceneTemplate)) {
     std::fprintf(stderr, "the game scene %s could not be built from %s\n", kGameSceneTemplate,
@@ -89,7 +96,9 @@ int RunGame(const GameOptions& options) {
     if (g_interrupted) runtime.RequestQuit();
     runtime.Tick();
     ++count;
+    if (session->WantsToStop()) runtime.RequestQuit();
   }
+  session->Finish();
   std::printf("frames: %d\n", count);
   return 0;
 }
