@@ -15,6 +15,14 @@ void GlyphAtlas::OpenPage() {
   _nextShelfY = 0;
 }
 
+void GlyphAtlas::BeginFrame() {
+  if (PageCount() <= kMostPages) return;
+  _pages.clear();
+  _shelves.clear();
+  _nextShelfY = 0;
+  _glyphs.clear();
+}
+
 bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
   const int w = width + 2 * kPadding, h = height + 2 * kPadding;
   if (w > kPageSize || h > kPageSize) return false;

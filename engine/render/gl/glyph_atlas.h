@@ -3,6 +3,9 @@
 // Every face and pixel size shares the pages, so a screen of labels and icons draws from one
 // texture; a new page opens only when the last one is full. The pages live on the CPU; the
 // renderer uploads the rows each page has had written since it last looked.
+//
+// Pixel sizes follow the screen, so a window dragged through many sizes keeps adding glyphs;
+// past kMostPages the atlas starts afresh at the next frame and draws what is shown again.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +29,7 @@ class GlyphAtlas {
  public:
   static constexpr int kPageSize = 1024;
   static constexpr int kPadding = 1;  // empty texels around each glyph, so filtering never bleeds
+  static constexpr int kMostPages = 4;
 
   struct Page {
     std::vector<std::uint8_t> texels;  // kPageSize², rows from the top
@@ -33,6 +37,9 @@ class GlyphAtlas {
     int dirtyEnd = 0;
   };
 
+  // Before a frame's glyphs are asked for: drops them all when the pages have grown past
+  // kMostPages (between frames, so no quad still points at a dropped glyph).
+  void BeginFrame();
   // The glyph of `face` at `pixelSize`, drawn by `fonts` the first time it is asked for.
   const AtlasGlyph& Get(UiFonts& fonts, UiFace face, int pixelSize, char32_t codePoint);
   // Reserves a width × height block (padding added around it); false when it can never fit.

@@ -127,5 +127,22 @@ TEST_F(UiFontsTest, TheAtlasDrawsEachGlyphOnceAndMarksTheRowsItWrote) {
   EXPECT_EQ(atlas.Get(*fonts, UiFace::Regular, 32, U' ').page, -1);
 }
 
+TEST_F(UiFontsTest, AnAtlasGrownPastItsPagesStartsAfreshAtTheNextFrame) {
+  GlyphAtlas atlas;
+  atlas.Get(*fonts, UiFace::Regular, 30, U'a');
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.GlyphCount(), 1);  // within its pages: kept
+
+  int page = 0, x = 0, y = 0;
+  while (atlas.PageCount() <= GlyphAtlas::kMostPages) ASSERT_TRUE(atlas.Place(500, 500, page, x, y));
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.PageCount(), 0);
+  EXPECT_EQ(atlas.GlyphCount(), 0);
+  const AtlasGlyph& again = atlas.Get(*fonts, UiFace::Regular, 30, U'a');
+  EXPECT_EQ(again.page, 0);
+  EXPECT_EQ(atlas.PageAt(0).dirtyBegin, 0);  // a fresh page goes up whole
+  EXPECT_EQ(atlas.PageAt(0).dirtyEnd, GlyphAtlas::kPageSize);
+}
+
 }  // namespace
 }  // namespace engine
