@@ -69,14 +69,17 @@ struct DrawScreen {
     // Fifty rows of a list: panel, badge, icon, title, a count in rich text, a progress bar.
     for (int i = 0; i < 50; ++i) {
       const float y = 1800 - i * 36.0f;
-      Entity* row = &Shape(runtime, canvas, {540, y}, {1000, 150}, Image::Shape::RoundedRectangle)
-                         ->entity();
+      Entity* row =
+          &Shape(runtime, canvas, {540, y}, {1000, 150}, Image::Shape::RoundedRectangle)->entity();
       Shape(runtime, row, {80, 75}, {110, 110}, Image::Shape::Circle)
-          ->entity().AddComponent<CanvasGroup>()->SetAlpha(0.8f);
+          ->entity()
+          .AddComponent<CanvasGroup>()
+          ->SetAlpha(0.8f);
       Image* icon = Shape(runtime, row, {80, 75}, {64, 64}, Image::Shape::Glyph);
       icon->SetGlyph(i % 2 ? kCoinIcon : kCarIcon);
       Label(runtime, row, {400, 100}, {420, 60}, "Collect <b>20</b> coins");
-      Label(runtime, row, {850, 100}, {200, 60}, "<color=#FFD54F>" + std::to_string(i) + "</color>/20");
+      Label(runtime, row, {850, 100}, {200, 60},
+            "<color=#FFD54F>" + std::to_string(i) + "</color>/20");
       Image* bar = Shape(runtime, row, {500, 30}, {600, 24}, Image::Shape::RoundedRectangle);
       bar->SetFillMethod(Image::FillMethod::Horizontal);
       bar->SetFillAmount(static_cast<float>(i) / 50.0f);

@@ -6,8 +6,9 @@
 // A view is drawn as: the sun's shadow map (opaque meshes), the clear (sky gradient, solid
 // colour or depth), opaque meshes batched per material and mesh, transparent meshes back to
 // front, trails, then particles. When every view is drawn, the UI renderer (when one is set)
-// draws the screen-space canvases over them. Lighting is one directional light (the first Light, else a
-// default sun) plus the render settings' ambient, per face: the meshes are flat-shaded.
+// draws the screen-space canvases over them. Lighting is one directional light (the first
+// Light, else a default sun) plus the render settings' ambient, per face: the meshes are
+// flat-shaded.
 // A mirrored camera's projection already flips the picture; the back end turns its face
 // culling round for it.
 #include <epoxy/gl.h>

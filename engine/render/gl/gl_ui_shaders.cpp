@@ -22,8 +22,8 @@ flat out vec4 vClip;
 void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
   // A shape reaches a pixel past its quad, so its edge can fade out there.
-  vec2 grow = aStyle.x >= 0.0 ? vec2(1.0 / max(length(aAxes.xy), 1e-6), 1.0 / max(length(aAxes.zw), 1e-6))
-                              : vec2(0.0);
+  vec2 unitsPerPixel = 1.0 / max(vec2(length(aAxes.xy), length(aAxes.zw)), vec2(1e-6));
+  vec2 grow = aStyle.x >= 0.0 ? unitsPerPixel : vec2(0.0);
   vec2 local = mix(aRect.xy - grow, aRect.zw + grow, corner);
   vec2 t = (local - aRect.xy) / max(aRect.zw - aRect.xy, vec2(1e-6));
   vUv = mix(aUv.xy, aUv.zw, t);

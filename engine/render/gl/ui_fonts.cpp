@@ -153,7 +153,8 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
   if (TTF_GlyphMetrics32(face.draw, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
     return false;
   }
-  SDL_Surface* surface = TTF_RenderGlyph32_Blended(face.draw, codePoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface =
+      TTF_RenderGlyph32_Blended(face.draw, codePoint, SDL_Color{255, 255, 255, 255});
   if (!surface) return false;
   // The surface's top row is the font's ascent line and its left column the pen, or the ink
   // when the ink starts left of the pen. Crop to the ink.

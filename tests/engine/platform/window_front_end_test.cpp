@@ -1,7 +1,8 @@
 // The game's window mode, run in-process under the tests' display.
-#include <gtest/gtest.h>
+#include "app/window_front_end.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <string>
 
 #include "app/screenshot_options.h"
-#include "app/window_front_end.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
@@ -37,12 +37,16 @@ class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
     if (const char* old = std::getenv(name)) _old = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnvironment() {
-    if (_old) setenv(_name, _old->c_str(), 1);
-    else unsetenv(_name);
+    if (_old)
+      setenv(_name, _old->c_str(), 1);
+    else
+      unsetenv(_name);
   }
 
  private:
@@ -89,8 +93,8 @@ class WindowedRunTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove(screenshot); }
 
-  std::string screenshot = ::testing::TempDir() + "vantaro_window_mode_" +
-                           std::to_string(getpid()) + ".png";
+  std::string screenshot =
+      ::testing::TempDir() + "vantaro_window_mode_" + std::to_string(getpid()) + ".png";
   // No sound card on a test machine: SDL's silent driver stands in for one.
   ScopedEnvironment silentSound{"SDL_AUDIODRIVER", "dummy"};
   engine::Runtime runtime;
@@ -130,9 +134,9 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
   stbi_image_free(pixels);
 
   // Closed again: silent, measuring with the fixed default, the screen as it was.
-  EXPECT_NE(dynamic_cast<engine::NullAudioBackend*>(
-                &runtime.GetService<engine::AudioSystem>().Backend()),
-            nullptr);
+  EXPECT_NE(
+      dynamic_cast<engine::NullAudioBackend*>(&runtime.GetService<engine::AudioSystem>().Backend()),
+      nullptr);
   EXPECT_NE(dynamic_cast<const engine::FixedAdvanceFont*>(&engine::FontMetrics::Current()),
             nullptr);
   EXPECT_EQ(engine::Screen::Width(), engine::Screen::kDefaultWidth);
@@ -158,8 +162,8 @@ TEST_F(WindowedRunTest, ClosingTheWindowEndsTheRunWithSuccess) {
 TEST_F(WindowedRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   WindowOptions options;
   options.frames = 1;
-  options.screenshot = ::testing::TempDir() + "no-such-folder-" + std::to_string(getpid()) +
-                       "/shot.png";
+  options.screenshot =
+      ::testing::TempDir() + "no-such-folder-" + std::to_string(getpid()) + "/shot.png";
   EXPECT_EQ(RunWindowed(runtime, options, [&] { BuildFilledScreen(runtime); }), 1);
   EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore + 1);
 }
@@ -187,11 +191,11 @@ TEST(ScreenshotOptionsTest, TakesAFileAndRefusesHeadlessRuns) {
     bool parsed = true;
     try {
       app.parse(reversed);
-    } catch (const CLI::ParseError&) {
-      parsed = false;
-    }
+    } catch (const CLI::ParseError&) { parsed = false; }
     EXPECT_EQ(parsed, c.parses);
-    if (c.parses) EXPECT_EQ(file, c.file);
+    if (c.parses) {
+      EXPECT_EQ(file, c.file);
+    }
   }
 }
 

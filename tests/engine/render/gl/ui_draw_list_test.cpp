@@ -1,3 +1,5 @@
+#include "engine/render/gl/ui_draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/gl/ui_draw_list.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/rect_mask.h"
@@ -89,9 +90,9 @@ struct ShapeCase {
   Image::FillMethod fill;
   float amount;
   int origin;
-  Vec4 rect;        // expected quad, in the image's local units (it is 200 × 100)
-  float radius;     // expected style.x
-  float start;      // expected radial start and sweep, degrees (sweep 720: no radial cut)
+  Vec4 rect;     // expected quad, in the image's local units (it is 200 × 100)
+  float radius;  // expected style.x
+  float start;   // expected radial start and sweep, degrees (sweep 720: no radial cut)
   float sweep;
 };
 
@@ -103,14 +104,35 @@ TEST_F(UiDrawListTest, ShapesKeepTheirOutlineWhileFillsCutTheirQuad) {
       {"rounded", S::RoundedRectangle, F::None, 1, 0, whole, 20, 0, 720},
       {"circle in a long box is a pill", S::Circle, F::None, 1, 0, whole, 50, 0, 720},
       {"no sprite: its shape", S::Sprite, F::None, 1, 0, whole, 20, 0, 720},
-      {"quarter from the left", S::RoundedRectangle, F::Horizontal, 0.25f, Image::kLeft,
-       {-100, -50, -50, 50}, 20, 0, 720},
-      {"quarter from the right", S::RoundedRectangle, F::Horizontal, 0.25f, Image::kRight,
-       {50, -50, 100, 50}, 20, 0, 720},
-      {"top half", S::RoundedRectangle, F::Vertical, 0.5f, Image::kTop, {-100, 0, 100, 50}, 20,
-       0, 720},
-      {"a quarter turn from the top, clockwise", S::Circle, F::Radial360, 0.25f,
-       Image::kRadialTop, whole, 50, 90, -90},
+      {"quarter from the left",
+       S::RoundedRectangle,
+       F::Horizontal,
+       0.25f,
+       Image::kLeft,
+       {-100, -50, -50, 50},
+       20,
+       0,
+       720},
+      {"quarter from the right",
+       S::RoundedRectangle,
+       F::Horizontal,
+       0.25f,
+       Image::kRight,
+       {50, -50, 100, 50},
+       20,
+       0,
+       720},
+      {"top half",
+       S::RoundedRectangle,
+       F::Vertical,
+       0.5f,
+       Image::kTop,
+       {-100, 0, 100, 50},
+       20,
+       0,
+       720},
+      {"a quarter turn from the top, clockwise", S::Circle, F::Radial360, 0.25f, Image::kRadialTop,
+       whole, 50, 90, -90},
   };
   Canvas* canvas = MakeCanvas();
   for (const ShapeCase& c : cases) {
@@ -237,7 +259,8 @@ TEST_F(UiDrawListTest, AnIconFillsItsPictureCentred) {
   EXPECT_GE(min.y, 460 - 1);
   EXPECT_LE(max.y, 540 + 1);
   // It fills the picture one way or the other.
-  EXPECT_TRUE(max.x - min.x >= 116 || max.y - min.y >= 76) << max.x - min.x << " x " << max.y - min.y;
+  EXPECT_TRUE(max.x - min.x >= 116 || max.y - min.y >= 76)
+      << max.x - min.x << " x " << max.y - min.y;
 
   icon->SetGlyph(0);
   EXPECT_TRUE(Quads().empty());

@@ -1,10 +1,11 @@
+#include "engine/render/gl/ui_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "engine/render/gl/glyph_atlas.h"
-#include "engine/render/gl/ui_fonts.h"
 
 namespace engine {
 namespace {
@@ -134,7 +135,8 @@ TEST_F(UiFontsTest, AnAtlasGrownPastItsPagesStartsAfreshAtTheNextFrame) {
   EXPECT_EQ(atlas.GlyphCount(), 1);  // within its pages: kept
 
   int page = 0, x = 0, y = 0;
-  while (atlas.PageCount() <= GlyphAtlas::kMostPages) ASSERT_TRUE(atlas.Place(500, 500, page, x, y));
+  while (atlas.PageCount() <= GlyphAtlas::kMostPages)
+    ASSERT_TRUE(atlas.Place(500, 500, page, x, y));
   atlas.BeginFrame();
   EXPECT_EQ(atlas.PageCount(), 0);
   EXPECT_EQ(atlas.GlyphCount(), 0);

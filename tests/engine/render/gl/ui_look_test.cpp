@@ -2,7 +2,6 @@
 // button with an icon, a coin counter in rich text, a radial progress ring), drawn under the
 // tests' display and read back. VANTARO_UI_DEMO_PNG=file keeps a copy of the picture.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -102,7 +101,7 @@ class UiLookTest : public ::testing::Test {
     return rect;
   }
   Image* Picture(Component* parent, const char* name, Vec2 center, Vec2 size, Image::Shape shape,
-               const Color& color, float radius = 0) {
+                 const Color& color, float radius = 0) {
     auto* image = Place(parent, name, center, size)->entity().AddComponent<Image>();
     image->SetShape(shape);
     image->SetColor(color);
@@ -157,13 +156,13 @@ DemoScreen UiLookTest::BuildDemo(Canvas* canvas) {
   Icon(canvas, "CoinIcon", {100, 1810}, 56, kDollarIcon, {0.72f, 0.45f, 0.0f});
   d.coinText = Rect::FromPositionSize({160, 1765}, {290, 90});
   Text* coins = Label(canvas, "Coins", d.coinText.Center(), d.coinText.Size(),
-                      "<b>1 250</b> <size=36><color=#FFD54F>+25</color></size>", 56,
-                      Color::White(), Alignment::MiddleLeft);
+                      "<b>1 250</b> <size=36><color=#FFD54F>+25</color></size>", 56, Color::White(),
+                      Alignment::MiddleLeft);
   coins->SetWrap(false);
   Picture(canvas, "KeyPill", {900, 1810}, {260, 110}, Image::Shape::RoundedRectangle, kPill, 55);
   Icon(canvas, "KeyIcon", {830, 1810}, 64, kKeyIcon, kGold);
   Label(canvas, "Keys", {940, 1810}, {120, 90}, "<b>3</b>", 56, Color::White(),
-          Alignment::MiddleLeft);
+        Alignment::MiddleLeft);
 
   // The level card.
   const Vec2 panelCenter{540, 1060}, panelSize{920, 820};
@@ -175,10 +174,16 @@ DemoScreen UiLookTest::BuildDemo(Canvas* canvas) {
   d.panelCorner = panelCenter + Vec2(-panelSize.x, panelSize.y) * 0.5f;
   d.quietPanelPoint = panelCenter + Vec2(-380, -300);
   Label(canvas, "Title", {540, 1400}, {800, 100}, "<b>Level 12</b>", 76, kInk,
-          Alignment::MiddleCenter);
+        Alignment::MiddleCenter);
+  // A tilted badge: turned widgets keep their round shapes and their text.
+  Image* badge =
+      Picture(canvas, "Badge", {900, 1450}, {170, 70}, Image::Shape::Circle, {0.95f, 0.25f, 0.3f});
+  badge->transform().SetLocalEulerAngles({0, 0, -14});
+  Label(badge, "New", {85, 35}, {170, 70}, "<b>NEW</b>", 36, Color::White(),
+        Alignment::MiddleCenter);
   Text* body = Label(canvas, "Body", {540, 1280}, {760, 130},
-                       "Send every car out of the lot and mind the traffic!", 40,
-                       {0.35f, 0.38f, 0.48f}, Alignment::MiddleCenter);
+                     "Send every car out of the lot and mind the traffic!", 40,
+                     {0.35f, 0.38f, 0.48f}, Alignment::MiddleCenter);
   body->SetWrap(true);
 
   d.ringCenter = {540, 1020};
@@ -190,11 +195,11 @@ DemoScreen UiLookTest::BuildDemo(Canvas* canvas) {
   ring->SetFillAmount(0.65f);
   Picture(canvas, "RingHole", d.ringCenter, {200, 200}, Image::Shape::Circle, kPanel);
   Label(canvas, "Percent", d.ringCenter, {200, 100}, "<b>65%</b>", 54, kInk,
-          Alignment::MiddleCenter);
+        Alignment::MiddleCenter);
 
   Picture(canvas, "BarTrack", {540, 780}, {720, 48}, Image::Shape::RoundedRectangle, kTrack, 24);
-  Image* bar = Picture(canvas, "Bar", {540, 780}, {720, 48}, Image::Shape::RoundedRectangle,
-                       kGold, 24);
+  Image* bar =
+      Picture(canvas, "Bar", {540, 780}, {720, 48}, Image::Shape::RoundedRectangle, kGold, 24);
   bar->SetFillMethod(Image::FillMethod::Horizontal);
   bar->SetFillAmount(0.6f);
 
@@ -278,27 +283,27 @@ TEST_F(UiLookTest, TheDemoScreenShowsEveryPartCrisplyInOneDrawCall) {
 
 TEST_F(UiLookTest, SpritesComeFromTheirPicturesAndMissingOnesDrawTheirShape) {
   const std::filesystem::path previousRoot = AssetDatabase::Root();
-  const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
-                                     ("vantaro_sprites_" + std::to_string(getpid()));
+  const std::filesystem::path root =
+      std::filesystem::path(::testing::TempDir()) / ("vantaro_sprites_" + std::to_string(getpid()));
   std::filesystem::create_directories(root / "Sprites");
   // Four by two: the left half red, the right half blue.
   PixelImage flag{4, 2, {}};
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 4; ++x) {
       const bool left = x < 2;
-      flag.rgba.insert(flag.rgba.end(), {std::uint8_t(left ? 255 : 0), 0,
-                                         std::uint8_t(left ? 0 : 255), 255});
+      flag.rgba.insert(flag.rgba.end(),
+                       {std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255), 255});
     }
   }
   ASSERT_TRUE(WritePng(flag, (root / "Sprites" / "flag.png").string()));
   AssetDatabase::SetRoot(root);
 
   Canvas* canvas = MakeCanvas();
-  Image* picture = Picture(canvas, "Flag", {540, 1400}, {400, 200}, Image::Shape::Sprite,
-                           Color::White());
+  Image* picture =
+      Picture(canvas, "Flag", {540, 1400}, {400, 200}, Image::Shape::Sprite, Color::White());
   picture->SetSprite("flag");
-  Image* fallback = Picture(canvas, "Missing", {540, 600}, {400, 200}, Image::Shape::Sprite,
-                            kGreen, 40);
+  Image* fallback =
+      Picture(canvas, "Missing", {540, 600}, {400, 200}, Image::Shape::Sprite, kGreen, 40);
   fallback->SetSprite("not-drawn-yet");
   const PixelImage image = Shoot();
   AssetDatabase::SetRoot(previousRoot);
@@ -326,8 +331,8 @@ TEST_F(UiLookTest, SortOrderGroupAlphaAndMasksShowInThePicture) {
                          Color::White());
   faded->entity().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
 
-  Image* window = Picture(back, "Window", {800, 1400}, {200, 200},
-                          Image::Shape::RoundedRectangle, {0, 0.5f, 0});
+  Image* window = Picture(back, "Window", {800, 1400}, {200, 200}, Image::Shape::RoundedRectangle,
+                          {0, 0.5f, 0});
   window->entity().AddComponent<RectMask>();
   Picture(window, "Strip", {100, 100}, {800, 60}, Image::Shape::RoundedRectangle, {1, 1, 0});
 
