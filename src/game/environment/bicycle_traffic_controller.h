@@ -81,6 +81,8 @@ class BicycleTrafficController : public engine::Component {
   engine::RoutineHandle _cyclistSpawningRoutine;
   bool _trafficStopped = false;
   engine::Vec3 _bicycleDimensions{0, 0, 0};
+  // How the cyclists' carts move, and so which clock the spawner keeps.
+  DollyCartCustom::UpdateMethod _cartUpdateMethod = DollyCartCustom::UpdateMethod::Frame;
 };
 
 }  // namespace vantaro
