@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
+
 namespace vantaro::app {
 
 struct GameOptions {
   bool headless = false;
-  int frames = 0;            // 0: until the game quits
+  int frames = 0;                // 0: until the game quits (or the process is interrupted)
   std::uint64_t seed = 1;
-  std::string dataDirectory; // empty: the default data directory
+  std::string dataDirectory;     // empty: the default data directory
+  std::string assetsDirectory;   // empty: the asset database's own choice
+  std::string inputScript;       // empty: no scripted pointer
+  LocalRemoteConfigOptions remoteConfig;
 };
 
 }  // namespace vantaro::app

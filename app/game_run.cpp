@@ -1,23 +1,51 @@
 #include "app/game_run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/template.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/pointer_script.h"
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preferences.h"
+#include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
 namespace {
 
+// The first scene: every controller that lives for the whole run, the game manager last.
+constexpr const char* kGameSceneTemplate = "Templates/Game";
+
+constexpr int kExitBadArguments = 2;
+constexpr int kExitNoGame = 1;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnInterrupt(int) { g_interrupted = 1; }
+
 std::filesystem::path ResolveDataDirectory(const GameOptions& options) {
   if (!options.dataDirectory.empty()) return options.dataDirectory;
   return engine::DefaultDataDirectory();
+}
+
+// Null, with the problem printed, when the script cannot be read.
+std::unique_ptr<engine::PointerScriptPlayer> MakePointerPlayer(engine::Runtime& runtime,
+                                                               const std::string& path) {
+  std::string error;
+  std::optional<engine::PointerScript> script = engine::PointerScript::Load(path, error);
+  if (!script) {
+    std::fprintf(stderr, "input script %s: %s\n", path.c_str(), error.c_str());
+    return nullptr;
+  }
+  engine::Log::Info("playing the pointer script " + path);
+  return std::make_unique<engine::PointerScriptPlayer>(runtime, std::move(*script));
 }
 
 }  // namespace
@@ -28,18 +56,39 @@ int RunGame(const GameOptions& options) {
     dataDirectory = ResolveDataDirectory(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "no data directory: %s\n", e.what());
-    return 2;
+    return kExitBadArguments;
   }
+  if (!options.assetsDirectory.empty()) engine::AssetDatabase::SetRoot(options.assetsDirectory);
   std::unique_ptr<engine::PreferenceStore> store =
       engine::PreferenceStore::OpenInDirectory(dataDirectory);
   engine::ScopedCurrentPreferences currentStore(*store);
 
+  if (!options.headless) {
+    engine::Log::Info("The window front end is not in this build yet; running headless");
+  }
   engine::Runtime runtime(std::make_unique<engine::SimulatedClock>(), options.seed);
+  runtime.GetService<LocalRemoteConfigSettings>().options = options.remoteConfig;
+
+  std::unique_ptr<engine::PointerScriptPlayer> pointer;
+  if (!options.inputScript.empty()) {
+    pointer = MakePointerPlayer(runtime, options.inputScript);
+    if (!pointer) return kExitBadArguments;
+  }
+
+  if (!engine::InstantiateTemplate(kGameSceneTemplate)) {
+    std::fprintf(stderr, "the game scene %s could not be built from %s\n", kGameSceneTemplate,
+                 engine::AssetDatabase::Root().string().c_str());
+    return kExitNoGame;
+  }
+
+  // Nothing in the game quits yet, so a run without --frames ends when it is interrupted.
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
   int count = 0;
   while ((options.frames <= 0 || count < options.frames) && !runtime.QuitRequested()) {
+    if (g_interrupted) runtime.RequestQuit();
     runtime.Tick();
     ++count;
-    if (options.frames <= 0 && count >= 600) break;  // until the game itself can quit
   }
   std::printf("frames: %d\n", count);
   return 0;

@@ -4,6 +4,7 @@
 #include "app/game_run.h"
 #include "app/levels_command.h"
 #include "app/prefs_command.h"
+#include "app/remote_config_options.h"
 #include "app/validate_command.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,13 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "seed of every random draw");
   app.add_option("--data-dir", options.dataDirectory,
                  "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)");
+  app.add_option("--assets", options.assetsDirectory,
+                 "the assets folder (default: beside the executable, else in the source tree it "
+                 "was built in)");
+  app.add_option("--input", options.inputScript,
+                 "play a pointer script: one '<game seconds> down|up [x y]' a line")
+      ->type_name("FILE");
+  vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
   AddPrefsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);

@@ -13,6 +13,9 @@
 //     std::vector<engine::Ref<engine::Entity>> _raycastPoints;  // transforms: their entities
 //   };
 //
+// A class that guards its state behind setters (clamps, checks) lists those instead:
+//   fields.Property("alpha", &CanvasGroup::SetAlpha);
+//
 // A base class shared by several registered classes writes
 //   template <class Self> static void Describe(engine::FieldList<Self>& fields);
 // Names are the designer names as the data writes them. The field's C++ type decides how its
@@ -60,6 +63,39 @@ class MemberField final : public FieldInfo {
   M T::*_member;
 };
 
+// A value written through the class's setter, so the setter's checks apply to loaded data.
+template <class T, class A>
+class SetterValue final : public FieldValue {
+ public:
+  using Value = std::remove_cvref_t<A>;
+  SetterValue(void (T::*setter)(A), typename Codec<Value>::Parsed parsed)
+      : _setter(setter), _parsed(std::move(parsed)) {}
+  void ApplyTo(void* object, const Binder& binder) const override {
+    Value value{};
+    Codec<Value>::Build(_parsed, binder, value);
+    (static_cast<T*>(object)->*_setter)(std::move(value));
+  }
+
+ private:
+  void (T::*_setter)(A);
+  typename Codec<Value>::Parsed _parsed;
+};
+
+template <class T, class A>
+class SetterField final : public FieldInfo {
+ public:
+  using Value = std::remove_cvref_t<A>;
+  SetterField(std::string name, void (T::*setter)(A)) : FieldInfo(std::move(name)), _setter(setter) {}
+  std::unique_ptr<FieldValue> Parse(const Json& json, ParseContext& context) const override {
+    typename Codec<Value>::Parsed parsed{};
+    if (!Codec<Value>::Parse(json, context, parsed)) return nullptr;
+    return std::make_unique<SetterValue<T, A>>(_setter, std::move(parsed));
+  }
+
+ private:
+  void (T::*_setter)(A);
+};
+
 }  // namespace field_detail
 
 template <class T>
@@ -73,6 +109,15 @@ class FieldList {
   FieldList& Add(std::string_view name, M C::*member) {
     _table.Add(std::make_unique<field_detail::MemberField<T, M>>(std::string(name),
                                                                  static_cast<M T::*>(member)));
+    return *this;
+  }
+
+  // A value handed to a one-argument setter of T or of one of its bases.
+  template <class A, class C>
+    requires std::is_base_of_v<C, T>
+  FieldList& Property(std::string_view name, void (C::*setter)(A)) {
+    _table.Add(std::make_unique<field_detail::SetterField<T, A>>(
+        std::string(name), static_cast<void (T::*)(A)>(setter)));
     return *this;
   }
 

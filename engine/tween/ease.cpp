@@ -1,5 +1,6 @@
 #include "engine/tween/ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -104,6 +105,15 @@ std::optional<Ease> EaseFromName(std::string_view name) {
     if (kNames[i] == name) return static_cast<Ease>(i);
   }
   return std::nullopt;
+}
+
+std::span<const EnumName<Ease>> EnumNames(Ease) {
+  static const auto kTable = [] {
+    std::array<EnumName<Ease>, kEaseCount> table{};
+    for (int i = 0; i < kEaseCount; ++i) table[i] = {kNames[i], static_cast<Ease>(i)};
+    return table;
+  }();
+  return kTable;
 }
 
 }  // namespace engine

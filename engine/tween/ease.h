@@ -4,7 +4,10 @@
 // Back and Elastic overshoot outside [0, 1] between the ends; every curve is exactly 0 at 0
 // and exactly 1 at 1.
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "engine/assets/enum_names.h"
 
 namespace engine {
 
@@ -30,5 +33,7 @@ float Evaluate(Ease ease, float progress);
 // Names as designers write them in data ("OutQuad").
 std::string_view EaseName(Ease ease);
 std::optional<Ease> EaseFromName(std::string_view name);
+// The same names, so designer fields of type Ease read them from templates and records.
+std::span<const EnumName<Ease>> EnumNames(Ease);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/core/transform.h"
 
@@ -59,6 +60,15 @@ void Button::Release() {
   if (!_pressed) return;
   _pressed = false;
   transform().SetLocalScale(_restScale);
+}
+
+static const RegisterComponent<Button> kRegistration{"Button"};
+
+void Button::Describe(FieldList<Button>& fields) {
+  fields.Property("interactable", &Button::SetInteractable)
+      .Property("normalColor", &Button::SetNormalColor)
+      .Property("pressedColor", &Button::SetPressedColor)
+      .Property("disabledColor", &Button::SetDisabledColor);
 }
 
 }  // namespace engine

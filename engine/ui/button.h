@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;  // engine/assets/field_list.h
+
 class Button final : public Selectable,
                      public PointerDownHandler,
                      public PointerUpHandler,
@@ -43,6 +46,9 @@ class Button final : public Selectable,
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
+
+  // Designer fields, for templates.
+  static void Describe(FieldList<Button>& fields);
 
  protected:
   void Awake() override;

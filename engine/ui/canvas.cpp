@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -119,6 +120,33 @@ Vec2 MainCanvasSize(const Runtime& runtime) {
   const Canvas defaults;
   return Screen::Size() /
          ScaleWithScreen(Screen::Size(), defaults.ReferenceResolution(), defaults.MatchWidthOrHeight());
+}
+
+static const RegisterComponent<Canvas> kRegistration{"Canvas"};
+
+void Canvas::Describe(FieldList<Canvas>& fields) {
+  fields.Property("renderMode", &Canvas::SetRenderMode)
+      .Property("scaleMode", &Canvas::SetScaleMode)
+      .Property("referenceResolution", &Canvas::SetReferenceResolution)
+      .Property("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
+      .Property("constantScaleFactor", &Canvas::SetConstantScaleFactor)
+      .Property("sortOrder", &Canvas::SetSortOrder)
+      .Property("overrideSorting", &Canvas::SetOverrideSorting)
+      .Property("receivesRaycasts", &Canvas::SetReceivesRaycasts);
+}
+
+std::span<const EnumName<Canvas::RenderMode>> EnumNames(Canvas::RenderMode) {
+  static constexpr EnumName<Canvas::RenderMode> kNames[] = {
+      {"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+      {"WorldSpace", Canvas::RenderMode::WorldSpace}};
+  return kNames;
+}
+
+std::span<const EnumName<Canvas::ScaleMode>> EnumNames(Canvas::ScaleMode) {
+  static constexpr EnumName<Canvas::ScaleMode> kNames[] = {
+      {"ConstantPixelSize", Canvas::ScaleMode::ConstantPixelSize},
+      {"ScaleWithScreenSize", Canvas::ScaleMode::ScaleWithScreenSize}};
+  return kNames;
 }
 
 }  // namespace engine

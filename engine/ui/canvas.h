@@ -10,6 +10,9 @@
 // Mapping screen points onto it needs a camera; the render side plugs in a WorldProjector.
 // A canvas under another canvas is laid out like any widget and sorts with its parent unless
 // it overrides sorting.
+#include <span>
+
+#include "engine/assets/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +21,8 @@
 namespace engine {
 
 class Runtime;
+template <class T>
+class FieldList;  // engine/assets/field_list.h
 
 class Canvas final : public UiPart {
  public:
@@ -75,6 +80,9 @@ class Canvas final : public UiPart {
   // The root canvas's own rectangle in canvas space.
   RectTransform::Placement RootPlacement() const;
 
+  // Designer fields, for templates.
+  static void Describe(FieldList<Canvas>& fields);
+
  protected:
   // A canvas brings the services that lay it out and deliver the pointer to it.
   void AwakePart() override;
@@ -90,6 +98,9 @@ class Canvas final : public UiPart {
   bool _receivesRaycasts = true;
   Ref<Component> _worldCamera;
 };
+
+std::span<const EnumName<Canvas::RenderMode>> EnumNames(Canvas::RenderMode);
+std::span<const EnumName<Canvas::ScaleMode>> EnumNames(Canvas::ScaleMode);
 
 // The size, in canvas units, of the first active root screen-space canvas in hierarchy
 // order; without one, the size a default canvas would have on this screen.

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/ui/rect_transform.h"
 
@@ -20,6 +21,14 @@ GroupState CanvasGroup::Inherited(const Entity& entity) {
     }
   }
   return state;
+}
+
+static const RegisterComponent<CanvasGroup> kRegistration{"CanvasGroup"};
+
+void CanvasGroup::Describe(FieldList<CanvasGroup>& fields) {
+  fields.Property("alpha", &CanvasGroup::SetAlpha)
+      .Property("interactable", &CanvasGroup::SetInteractable)
+      .Property("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }
 
 }  // namespace engine

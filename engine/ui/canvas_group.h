@@ -9,6 +9,8 @@
 namespace engine {
 
 class Entity;
+template <class T>
+class FieldList;  // engine/assets/field_list.h
 
 // What the groups above a widget add up to.
 struct GroupState {
@@ -32,6 +34,9 @@ class CanvasGroup final : public UiPart {
   GroupState Apply(const GroupState& above) const;
   // The state every group from the entity up to its root adds up to.
   static GroupState Inherited(const Entity& entity);
+
+  // Designer fields, for templates.
+  static void Describe(FieldList<CanvasGroup>& fields);
 
  private:
   float _alpha = 1;

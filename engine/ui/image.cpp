@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/assets/component_registry.h"
+#include "engine/ui/graphic_fields.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_sizes.h"
 
@@ -52,6 +54,39 @@ void Image::RadialArc(float& startDegrees, float& sweepDegrees) const {
   startDegrees = kStart[origin];
   const float sweep = (_fillMethod == FillMethod::Radial360 ? _fillAmount : 1.0f) * 360.0f;
   sweepDegrees = _fillClockwise ? -sweep : sweep;
+}
+
+static const RegisterComponent<Image> kRegistration{"Image"};
+
+void Image::Describe(FieldList<Image>& fields) {
+  DescribeGraphic(fields);
+  fields.Property("sprite", &Image::SetSprite)
+      .Property("shape", &Image::SetShape)
+      .Property("cornerRadius", &Image::SetCornerRadius)
+      .Property("glyph", &Image::SetGlyph)
+      .Property("fillMethod", &Image::SetFillMethod)
+      .Property("fillAmount", &Image::SetFillAmount)
+      .Property("fillOrigin", &Image::SetFillOrigin)
+      .Property("fillClockwise", &Image::SetFillClockwise)
+      .Property("preserveAspect", &Image::SetPreserveAspect);
+}
+
+std::span<const EnumName<Image::Shape>> EnumNames(Image::Shape) {
+  static constexpr EnumName<Image::Shape> kNames[] = {
+      {"Sprite", Image::Shape::Sprite},
+      {"RoundedRectangle", Image::Shape::RoundedRectangle},
+      {"Circle", Image::Shape::Circle},
+      {"Glyph", Image::Shape::Glyph}};
+  return kNames;
+}
+
+std::span<const EnumName<Image::FillMethod>> EnumNames(Image::FillMethod) {
+  static constexpr EnumName<Image::FillMethod> kNames[] = {
+      {"None", Image::FillMethod::None},
+      {"Horizontal", Image::FillMethod::Horizontal},
+      {"Vertical", Image::FillMethod::Vertical},
+      {"Radial360", Image::FillMethod::Radial360}};
+  return kNames;
 }
 
 }  // namespace engine

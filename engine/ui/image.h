@@ -2,12 +2,18 @@
 // A picture: a sprite by name, or a shape drawn without any bitmap (rounded rectangle, circle,
 // a glyph of the icon font), tinted by its colour. It can be filled partly (progress bars,
 // cooldown rings) and keep its sprite's aspect.
+#include <span>
 #include <string>
+
+#include "engine/assets/enum_names.h"
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
+
+template <class T>
+class FieldList;  // engine/assets/field_list.h
 
 class Image final : public Graphic {
  public:
@@ -52,6 +58,9 @@ class Image final : public Graphic {
   // in degrees (negative: clockwise).
   void RadialArc(float& startDegrees, float& sweepDegrees) const;
 
+  // Designer fields, for templates.
+  static void Describe(FieldList<Image>& fields);
+
  private:
   std::string _sprite;
   Shape _shape = Shape::Sprite;
@@ -63,5 +72,8 @@ class Image final : public Graphic {
   bool _fillClockwise = true;
   bool _preserveAspect = false;
 };
+
+std::span<const EnumName<Image::Shape>> EnumNames(Image::Shape);
+std::span<const EnumName<Image::FillMethod>> EnumNames(Image::FillMethod);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -240,6 +241,16 @@ void RectTransform::SetParent(Entity* parent, bool keepPlace) {
   if (!keepPlace) return;
   SetSize(size);
   SetCanvasPosition(canvasPoint);
+}
+
+static const RegisterComponent<RectTransform> kRegistration{"RectTransform"};
+
+void RectTransform::Describe(FieldList<RectTransform>& fields) {
+  fields.Property("anchorMin", &RectTransform::SetAnchorMin)
+      .Property("anchorMax", &RectTransform::SetAnchorMax)
+      .Property("pivot", &RectTransform::SetPivot)
+      .Property("anchoredPosition", &RectTransform::SetAnchoredPosition)
+      .Property("sizeDelta", &RectTransform::SetSizeDelta);
 }
 
 }  // namespace engine

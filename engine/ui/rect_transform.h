@@ -26,6 +26,8 @@ class Entity;
 class Graphic;
 class LayoutGroup;
 class RectMask;
+template <class T>
+class FieldList;  // engine/assets/field_list.h
 
 class RectTransform final : public Component {
  public:
@@ -91,6 +93,9 @@ class RectTransform final : public Component {
 
   // The entity's RectTransform, or none.
   static RectTransform* Of(const Entity& entity);
+
+  // Designer fields, for templates.
+  static void Describe(FieldList<RectTransform>& fields);
 
   // The parts the layout pass reads, linked by the parts themselves.
   Graphic* LinkedGraphic() const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/ui/graphic_fields.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -79,6 +81,20 @@ float Text::PreferredWidth() const {
   LayOutText(_shown, _runs, static_cast<float>(_resolvedSize), 0, FontMetrics::Current(),
              unwrapped);
   return unwrapped.size.x;
+}
+
+static const RegisterComponent<Text> kRegistration{"Text"};
+
+void Text::Describe(FieldList<Text>& fields) {
+  DescribeGraphic(fields);
+  fields.Property("text", &Text::SetText)
+      .Property("font", &Text::SetFont)
+      .Property("fontSize", &Text::SetFontSize)
+      .Property("bold", &Text::SetBold)
+      .Property("alignment", &Text::SetAlignment)
+      .Property("wrap", &Text::SetWrap)
+      .Property("richText", &Text::SetRichText)
+      .Property("bestFit", &Text::SetBestFit);
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;  // engine/assets/field_list.h
+
 class Text final : public Graphic {
  public:
   const std::string& GetText() const { return _text; }
@@ -48,6 +51,9 @@ class Text final : public Graphic {
   Vec2 MeasuredSize() const { return Layout().size; }
   // The width the text would take on one line per explicit break, unwrapped.
   float PreferredWidth() const;
+
+  // Designer fields, for templates.
+  static void Describe(FieldList<Text>& fields);
 
  private:
   template <class T>

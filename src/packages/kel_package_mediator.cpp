@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -11,6 +12,10 @@
 #include "src/packages/sdk/main_thread_dispatcher.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<KelPackageMediator> kRegistration{
+    "KelPackageMediator"};
+
 namespace {
 
 // The services whose start start-up waits for; notifications and review are started, not

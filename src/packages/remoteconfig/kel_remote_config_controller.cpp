@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "src/logger/kel_logger.h"
@@ -15,6 +16,10 @@
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<KelRemoteConfigController> kRegistration{
+    "KelRemoteConfigController"};
+
 namespace {
 
 // Seconds since the Unix epoch as a UTC date and time.

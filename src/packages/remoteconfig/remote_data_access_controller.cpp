@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/component_registry.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/remoteconfig/car_count_override_text.h"
 #include "src/packages/remoteconfig/kel_remote_config_controller.h"
@@ -9,6 +10,10 @@
 #include "src/packages/remoteconfig/remote_value_text.h"
 
 namespace vantaro {
+
+static const engine::RegisterComponent<RemoteDataAccessController> kRegistration{
+    "RemoteDataAccessController"};
+
 namespace {
 
 using namespace RemoteKeys;

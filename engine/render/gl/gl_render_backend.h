@@ -1,0 +1,125 @@
+#pragma once
+// The OpenGL 3.3 back end: draws each camera's view into the current context's default
+// framebuffer. Create it with the window's context current; it lives no longer than that
+// context.
+//
+// A view is drawn as: the sun's shadow map (opaque meshes), the clear (sky gradient, solid
+// colour or depth), opaque meshes batched per material and mesh, transparent meshes back to
+// front, trails, then particles. Lighting is one directional light (the first Light, else a
+// default sun) plus the render settings' ambient, per face: the meshes are flat-shaded.
+// A mirrored camera's projection already flips the picture; the back end turns its face
+// culling round for it.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/gl_buffers.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+class GlRenderBackend final : public RenderBackend {
+ public:
+  static constexpr int kShadowMapSize = 2048;
+  static constexpr float kDefaultShadowDistance = 60;  // metres from the camera
+
+  // Null (logged) when the context lacks what it needs or a shader does not build.
+  static std::unique_ptr<GlRenderBackend> Create();
+  ~GlRenderBackend() override;
+
+  void BeginFrame(const RenderFrameInfo& frame) override;
+  void Submit(const CameraView& view, const RenderList& list) override;
+  void EndFrame() override;
+
+  // Shadows fall within this distance of the camera; 0 turns them off.
+  void SetShadowDistance(float metres) { _shadowDistance = metres; }
+  float ShadowDistance() const { return _shadowDistance; }
+
+  // What the last frame cost, for tests and the debug overlay.
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+    int glErrors = 0;  // errors GL reported, over every frame
+  };
+  const Stats& LastFrameStats() const { return _stats; }
+  const GlMeshCache& Meshes() const { return _meshes; }
+
+ private:
+  GlRenderBackend();
+  bool Init();
+  struct Sun {
+    Vec3 direction;
+    Vec3 color;
+  };
+  static Sun SunOf(const RenderList& list);
+  void UploadInstances();
+  void DrawShadowMap(const CameraView& view, const Sun& sun);
+  void Clear(const CameraView& view, const RenderList& list);
+  void DrawMeshes(const CameraView& view, const RenderList& list, const Sun& sun);
+  void Draw(const DrawBatch& batch);
+  void DrawTrails(const CameraView& view, const RenderList& list);
+  void DrawParticles(const CameraView& view, const RenderList& list);
+  void SetFrontFace(bool invertCulling);
+
+  // Uniform locations, looked up once.
+  struct LitUniforms {
+    GLint viewProjection, shadowViewProjection, firstInstance, color, emission, ambient,
+        lightColor, toLight, shadows;
+  };
+  struct SkyUniforms {
+    GLint inverseViewProjection, top, horizon, bottom;
+  };
+  struct ParticleUniforms {
+    GLint viewProjection, cameraRight, cameraUp;
+  };
+
+  GlProgram _lit, _shadow, _sky, _particle, _trail;
+  LitUniforms _litAt{};
+  GLint _shadowViewProjectionAt = -1, _shadowFirstInstanceAt = -1;
+  SkyUniforms _skyAt{};
+  ParticleUniforms _particleAt{};
+  GLint _trailViewProjectionAt = -1;
+  GLint _firstInstanceAt = -1;  // of the program drawing batches right now
+  GlMeshCache _meshes;
+  DrawList _drawList;
+
+  GlStreamBuffer _instanceBuffer{GL_TEXTURE_BUFFER};
+  GLuint _instanceTexture = 0;
+
+  GLuint _shadowFramebuffer = 0;
+  GLuint _shadowTexture = 0;
+  bool _shadowsDrawn = false;
+  Mat4 _shadowViewProjection{1.0f};
+  float _shadowDistance = kDefaultShadowDistance;
+
+  GLuint _emptyVertexArray = 0;  // for draws whose vertices the shader makes up
+  GlStreamBuffer _morphBuffer;
+  GLuint _morphVertexArray = 0;
+  std::vector<LitVertex> _morphVertices;
+  std::vector<Vec3> _morphPositions;
+
+  struct ParticleInstance {
+    Vec4 centerSize;
+    Color color;
+  };
+  GlStreamBuffer _particleBuffer;
+  GLuint _particleVertexArray = 0;
+  std::vector<ParticleInstance> _particleInstances;
+
+  struct TrailVertex {
+    Vec3 position;
+    Color color;
+  };
+  GlStreamBuffer _trailBuffer;
+  GLuint _trailVertexArray = 0;
+  std::vector<TrailVertex> _trailVertices;
+
+  RenderFrameInfo _frame;
+  Stats _stats;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "tests/engine/platform/test_display.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <poll.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/display.h"
+
+namespace engine::test_support {
+namespace {
+
+constexpr int kXvfbStartMilliseconds = 10000;
+
+// The Xvfb server this process started, stopped at exit.
+struct PrivateServer {
+  pid_t pid = -1;
+  ~PrivateServer() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+};
+PrivateServer g_server;
+
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::string paths = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= paths.size()) {
+    const std::size_t end = std::min(paths.find(':', start), paths.size());
+    const std::string candidate = paths.substr(start, end - start) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Starts Xvfb on a display number of its own choosing (it writes it to a pipe).
+bool StartXvfb(std::string& why) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    why = "cannot make a pipe for Xvfb";
+    return false;
+  }
+  const std::string displayFd = std::to_string(fds[1]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The server goes with this process, even when a test crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(fds[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", "1280x1024x24",
+           "-nolisten", "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    why = "cannot start Xvfb";
+    return false;
+  }
+  g_server.pid = pid;
+
+  std::string number;
+  pollfd wait{fds[0], POLLIN, 0};
+  while (poll(&wait, 1, kXvfbStartMilliseconds) > 0) {
+    char c;
+    if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(fds[0]);
+  if (number.empty()) {
+    why = "Xvfb did not report a display";
+    return false;
+  }
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  return true;
+}
+
+}  // namespace
+
+bool EnsureDisplay(std::string& why) {
+  static bool tried = false;
+  static bool ready = false;
+  static std::string reason;
+  if (!tried) {
+    tried = true;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named = (display && *display) || (wayland && *wayland);
+    if (!named && !OnPath("Xvfb")) {
+      reason = "no display: DISPLAY is not set and Xvfb is not installed";
+    } else if (!named && !StartXvfb(reason)) {
+      // reason says why
+    } else if (!HasDisplay()) {
+      reason = "SDL cannot open a window on the display DISPLAY names";
+    } else {
+      ready = true;
+    }
+  }
+  why = reason;
+  return ready;
+}
+
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace engine::test_support

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/entity.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_writer.h"
+
+namespace engine {
+namespace {
+
+// A mesh of two submeshes (two triangles each side of x = 0).
+std::shared_ptr<const Mesh> TwoPartMesh() {
+  MeshWriter writer("TwoPart");
+  writer.AddTriangleFacing({-2, 0, 0}, {-1, 0, 1}, {-1, 0, 0}, kUp);
+  writer.BeginSubMesh();
+  writer.AddTriangleFacing({1, 0, 0}, {2, 0, 1}, {2, 0, 0}, kUp);
+  return std::make_shared<Mesh>(writer.Finish());
+}
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  Runtime runtime;
+  std::shared_ptr<const Mesh> box = std::make_shared<Mesh>(MakeBox({1, 1, 1}));
+  std::shared_ptr<const Mesh> plane = std::make_shared<Mesh>(MakePlane(1, 1));
+  MaterialPtr red = MakeMaterial("Red", {1, 0, 0});
+  MaterialPtr blue = MakeMaterial("Blue", {0, 0, 1});
+  RenderList list;
+  DrawList drawList;
+
+  MeshRenderer* Add(const std::shared_ptr<const Mesh>& mesh, std::vector<MaterialPtr> materials,
+                    const Vec3& position = Vec3(0)) {
+    Entity* e = runtime.CreateEntity("r");
+    e->transform().SetPosition(position);
+    auto* r = e->AddComponent<MeshRenderer>();
+    r->SetMesh(mesh);
+    r->SetSharedMaterials(std::move(materials));
+    list.renderers.push_back(r);
+    return r;
+  }
+  MaterialPtr Glass(float alpha) {
+    MaterialPtr m = MakeMaterial("Glass", {1, 1, 1, alpha});
+    m->transparent = true;
+    return m;
+  }
+  void Build() { drawList.Build(list, Mat4(1.0f)); }  // the camera at the origin, facing +Z
+};
+
+TEST_F(DrawListTest, RenderersSharingMaterialAndMeshAreOneInstancedBatch) {
+  Add(box, {red}, {1, 0, 0});
+  Add(plane, {red});
+  Add(box, {blue});
+  Add(box, {red}, {2, 0, 0});
+  Add(box, {red}, {3, 0, 0});
+  Build();
+
+  ASSERT_EQ(drawList.Opaque().size(), 3u);
+  int redBoxes = 0, total = 0;
+  for (const DrawBatch& b : drawList.Opaque()) {
+    total += b.instanceCount;
+    if (b.material == red.get() && b.mesh->get() == box.get()) {
+      redBoxes = b.instanceCount;
+      // Its instances are the three red boxes, in the order they were given.
+      for (int i = 0; i < b.instanceCount; ++i) {
+        EXPECT_EQ(drawList.Instances()[b.firstInstance + i][3].x, float(i + 1));
+      }
+    }
+  }
+  EXPECT_EQ(redBoxes, 3);
+  EXPECT_EQ(total, 5);
+  EXPECT_EQ(drawList.Instances().size(), 5u);
+  // Batches of one material follow each other, so its settings go to the GPU once.
+  const auto& o = drawList.Opaque();
+  const bool redTogether = (o[0].material == red.get()) == (o[1].material == red.get()) ||
+                           (o[1].material == red.get()) == (o[2].material == red.get());
+  EXPECT_TRUE(redTogether);
+}
+
+TEST_F(DrawListTest, EachSubmeshGoesWithItsSlotAndSlotlessOnesWithTheDefault) {
+  const auto mesh = TwoPartMesh();
+  Add(mesh, {red, blue});
+  Add(mesh, {red});
+  Build();
+
+  std::vector<std::pair<const Material*, int>> seen;  // material, index start
+  for (const DrawBatch& b : drawList.Opaque()) {
+    for (int i = 0; i < b.instanceCount; ++i) seen.emplace_back(b.material, b.indexStart);
+  }
+  ASSERT_EQ(seen.size(), 4u);
+  const auto count = [&](const Material* m, int start) {
+    return std::count(seen.begin(), seen.end(), std::make_pair(m, start));
+  };
+  EXPECT_EQ(count(red.get(), 0), 2);  // both first halves in red: one batch of two
+  EXPECT_EQ(count(blue.get(), 3), 1);
+  EXPECT_EQ(count(&DrawList::DefaultMaterial(), 3), 1);
+}
+
+TEST_F(DrawListTest, TransparentSubmeshesAreSingleDrawsFarthestFirst) {
+  const MaterialPtr glass = Glass(0.5f);
+  Add(box, {glass}, {0, 0, 5});
+  Add(box, {glass}, {0, 0, 20});
+  Add(box, {red}, {0, 0, 1});
+  Add(box, {glass}, {0, 0, 10});
+  Add(box, {glass}, {0, 0, -3});  // behind the camera: still drawn, and last
+  Build();
+
+  ASSERT_EQ(drawList.Opaque().size(), 1u);
+  std::vector<float> depths;
+  for (const DrawBatch& b : drawList.Transparent()) {
+    EXPECT_EQ(b.instanceCount, 1);
+    depths.push_back(drawList.Instances()[b.firstInstance][3].z);
+  }
+  EXPECT_EQ(depths, (std::vector<float>{20, 10, 5, -3}));
+}
+
+TEST_F(DrawListTest, AMorphedRendererIsABatchOfItsOwn) {
+  Mesh shaped = MakeBox({1, 1, 1});
+  shaped.blendShapes.push_back({"Squash", std::vector<Vec3>(shaped.positions.size(), Vec3(0, -0.2f, 0))});
+  const auto mesh = std::make_shared<const Mesh>(std::move(shaped));
+  Add(mesh, {red});
+  MeshRenderer* squashed = Add(mesh, {red});
+  squashed->SetBlendShapeWeight(0, 50);
+  Add(mesh, {red});
+  Build();
+
+  ASSERT_EQ(drawList.Opaque().size(), 2u);
+  for (const DrawBatch& b : drawList.Opaque()) {
+    if (b.morphed) {
+      EXPECT_EQ(b.morphed, squashed);
+      EXPECT_EQ(b.instanceCount, 1);
+    } else {
+      EXPECT_EQ(b.instanceCount, 2);
+    }
+  }
+}
+
+TEST_F(DrawListTest, RenderersWithoutTrianglesAreLeftOut) {
+  Add(std::make_shared<const Mesh>(), {red});
+  Build();
+  EXPECT_TRUE(drawList.Opaque().empty());
+  EXPECT_TRUE(drawList.Instances().empty());
+}
+
+TEST_F(DrawListTest, BuildingTheSameSceneAgainReusesItsStorage) {
+  for (int i = 0; i < 50; ++i) Add(i % 2 ? box : plane, {i % 3 ? red : Glass(0.5f)}, {0, 0, float(i)});
+  Build();
+  const Mat4* instances = drawList.Instances().data();
+  const DrawBatch* opaque = drawList.Opaque().data();
+  const DrawBatch* transparent = drawList.Transparent().data();
+  for (int frame = 0; frame < 3; ++frame) Build();
+  EXPECT_EQ(drawList.Instances().data(), instances);
+  EXPECT_EQ(drawList.Opaque().data(), opaque);
+  EXPECT_EQ(drawList.Transparent().data(), transparent);
+}
+
+}  // namespace
+}  // namespace engine

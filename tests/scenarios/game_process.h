@@ -1,0 +1,51 @@
+#pragma once
+// Runs the real game binary the way a player or CI would, and keeps what it printed.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/engine/prefs/prefs_test_support.h"
+
+extern char** environ;
+
+namespace vantaro::testing {
+
+struct GameProcessOutcome {
+  int exitCode = -1;  // -1: did not start or did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// `vantaro <arguments>`, its output kept in files under `scratch`.
+inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
+                                         const std::filesystem::path& scratch) {
+  arguments.insert(arguments.begin(), VANTARO_BINARY);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const std::filesystem::path outFile = scratch / "stdout", errFile = scratch / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  GameProcessOutcome outcome;
+  if (spawned != 0) return outcome;
+  int status = 0;
+  waitpid(child, &status, 0);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.out = engine::testing::ReadBytes(outFile);
+  outcome.err = engine::testing::ReadBytes(errFile);
+  return outcome;
+}
+
+}  // namespace vantaro::testing
