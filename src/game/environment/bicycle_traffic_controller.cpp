@@ -89,16 +89,17 @@ void BicycleTrafficController::Prefill() {
 
 void BicycleTrafficController::StartSpawner(double firstSlotTime) {
   StopCoroutine(_cyclistSpawningRoutine);
-  _cyclistSpawningRoutine = StartCoroutine(
-      SpawnCyclists(SlotRuns(bicycleDistribution, emptySpaceDistribution, SlotRuns::Turn::Filled),
-                    SlotClock(firstSlotTime, SpawnInterval())));
+  // Every spawner begins with a run of cyclists.
+  _spawnerRuns.emplace(bicycleDistribution, emptySpaceDistribution, SlotRuns::Turn::Filled);
+  _cyclistSpawningRoutine =
+      StartCoroutine(SpawnCyclists(SlotClock(firstSlotTime, SpawnInterval())));
 }
 
-engine::Routine BicycleTrafficController::SpawnCyclists(SlotRuns runs, SlotClock clock) {
+engine::Routine BicycleTrafficController::SpawnCyclists(SlotClock clock) {
   for (;;) {
     const double now = RoadClockSeconds(_cartUpdateMethod);
     for (; clock.IsDue(now); clock.Advance()) {
-      if (runs.Next().IsFilled()) {
+      if (_spawnerRuns->Next().IsFilled()) {
         SpawnCyclist(static_cast<float>(clock.Lateness(now)) * pathFlowSpeed);
       }
     }
