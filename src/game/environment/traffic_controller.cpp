@@ -70,8 +70,7 @@ void TrafficController::Initialize(const LevelData& levelData, bool isBonusLevel
   MeasureCarTemplates();
   _isLooped = levelData.IsLooped();
   _trafficFlowSpeed = levelData.TrafficFlowSpeed;
-  _coinSpawnProbability = levelData.CoinSpawnProbability;
-  _gapChances.coinSpawnProbability = _coinSpawnProbability;
+  _gapChances.coinSpawnProbability = levelData.CoinSpawnProbability;
   _carDistribution = levelData.CarDistribution;
   RefreshSelectedCarVisual();
 

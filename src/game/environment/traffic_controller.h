@@ -104,12 +104,10 @@ class TrafficController : public engine::Component {
   float ComboItemSpawnChanceInDoubleSpace() const { return _gapChances.comboItemByGapLength[1]; }
   float ComboItemSpawnChanceInTripleSpace() const { return _gapChances.comboItemByGapLength[2]; }
   bool IsDistributionMode() const { return generateTrafficByDistribution; }
-  bool IsLooped() const { return _isLooped; }
   const std::string& SpawnSequenceText() const { return _spawnSequenceText; }
   const DistributionVector& EmptySpaceDistribution() const { return _emptySpaceDistribution; }
   bool CanSpawnKey() const { return _canSpawnKey; }
   int KeySpawnSpaceNumber() const { return _keySpawnSpaceNumber; }
-  int NumberOfSpawnedCoins() const { return _numberOfSpawnedCoins; }
   bool KeySpawned() const { return _keySpawned; }
   float SlotLength() const { return _carDimensions.z; }
   float SlotPitch() const { return _carDimensions.z + _trafficFollowDistance; }
@@ -149,7 +147,6 @@ class TrafficController : public engine::Component {
   std::string _spawnSequenceText;
   DistributionVector _carDistribution;
   float _trafficFlowSpeed = 0;
-  float _coinSpawnProbability = 0;
   engine::MaterialPtr _trafficCarMaterial;
   engine::Ref<ParkingLotController> _currentlyActiveLot;
   engine::Ref<RoadJoinDetector> _listenedDetector;
@@ -168,7 +165,7 @@ class TrafficController : public engine::Component {
   float _spawnInterval = 0;
   std::vector<float> _carTemplateLengths;  // box length of each car template, in order
   DollyCartCustom::UpdateMethod _cartUpdateMethod = DollyCartCustom::UpdateMethod::PhysicsStep;
-  GapItemChances _gapChances;
+  GapItemChances _gapChances;  // the combo item chances and the level's coin chance
   std::optional<SlotRuns> _spawnerRuns;  // distribution mode; its gap count is _spaceCount
   engine::Asset<engine::Template> _selectedCarVisual;
 };

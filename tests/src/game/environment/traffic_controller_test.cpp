@@ -281,6 +281,60 @@ TEST_F(TrafficRoadTest, AMergedLotCarJoinsWhereTheRoadPassesNearestAndLeavesAtIt
   EXPECT_TRUE(road->CarsOnTheRoad().empty());
 }
 
+TEST_F(TrafficRoadTest, TheRemoteDistributionTypeChoosesWhereTheGapsComeFrom) {
+  GameConfig* config = GameConfig::Instance();
+  config->_emptySpaceDistributions = {EmptySpaceDistribution({{1, 0}}),
+                                      EmptySpaceDistribution({{2, 0}})};
+  config->_emptySpaceDistributionsType2 = {EmptySpaceDistribution({{3, 0}}),
+                                           EmptySpaceDistribution({{4, 0}})};
+  config->_emptySpaceDistributionsType3 = {EmptySpaceDistribution({{5, 0}}),
+                                           EmptySpaceDistribution({{6, 0}})};
+  config->_spawnSequenceTexts = {"1-0-0", "1-1-0"};
+  level.SpawnSequenceText = "1-0";
+  level.EmptySpaceDistribution = {{7, 0}};
+  level.CarDistribution = {{1, 0}};
+  struct Case {
+    const char* what;
+    std::uint8_t type;
+    bool designerDistributionMode;
+    LevelType levelType;
+    bool distributionMode;
+    float gaps;          // the first count of the gap distribution in force
+    const char* pattern;
+  };
+  const Case cases[] = {
+      {"level defaults keep the designer's mode", 1, false, LevelType::Default, false, 7, "1-0"},
+      {"level defaults, designer distributions", 1, true, LevelType::Default, true, 7, "1-0"},
+      {"the per-level distributions", 2, false, LevelType::Default, true, 2, "1-0"},
+      {"the per-level patterns", 3, true, LevelType::Default, false, 9, "1-1-0"},
+      {"the second kind of distributions", 4, false, LevelType::Default, true, 4, "1-0"},
+      {"the third kind of distributions", 5, false, LevelType::Default, true, 6, "1-0"},
+      {"a bonus level keeps the designer's road", 3, true, LevelType::Bonus, true, 9, "1-0"},
+  };
+  tuning.levelNumber = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    road = runtime.CreateEntity(c.what)->AddComponent<TrafficController>();
+    road->carTemplates = {TrafficCarTemplate()};
+    road->trafficPath = path;
+    road->generateTrafficByDistribution = c.designerDistributionMode;
+    road->_emptySpaceDistribution = {{9, 0}};
+    tuning.emptySpaceDistributionType = c.type;
+    Start(c.levelType);
+    EXPECT_EQ(road->IsDistributionMode(), c.distributionMode);
+    EXPECT_EQ(road->EmptySpaceDistribution().front().x, c.gaps);
+    EXPECT_EQ(road->SpawnSequenceText(), c.pattern);
+    // Level 2 is even: the early key is armed for one of the first three gaps, but never on a
+    // bonus level.
+    EXPECT_EQ(road->CanSpawnKey(), c.levelType != LevelType::Bonus);
+    if (road->CanSpawnKey()) {
+      EXPECT_GE(road->KeySpawnSpaceNumber(), 1);
+      EXPECT_LE(road->KeySpawnSpaceNumber(), 3);
+    }
+    road->entity().SetActive(false);
+  }
+}
+
 // The model a car shows now (the one swapped out goes at the end of the frame).
 std::string ModelName(TrafficCarBehaviour& car) {
   for (int i = 0; i < car.MeshParent->ChildCount(); ++i) {
