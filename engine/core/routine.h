@@ -4,6 +4,10 @@
 //   co_await WaitForSecondsRealtime{s};  // real seconds, ignoring the time scale
 //   co_await NextFrame{};
 //   co_await WaitUntil{[&] { return ready; }};  // tested once a frame
+//   (GCC 12 destroys the temporaries of a co_await expression twice: a condition that owns its
+//   captures, like a Ref or a shared_ptr, must be built before the co_await:
+//     WaitUntil ready{[target] { return !target || target->Ready(); }};
+//     co_await ready;)
 //   co_await OtherRoutine();             // runs it, resumes when it ends
 // Started through Component::StartCoroutine, it runs to its first wait inside that call and
 // resumes in the frame's sequence phase, after Update.
