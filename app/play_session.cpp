@@ -24,9 +24,10 @@ std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime, const 
     if (!session->_report) return nullptr;
   }
   PlaySession* self = session.get();
-  session->_watcher->LevelFinished.Subscribe([self](const autoplay::LevelOutcome& level) {
+  session->_watcher->LevelFinished.Subscribe([self, &runtime](const autoplay::LevelOutcome& level) {
     if (level.success) ++self->_wins;
     if (self->_report) self->_report->Write(level);
+    if (self->_levelLimit > 0 && self->CompletedLevels() >= self->_levelLimit) runtime.RequestQuit();
   });
   if (!play.recordFile.empty()) {
     session->_recorder = PointerRecorder::Open(runtime, play.recordFile, error);
@@ -39,10 +40,6 @@ std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime, const 
 }
 
 PlaySession::~PlaySession() = default;
-
-bool PlaySession::WantsToStop() const {
-  return _levelLimit > 0 && _watcher->FinishedCount() >= _levelLimit;
-}
 
 int PlaySession::CompletedLevels() const { return _watcher->FinishedCount(); }
 

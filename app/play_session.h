@@ -1,10 +1,10 @@
 #pragma once
 // What a run does around the game, from its options: the built-in player, the recording of the
-// pointer, the level report, and the stop after a number of completed levels. Start it after
-// the runtime and any pointer script, before the game scene:
+// pointer, the level report, and the stop after a number of completed levels (it asks the
+// runtime to quit). Start it after the runtime and any pointer script, before the game scene:
 //
 //   std::unique_ptr<PlaySession> session = PlaySession::Start(runtime, options, error);
-//   while (...) { runtime.Tick(); if (session->WantsToStop()) runtime.RequestQuit(); }
+//   while (!runtime.QuitRequested()) runtime.Tick();
 //   session->Finish();  // the report's summary line
 #include <memory>
 #include <string>
@@ -32,8 +32,6 @@ class PlaySession {
                                             std::string& error);
   ~PlaySession();
 
-  // The run has completed the levels it was asked for.
-  bool WantsToStop() const;
   int CompletedLevels() const;
   // Writes the report's summary line and says how the run went.
   void Finish();

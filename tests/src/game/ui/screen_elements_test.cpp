@@ -14,6 +14,8 @@
 #include "src/game/ui/elements/loading_text_element.h"
 #include "src/game/ui/elements/multiplier_bar.h"
 #include "src/game/ui/elements/theme_progress_element.h"
+#include "src/game/ui/elements/theme_tint.h"
+#include "src/game/ui/panels/main_menu_panel.h"
 #include "src/game/ui/panels/game_over_panel.h"
 #include "src/game/ui/panels/loading_panel.h"
 #include "src/game/ui/popups/settings_popup.h"
@@ -197,6 +199,21 @@ TEST_F(ScreenElementsTest, SettingsSwitchSoundAndVibrationAndOpenThePrivacyPolic
   Tap(CentreOf(Find(settings, "Card/Close")));
   runtime.RunFrames(30);
   EXPECT_EQ(ui().CurrentPopup(), nullptr);
+}
+
+}  // namespace
+}  // namespace vantaro::testing
+
+namespace vantaro::testing {
+namespace {
+
+TEST_F(ScreenElementsTest, TheMenuTakesTheColoursOfTheSelectedTheme) {
+  engine::Color city;
+  ASSERT_TRUE(ThemeTint::TryGetColor("City", ThemeTint::Role::Main, city));
+  player().ChangeTheme("City");
+  ui().OpenPanelWithParameters(std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
+  runtime.RunFrames(2);
+  EXPECT_EQ(Find(Screen<MainMenuPanel>(), "Strip/Current").GetComponent<engine::Image>()->GetColor(), city);
 }
 
 }  // namespace
