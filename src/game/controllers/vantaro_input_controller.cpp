@@ -74,11 +74,13 @@ void VantaroInputController::OnDestroy() {
 engine::Routine VantaroInputController::WaitForFirstCarThenStart(std::string subInputName,
                                                                  engine::Ref<RoadJoinDetector> detector) {
   // A detector destroyed meanwhile ends the wait without a mode.
-  co_await engine::WaitUntil{[detector] {
+  // Named, not written inside co_await: the condition owns a reference (engine/core/routine.h).
+  auto carIsWaiting = [detector] {
     LotCarBehaviour* car = nullptr;
     RoadJoinDetector* d = detector.Get();
     return !d || d->TryGetWaitingCarAtStopPoint(car);
-  }};
+  };
+  co_await engine::WaitUntil{carIsWaiting};
   RoadJoinDetector* d = detector.Get();
   if (!d) co_return;
   _activeSubInput = MakeSubInput(subInputName, d);
