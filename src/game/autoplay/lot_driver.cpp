@@ -73,6 +73,8 @@ bool LotDriver::Clear(const engine::Runtime& runtime, const ParkingLotController
   Reading reading = _judging.reading;
   const auto waited = static_cast<float>(now - _judging.since);
   reading.clearance -= kSettlingPerSecond * std::max(0.0f, waited - _care.patienceSeconds);
+  // Waited so long that it goes whatever it sees.
+  if (reading.clearance <= kGivingUpClearance) return true;
   return !GapJudge::FirstTouch(_judging.route, departure, _obstacles, reading);
 }
 

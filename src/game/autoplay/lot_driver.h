@@ -36,8 +36,10 @@ class LotDriver {
   static constexpr float kPressToMoveSeconds = 0.05f;
   // The merge animation (a turn, then a look down the road), during which the car can crash.
   static constexpr float kMergeSeconds = 0.45f;
-  // How much clearance a player who waited past its patience gives up per second.
+  // How much clearance a player who waited past its patience gives up per second, and the
+  // clearance at which it goes whatever it sees (a way that never clears stalls nobody).
   static constexpr float kSettlingPerSecond = 0.15f;
+  static constexpr float kGivingUpClearance = -2.0f;
 
   LotDriver(PointerHand& hand, const AutoplayCare& care, engine::Random& random)
       : _hand(hand), _care(care), _random(random) {}

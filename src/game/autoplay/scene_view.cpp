@@ -14,16 +14,22 @@
 namespace vantaro::autoplay {
 namespace {
 
-// A cart's speed as seen on screen: along the entity's heading, nothing when it is off.
+// A cart's speed as seen on screen: along the entity's heading; nothing when the cart is off
+// or stands at the end of its path, where it cannot go on.
 engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* cart) {
   if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
   engine::SplinePath* path = cart->Path();
   float speed = cart->m_Speed;
-  if (path && cart->m_PositionUnits != engine::PositionUnits::Distance) {
-    // Units a second of another kind: measured over one unit of them.
+  if (path) {
     const float here = path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
-    const float ahead = path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits, engine::PositionUnits::Distance);
-    speed *= ahead - here;
+    if (cart->m_PositionUnits != engine::PositionUnits::Distance) {
+      // Units a second of another kind: measured over one unit of them.
+      speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits, engine::PositionUnits::Distance) - here;
+    }
+    constexpr float kAtEnd = 1e-3f;
+    if (!path->looped && ((speed > 0 && here >= path->PathLength() - kAtEnd) || (speed < 0 && here <= kAtEnd))) {
+      return {0, 0};
+    }
   }
   return GroundDirection(entity.transform().Forward()) * speed;
 }
@@ -61,6 +67,11 @@ void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& 
     // A lot car carries its traffic component, switched off, while it merges.
     if (car->HasCrashed() || !car->Enabled() || car->GetComponent<LotCarBehaviour>()) continue;
     Add(car->entity(), car->dolly.Get(), out);
+  }
+  // A car merging ahead is harmless until its merge ends; then it is traffic like any other.
+  for (engine::Component* c : runtime.OfExactType<LotCarBehaviour>()) {
+    auto* car = static_cast<LotCarBehaviour*>(c);
+    if (car->joiningTheRoad && !car->crashed) Add(car->entity(), car->dolly.Get(), out);
   }
   for (engine::Component* c : runtime.OfExactType<CyclistBehaviour>()) {
     auto* cyclist = static_cast<CyclistBehaviour*>(c);

@@ -21,8 +21,8 @@ namespace vantaro::autoplay {
 // has none).
 GroundBox FootprintOf(const engine::Entity& entity);
 
-// Replaces `out` with the traffic cars and cyclists that can still be hit: not crashed, not
-// lot cars in the middle of their merge.
+// Replaces `out` with the traffic cars and cyclists that can still be hit (not crashed), and
+// the lot cars merging, which are traffic once their merge ends.
 void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& out);
 
 // The lot car's way out from a distance along its exit path to the path's end, with its own
