@@ -8,7 +8,6 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/runtime.h"
-#include "engine/core/time.h"
 #include "src/game/environment/traffic_distribution.h"
 #include "src/utils/collection_extensions.h"
 
@@ -35,7 +34,7 @@ void BicycleTrafficController::Initialize(float /*carSpeed*/, const LevelData& l
   Prefill();
   // The prefill has just taken the slot at the start of the lane: the spawner's first slot
   // comes one interval later, where that one has moved on.
-  StartSpawner(engine::Time::Seconds() + SpawnInterval());
+  StartSpawner(RoadClockSeconds(_cartUpdateMethod) + SpawnInterval());
 }
 
 void BicycleTrafficController::Fail(const std::string& problem) const {
@@ -56,6 +55,8 @@ void BicycleTrafficController::CheckDesignerData() {
     const std::optional<engine::Vec3> box = CollisionBoxSize(*copy.Root());
     if (!box) Fail(fmt::format("{0} has no solid box collider", asset.Name()));
     _bicycleDimensions = *box;
+    // A cyclist without a cart gets one that moves every frame.
+    _cartUpdateMethod = CartUpdateMethodOf(*copy.Root(), DollyCartCustom::UpdateMethod::Frame);
   }
   const engine::SplinePath* path = bicyclePath.Get();
   if (!path || path->SegmentCount() < 1) Fail("bicyclePath is not a path of at least one segment");
@@ -88,16 +89,17 @@ void BicycleTrafficController::Prefill() {
 
 void BicycleTrafficController::StartSpawner(double firstSlotTime) {
   StopCoroutine(_cyclistSpawningRoutine);
-  _cyclistSpawningRoutine = StartCoroutine(
-      SpawnCyclists(SlotRuns(bicycleDistribution, emptySpaceDistribution, SlotRuns::Turn::Filled),
-                    SlotClock(firstSlotTime, SpawnInterval())));
+  // Every spawner begins with a run of cyclists.
+  _spawnerRuns.emplace(bicycleDistribution, emptySpaceDistribution, SlotRuns::Turn::Filled);
+  _cyclistSpawningRoutine =
+      StartCoroutine(SpawnCyclists(SlotClock(firstSlotTime, SpawnInterval())));
 }
 
-engine::Routine BicycleTrafficController::SpawnCyclists(SlotRuns runs, SlotClock clock) {
+engine::Routine BicycleTrafficController::SpawnCyclists(SlotClock clock) {
   for (;;) {
-    const double now = engine::Time::Seconds();
+    const double now = RoadClockSeconds(_cartUpdateMethod);
     for (; clock.IsDue(now); clock.Advance()) {
-      if (runs.Next().IsFilled()) {
+      if (_spawnerRuns->Next().IsFilled()) {
         SpawnCyclist(static_cast<float>(clock.Lateness(now)) * pathFlowSpeed);
       }
     }
@@ -148,7 +150,7 @@ void BicycleTrafficController::SortByDistance() {
 void BicycleTrafficController::ToggleTraffic(bool isEnabled) {
   if (_trafficStopped == !isEnabled) return;
   _trafficStopped = !isEnabled;
-  if (isEnabled) StartSpawner(engine::Time::Seconds());
+  if (isEnabled) StartSpawner(RoadClockSeconds(_cartUpdateMethod));
   else StopCoroutine(_cyclistSpawningRoutine);
   for (const auto& ref : cyclistsOnTheRoad) {
     CyclistBehaviour* cyclist = ref.Get();

@@ -8,6 +8,7 @@
 //
 // Cyclists ride at pathFlowSpeed, the lane's own designer value; the speed the level passes in
 // is not used.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class BicycleTrafficController : public engine::Component {
   void CheckDesignerData();
   void Prefill();
   void StartSpawner(double firstSlotTime);
-  engine::Routine SpawnCyclists(SlotRuns runs, SlotClock clock);
+  engine::Routine SpawnCyclists(SlotClock clock);
   CyclistBehaviour* SpawnCyclist(float distance);
   void ToggleCyclistKnowledge(CyclistBehaviour* cyclist, bool isAdded);
   void OnCyclistDespawned(CyclistBehaviour* cyclist);
@@ -79,8 +80,11 @@ class BicycleTrafficController : public engine::Component {
 
   std::vector<engine::Ref<CyclistBehaviour>> cyclistsOnTheRoad;
   engine::RoutineHandle _cyclistSpawningRoutine;
+  std::optional<SlotRuns> _spawnerRuns;  // the running spawner's runs
   bool _trafficStopped = false;
   engine::Vec3 _bicycleDimensions{0, 0, 0};
+  // How the cyclists' carts move, and so which clock the spawner keeps.
+  DollyCartCustom::UpdateMethod _cartUpdateMethod = DollyCartCustom::UpdateMethod::Frame;
 };
 
 }  // namespace vantaro

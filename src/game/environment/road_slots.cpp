@@ -8,6 +8,18 @@
 
 namespace vantaro {
 
+double RoadClockSeconds(DollyCartCustom::UpdateMethod cartUpdateMethod) {
+  const engine::TimeState& time = engine::Runtime::Current().time();
+  return cartUpdateMethod == DollyCartCustom::UpdateMethod::PhysicsStep ? time.fixedTime
+                                                                        : time.time;
+}
+
+DollyCartCustom::UpdateMethod CartUpdateMethodOf(const engine::Entity& root,
+                                                 DollyCartCustom::UpdateMethod otherwise) {
+  const auto* cart = root.GetComponentInChildren<DollyCartCustom>(/*includeInactive=*/true);
+  return cart ? cart->m_UpdateMethod : otherwise;
+}
+
 void PlaceAtDistance(DollyCartCustom& cart, float distance) {
   const engine::SplinePath* path = cart.Path();
   if (!path) return;

@@ -13,11 +13,21 @@
 
 namespace vantaro {
 
+// The time up to which the carts of a road have been carried: the fixed steps' time for carts
+// that move in the physics step (it falls behind the frame time when a slow frame drops steps),
+// the frame time otherwise. A road keeps its slots on the clock its carts ride.
+double RoadClockSeconds(DollyCartCustom::UpdateMethod cartUpdateMethod);
+
+// The update method of the first cart in a tree, or `otherwise` when it has none.
+DollyCartCustom::UpdateMethod CartUpdateMethodOf(const engine::Entity& root,
+                                                 DollyCartCustom::UpdateMethod otherwise);
+
 // Slots that leave the start of a road one fixed interval apart. The slot times are counted
 // from the first one rather than from each resumption, so frames that end late never stretch
 // the pattern: a slot decided late is placed as far along as it has travelled by then.
 //
 //   for (;;) {
+//     const double now = RoadClockSeconds(method);
 //     for (; clock.IsDue(now); clock.Advance()) Spawn(clock.Lateness(now) * speed);
 //     co_await engine::WaitForSeconds{clock.SecondsUntilNext(now)};
 //   }

@@ -36,6 +36,33 @@ class RoadScene : public GameScene {
                                                                    length));
   }
 
+  // A traffic car 1.5 long, painted "Paint/Traffic", its cart moving in the physics step.
+  static engine::Asset<engine::Template> TrafficCarTemplate(float length = 1.5f) {
+    return MakeTemplate(fmt::format("TrafficCar{0}", length), fmt::format(R"({{
+      "layer": 7,
+      "components": [
+        {{"type": "Rigidbody", "isKinematic": true}},
+        {{"type": "BoxCollider", "size": [0.8, 0.6, {0}], "center": [0, 0.35, 0]}},
+        {{"type": "DollyCartCustom", "m_UpdateMethod": "PhysicsStep"}},
+        {{"type": "TrafficCarBehaviour", "MeshParent": "MeshParent", "dolly": "",
+          "selfRigidbody": ""}}
+      ],
+      "children": [{{"name": "MeshParent", "children": [{{"name": "Model", "components": [
+        {{"type": "SpawnableLotCarVisual", "_bodyRenderer": "MeshParent/Model"}},
+        {{"type": "ProceduralMesh",
+          "materials": [{{"name": "Paint/Traffic", "color": [0.9, 0.9, 0.9, 1]}}],
+          "parts": [{{"shape": "Box", "size": [0.8, 0.5, {0}]}}]}}]}}]}}]
+      }})",
+                                                                      length));
+  }
+
+  // A collectable: a trigger box on a kinematic body, named after what it is.
+  static engine::Asset<engine::Template> ItemTemplate(const std::string& name) {
+    return MakeTemplate(name, R"({"components": [
+        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+        {"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.6, 0.6]}]})");
+  }
+
   // Straight along +z from the origin.
   engine::SplinePath* Road(float length, const std::string& name = "Road") {
     return MakePath(name, {0, 0, 0}, {0, 0, length});

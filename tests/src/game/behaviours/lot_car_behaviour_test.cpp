@@ -1,0 +1,134 @@
+#include "src/game/behaviours/lot_car_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/entity.h"
+#include "tests/src/game/lot_scene.h"
+
+namespace vantaro {
+namespace {
+
+using testing::LotScene;
+
+class LotCarTest : public LotScene {
+ protected:
+  float Speed(const LotCarBehaviour* car) const { return car->dolly->m_Speed; }
+  float Position(const LotCarBehaviour* car) const { return car->CurrentDollyPosition(); }
+};
+
+TEST_F(LotCarTest, ALoneCarAcceleratesAtTwentyThenStandsAtTheStopPoint) {
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  StartLot();
+  // 20 units/s^2 is 0.4 more each 0.02 s step, up to the maximum of 4.
+  for (int step = 1; step <= 12; ++step) {
+    Frames(1);
+    EXPECT_NEAR(Speed(car), std::min(0.4f * step, kSpeed), 1e-4) << "step " << step;
+  }
+  ASSERT_TRUE(RunUntil([&] { return Speed(car) == 0; }, 5));
+  EXPECT_TRUE(car->IsAtStopDistance());
+  EXPECT_NEAR(Z(car), kExitEnd - kStopFromEnd, LotCarBehaviour::kStopWindow);
+  const float standing = Position(car);
+  Seconds(2);
+  EXPECT_EQ(Position(car), standing);
+  EXPECT_EQ(Speed(car), 0);
+}
+
+TEST_F(LotCarTest, TheBodyTakesPartInPhysicsOnlyFromTheStopWindowToTheJoinPoint) {
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  StartLot();
+  Frames(2);
+  EXPECT_TRUE(car->selfRigidbody->IsKinematic());
+  ASSERT_TRUE(RunUntil([&] { return car->IsAtStopDistance(); }, 5));
+  Frames(1);
+  EXPECT_FALSE(car->selfRigidbody->IsKinematic());
+}
+
+// Whichever of the car and the detector steps first, a release inside the exit zone leaves the
+// car reversing at its move-back speed.
+class ReleaseInExitZoneTest : public LotCarTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReleaseInExitZoneTest, TheCarReversesBehindTheStopPointAndCreepsBack) {
+  const bool detectorFirst = GetParam();
+  if (detectorFirst) MakeDetector();
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  StartLot();
+  MakeInput("Hold");
+  ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
+  Press();
+  ASSERT_TRUE(RunUntil([&] { return Position(car) > car->StopPositionOnPath() + 0.8f; }, 3));
+  Release();
+  Frames(2);  // the release is read in the first frame, the cars step in the next
+  EXPECT_TRUE(car->InBetweenStopAndJoinDistance());
+  EXPECT_FLOAT_EQ(Speed(car), -kMoveBack);
+  EXPECT_FALSE(car->movementEnabled);
+  float lowest = Position(car);
+  for (int i = 0; i < 150; ++i) {
+    Frames(1);
+    lowest = std::min(lowest, Position(car));
+    EXPECT_LT(Position(car), car->RoadJoinPositionOnPath());
+  }
+  EXPECT_LT(lowest, car->StopPositionOnPath());
+  EXPECT_TRUE(car->IsAtStopDistance());
+  EXPECT_EQ(Speed(car), 0);
+  EXPECT_TRUE(car->movementEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepOrders, ReleaseInExitZoneTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DetectorFirst" : "CarFirst"; });
+
+TEST_F(LotCarTest, AQueueStopsAboutThreeEighthsBehindEachCar) {
+  // A follower stops as soon as 2d - 0.75 drops below the 0.1 crawl, a little short of 0.375.
+  MakeCar("Front", 0, 3);
+  MakeCar("Middle", -3, 2);
+  MakeCar("Back", -6, 1);
+  StartLot();
+  Seconds(6);
+  EXPECT_TRUE(cars[0]->IsAtStopDistance());
+  for (int i = 1; i < 3; ++i) {
+    const float gap = (Z(cars[i - 1]) - 0.75f) - (Z(cars[i]) + 0.75f);
+    EXPECT_GT(gap, 0.33f) << cars[i]->entity().Name();
+    EXPECT_LT(gap, 0.44f) << cars[i]->entity().Name();
+    EXPECT_EQ(Speed(cars[i]), 0);
+  }
+}
+
+TEST_F(LotCarTest, FollowingProposesTwiceTheDistanceLessThreeQuartersAndBacksOffDoubled) {
+  struct Case {
+    float gap;       // from the probes to the car ahead
+    float expected;  // the cart's speed after one step
+  };
+  // 2d - 0.75: a crawl under 0.1 stands still, a negative proposal is doubled.
+  const Case cases[] = {{0.45f, 0.15f}, {0.40f, 0}, {0.35f, 0}, {0.20f, -0.7f}, {0.05f, -1.3f}};
+  LotCarBehaviour* ahead = MakeCar("Ahead", 0, 2);
+  LotCarBehaviour* behind = MakeCar("Behind", -4, 1);
+  StartLot();
+  ahead->dolly->Toggle(false);  // the car ahead stands where it is put
+  ahead->ToggleMovement(false);
+  ahead->dolly->m_MovementEnabled = true;
+  ahead->dolly->SetCartPosition(2);
+  for (const Case& c : cases) {
+    // The probes sit 0.76 ahead of the centre and the car ahead's box reaches 0.75 back.
+    behind->dolly->m_Speed = 0;  // the cart steps before the car decides
+    behind->dolly->SetCartPosition(Position(ahead) + 4 - 1.51f - c.gap);
+    engine::Physics::SyncTransforms();
+    Frames(1);
+    EXPECT_NEAR(Speed(behind), c.expected, 0.02f) << "gap " << c.gap;
+  }
+}
+
+TEST_F(LotCarTest, ACarTouchedByAHigherPriorityCarBacksOffAtFullSpeed) {
+  LotCarBehaviour* front = MakeCar("Front", 0, 2);
+  LotCarBehaviour* back = MakeCar("Back", 0, 1);  // the same path
+  StartLot();
+  // The front car waits at its stop point, where its body is dynamic; the back car overlaps it.
+  front->dolly->SetCartPosition(front->StopPositionOnPath());
+  back->dolly->SetCartPosition(front->StopPositionOnPath() - 1.3f);
+  ASSERT_TRUE(RunUntil([&] { return Speed(back) < 0; }, 0.2));
+  EXPECT_FLOAT_EQ(Speed(back), -kSpeed);
+}
+
+}  // namespace
+}  // namespace vantaro
