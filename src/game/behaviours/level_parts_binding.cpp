@@ -13,8 +13,9 @@
 #include "src/game/controllers/vantaro_input_controller.h"
 #include "src/game/environment/bicycle_traffic_controller.h"
 #include "src/game/environment/parking_lot_controller.h"
+#include "src/game/environment/traffic_controller.h"
+#include "src/game/ui/ui_level_screens.h"
 #include "src/logger/kel_logger.h"
-#include "src/ui/kel_ui_controller.h"
 
 namespace vantaro {
 namespace {
@@ -116,6 +117,33 @@ class BicycleLanePart final : public LevelBicycleLane {
   engine::Ref<BicycleTrafficController> _lane;
 };
 
+class RoadPart final : public LevelRoad {
+ public:
+  explicit RoadPart(TrafficController& road) : _road(&road) {}
+
+  void Initialize(const LevelData& levelData, bool isBonusLevel, bool isSideTrafficController,
+                  LevelType levelType) override {
+    TrafficController* road = _road.Get();
+    if (!road) return;
+    try {
+      road->Initialize(levelData, isBonusLevel, isSideTrafficController, levelType);
+    } catch (const std::exception& e) {
+      // The road's designer data cannot fill it: the level plays with an empty road.
+      LogError(fmt::format("Road '{}' not started: {}", road->entity().Name(), e.what()));
+    }
+  }
+  void UpdateLotData(LevelLot& lot) override;
+  void ChangeTrafficFlowSpeed(float v) override {
+    if (TrafficController* road = _road.Get()) road->ChangeTrafficFlowSpeed(v);
+  }
+  void ReverseTheTraffic() override {
+    if (TrafficController* road = _road.Get()) road->ReverseTheTraffic();
+  }
+
+ private:
+  engine::Ref<TrafficController> _road;
+};
+
 class InputPart final : public LevelInput {
  public:
   void Initialize(const std::string& inputType, LevelLot& lot) override {
@@ -129,25 +157,11 @@ class InputPart final : public LevelInput {
   }
 };
 
-// The screens through the UI controller. None of the level's screens is in the game yet, so
-// every one reports itself absent and the level goes on without it.
-class UiScreens final : public LevelScreens {
- public:
-  bool OpenChallengeLevelStart(VantaroLevelBehaviour&, ChallengeLevelType,
-                               std::function<void()>) override {
-    return false;
-  }
-  bool OpenBonusLevelStart(std::function<void()>) override { return false; }
-  bool OpenMainMenu(LevelType, std::function<void()>) override { return false; }
-  bool OpenMissionPopup() override { return false; }
-  void CloseCurrentPanel() override {
-    KelUIController* ui = KelUIController::Instance();
-    if (ui && ui->IsInitialized() && ui->CurrentPanel()) ui->CloseCurrentPanel();
-  }
-  bool OpenChest(std::function<void()>) override { return false; }
-  bool OpenEndScreen(LevelEndScreen, VantaroLevelBehaviour&, int, bool) override { return false; }
-  void ResetComboGauge() override {}
-};
+void RoadPart::UpdateLotData(LevelLot& lot) {
+  const auto* part = dynamic_cast<ParkingLotPart*>(&lot);
+  TrafficController* road = _road.Get();
+  if (road && part && part->Lot()) road->UpdateLotData(part->Lot());
+}
 
 bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
   return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
@@ -157,6 +171,12 @@ bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
 
 LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   LevelParts parts;
+  if (TrafficController* road = level.trafficController.Get()) {
+    parts.mainRoad = std::make_shared<RoadPart>(*road);
+  }
+  for (const auto& side : level.sideTrafficControllers) {
+    if (TrafficController* road = side.Get()) parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
+  }
   for (const auto& lot : level.parkingLotControllers) {
     if (ParkingLotController* real = lot.Get()) parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
   }
@@ -166,7 +186,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     }
   }
   parts.input = std::make_shared<InputPart>();
-  parts.screens = std::make_shared<UiScreens>();
+  parts.screens = MakeUiLevelScreens();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }
