@@ -9,9 +9,9 @@
 #include "engine/core/entity.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "src/game/behaviours/spawnable_lot_car_visual.h"
 #include "src/game/controllers/vantaro_input_controller.h"
 #include "src/game/controllers/vantaro_player_data.h"
+#include "src/game/data/game_config.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/component_extensions.h"
 
@@ -67,7 +67,7 @@ bool ParkingLotController::IsCurrentLotComboActive() {
   return detector && detector->ComboIsActive();
 }
 
-void ParkingLotController::Initialize(const LotLevelData& levelData, int lotIndex, LotLevelType levelType) {
+void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) {
   const int wanted = lotIndex >= 0 && lotIndex < static_cast<int>(levelData.CarCount.size())
                          ? levelData.CarCount[static_cast<size_t>(lotIndex)]
                          : 0;
@@ -127,8 +127,13 @@ void ParkingLotController::Initialize(const LotLevelData& levelData, int lotInde
 void ParkingLotController::ChangeCarVisuals() {
   const std::string carName =
       KelPlayerDataManager::GetStringPlayerPref(VantaroPlayerData::SelectedCarKey);
-  if (carName.empty()) return;
-  ChangeCarVisuals(CarVisualTemplateName(carName));
+  const GameConfig* config = GameConfig::Instance();
+  if (carName.empty() || !config) return;
+  try {
+    ChangeCarVisuals(config->CarData().GetTemplate(carName));
+  } catch (const std::exception& missing) {
+    ComponentExtensions::KelLog(*this, missing.what(), KelLogger::LogType::Error);
+  }
 }
 
 void ParkingLotController::ChangeCarVisuals(const std::string& visualTemplateName) {

@@ -21,7 +21,7 @@ class RoadJoinDetectorTest : public LotScene {
  protected:
   // One car driving out under a held press; the road takes merged cars as the traffic
   // controller does.
-  LotCarBehaviour* DriveOut(LotLevelType type = LotLevelType::Default) {
+  LotCarBehaviour* DriveOut(LevelType type = LevelType::Default) {
     LotCarBehaviour* car = MakeCar("Car", 0, 1);
     StartLot(type);
     MakeInput("Hold");
@@ -89,7 +89,7 @@ TEST_F(RoadJoinDetectorTest, AMergingCarTakesTheTrafficPaintAndSavesIt) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   MakeLot();
   detector->trafficCarMaterial = trafficPaint;
-  lot->Initialize(Level(1), 0, LotLevelType::Default);
+  lot->Initialize(Level(1), 0, LevelType::Default);
   lot->StartCars();
   engine::MaterialPtr ownPaint = car->GetBodyMaterial();
   MakeInput("Hold");
@@ -110,7 +110,7 @@ TEST_F(RoadJoinDetectorTest, AChallengeCarOnlyLeavesTheLotAndDrivesOn) {
   car->isChallengeCar = true;
   car->challengeCarStopPositionFromEnd = kStopFromEnd;
   car->challengeCarJoinPositionFromEnd = kJoinFromEnd;
-  StartLot(LotLevelType::Challenge);
+  StartLot(LevelType::Challenge);
   car->ExitedLot.Subscribe([this](LotCarBehaviour*) { ++exits; });
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
@@ -132,7 +132,7 @@ TEST_F(RoadJoinDetectorTest, TheIndicatorRingsGrowUnderTheMergingCarThenGo) {
   RoadJoinDebugSettings settings = detector->GetDebugSettings();
   settings.joinIndicatorEnabled = true;
   detector->SetDebugSettings(settings);
-  lot->Initialize(Level(1), 0, LotLevelType::Default);
+  lot->Initialize(Level(1), 0, LevelType::Default);
   lot->StartCars();
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
@@ -158,11 +158,11 @@ TEST_F(RoadJoinDetectorTest, EnterRoadCombosEarnTheLevelsFillPerMerge) {
   testing::RemoteValues remote(runtime, R"({"combo_type": "1"})");
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   MakeLot();
-  LotLevelData level = Level(1);
+  LevelData level = Level(1);
   level.ComboFillAmountPerCarJoin = 0.3f;
-  lot->Initialize(level, 0, LotLevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default);
   lot->StartCars();
-  EXPECT_EQ(combo->initializedWith, LotComboType::EnterRoad);
+  EXPECT_EQ(combo->initializedWith, ComboType::EnterRoad);
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
   Press();
