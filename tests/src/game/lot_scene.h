@@ -110,6 +110,8 @@ class LotScene : public GameScene {
     camera = cameraEntity->AddComponent<engine::VirtualCamera>();
     lot->lotCamera = camera;
     lot->roadJoinDetector = detector;
+    // The road takes merged cars as the traffic controller does.
+    detector->CarJoinedTheRoad.Subscribe(road, [this](TrafficCarBehaviour* car, int) { MoveOntoRoad(*car, *road); });
     lot->crashParticleTemplate = engine::AssetDatabase::Load<engine::Template>("Templates/Cars/CrashParticles");
     for (size_t i = 0; i < cars.size(); ++i) {
       lot->_allCarsInTheLot.emplace_back(cars[i]);

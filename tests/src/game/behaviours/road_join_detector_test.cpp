@@ -19,8 +19,7 @@ using testing::LotScene;
 
 class RoadJoinDetectorTest : public LotScene {
  protected:
-  // One car driving out under a held press; the road takes merged cars as the traffic
-  // controller does.
+  // One car driving out under a held press.
   LotCarBehaviour* DriveOut(LevelType type = LevelType::Default) {
     LotCarBehaviour* car = MakeCar("Car", 0, 1);
     StartLot(type);
@@ -29,7 +28,6 @@ class RoadJoinDetectorTest : public LotScene {
     detector->CarJoinedTheRoad.Subscribe([this](TrafficCarBehaviour* joined, int value) {
       joinedCars.push_back(joined);
       joinedValues.push_back(value);
-      MoveOntoRoad(*joined, *road);
     });
     car->ExitedLot.Subscribe([this](LotCarBehaviour*) { ++exits; });
     Press();
