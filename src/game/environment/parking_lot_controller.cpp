@@ -275,6 +275,7 @@ engine::Routine ParkingLotController::GetAngryRoutine() {
     co_await engine::WaitForSeconds{1};
     if (--_angryRoutineTimer > 0) continue;
     _angryRoutineTimer = _angryRoutineTimerStartFrom;
+    std::erase_if(_carsOfThisLevel, [](const engine::Ref<LotCarBehaviour>& car) { return !car; });
     if (_carsOfThisLevel.empty()) continue;
     const int index = engine::GlobalRandom().Range(0, static_cast<int>(_carsOfThisLevel.size()));
     if (LotCarBehaviour* car = _carsOfThisLevel[static_cast<size_t>(index)].Get()) car->GetAngry();

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/entity.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "src/game/behaviours/car_join_indicator.h"
 #include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/traffic_car_behaviour.h"
+#include "src/game/behaviours/waiting_to_join_road_detector.h"
 #include "tests/src/game/lot_scene.h"
 #include "tests/src/game/remote_values.h"
 
@@ -177,6 +179,43 @@ TEST_F(RoadJoinDetectorTest, ADetectorWhoseLotIsGoneDoesNothing) {
   EXPECT_FALSE(detector->TryGetWaitingCarAtStopPoint(found));
   EXPECT_EQ(found, nullptr);
   EXPECT_FALSE(detector->IsForemostCarAboutToLeave());
+}
+
+// A trigger box of the given size at a point.
+void MakeVolume(engine::Entity& on, engine::Vec3 at, engine::Vec3 size) {
+  on.transform().SetPosition(at);
+  auto* box = on.AddComponent<engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+}
+
+TEST_F(RoadJoinDetectorTest, TheExitVolumeReportsLotCarsDrivingIntoItAndNothingElse) {
+  engine::Entity* exit = runtime.CreateEntity("WaitingVolume");
+  MakeVolume(*exit, {0, 0.5f, kExitEnd - kStopFromEnd}, {2, 1, 1});
+  auto* waiting = exit->AddComponent<WaitingToJoinRoadDetector>();
+  std::vector<engine::Entity*> reported;
+  waiting->CarWaitingToJoin.Subscribe([&](engine::Entity* e) { reported.push_back(e); });
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  StartLot();
+  // Traffic crossing the volume early is no lot car.
+  TrafficCarBehaviour* traffic = MakeStandingTraffic(0);
+  traffic->Initialize(MakePath("Crossing", {-6, 0, kExitEnd - kStopFromEnd}, {6, 0, kExitEnd - kStopFromEnd}), 8);
+  ASSERT_TRUE(RunUntil([&] { return car->IsAtStopDistance(); }, 5));
+  Frames(2);
+  EXPECT_EQ(reported, std::vector<engine::Entity*>{&car->entity()});
+}
+
+TEST_F(RoadJoinDetectorTest, TrafficDrivingIntoTheDetectorsVolumeFlashesItsLights) {
+  MakeCar("Car", 0, 1);
+  MakeDetector();
+  MakeVolume(detector->entity(), {0, 0.5f, kRoadZ}, {2, 1, 2});
+  StartLot();
+  engine::Entity* e = engine::InstantiateTemplate("Templates/Cars/TrafficCar");
+  auto* traffic = e->GetComponent<TrafficCarBehaviour>();
+  traffic->Initialize(road, 5);
+  traffic->dolly->SetCartPosition(16);
+  ASSERT_TRUE(RunUntil([&] { return traffic->IsAngry(); }, 2));
+  EXPECT_NEAR(e->transform().Position().x, -1.5f, 0.5f);  // as it reached the volume
 }
 
 }  // namespace

@@ -268,5 +268,22 @@ TEST_F(ParkingLotTest, CarsShowTheSelectedCarsVisualUpToTheFirstChallengeCar) {
   EXPECT_EQ(modelOf(cars[2]), "RoundyCar_01");
 }
 
+TEST_F(ParkingLotTest, ACarDestroyedBehindTheLotsBackIsPassedOver) {
+  LotCarBehaviour* gone = MakeCar("Gone", 0, 2);
+  LotCarBehaviour* kept = MakeCar("Kept", -3, 1);
+  StartLot();
+  runtime.Destroy(&gone->entity());
+  Frames(1);
+  LotCarBehaviour* found = nullptr;
+  ASSERT_TRUE(lot->TryGetForemostCar(found));
+  EXPECT_EQ(found, kept);
+  lot->ChangeSpeedOfCars(3);
+  EXPECT_FLOAT_EQ(kept->MaxMovementSpeed(), 3);
+  combo->Start();
+  EXPECT_TRUE(kept->comboModeEnabled);
+  lot->StartCars();
+  EXPECT_TRUE(RunUntil([&] { return kept->IsAngry(); }, 11));  // the honk picks among those left
+}
+
 }  // namespace
 }  // namespace vantaro
