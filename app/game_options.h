@@ -14,6 +14,7 @@ struct GameOptions {
   std::string dataDirectory;     // empty: the default data directory
   std::string assetsDirectory;   // empty: the asset database's own choice
   std::string inputScript;       // empty: no scripted pointer
+  std::string screenshot;        // window only: the last frame drawn goes to this PNG
   LocalRemoteConfigOptions remoteConfig;
 };
 

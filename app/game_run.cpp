@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window_front_end.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
 #include "engine/core/clock.h"
@@ -63,10 +64,14 @@ int RunGame(const GameOptions& options) {
       engine::PreferenceStore::OpenInDirectory(dataDirectory);
   engine::ScopedCurrentPreferences currentStore(*store);
 
-  if (!options.headless) {
-    engine::Log::Info("The window front end is not in this build yet; running headless");
+  // A window runs on the machine's clock; a headless run on a simulated one, so it repeats.
+  std::unique_ptr<engine::Clock> clock;
+  if (options.headless) {
+    clock = std::make_unique<engine::SimulatedClock>();
+  } else {
+    clock = std::make_unique<engine::RealClock>();
   }
-  engine::Runtime runtime(std::make_unique<engine::SimulatedClock>(), options.seed);
+  engine::Runtime runtime(std::move(clock), options.seed);
   runtime.GetService<LocalRemoteConfigSettings>().options = options.remoteConfig;
 
   std::unique_ptr<engine::PointerScriptPlayer> pointer;
@@ -75,12 +80,24 @@ int RunGame(const GameOptions& options) {
     if (!pointer) return kExitBadArguments;
   }
 
-  if (!engine::InstantiateTemplate(kGameSceneTemplate)) {
+  const auto buildGameScene = [&runtime]() -> bool {
+    if (engine::InstantiateTemplate(kGameSceneTemplate)) return true;
     std::fprintf(stderr, "the game scene %s could not be built from %s\n", kGameSceneTemplate,
                  engine::AssetDatabase::Root().string().c_str());
-    return kExitNoGame;
+    runtime.RequestQuit();
+    return false;
+  };
+
+  if (!options.headless) {
+    WindowOptions window;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    bool built = false;
+    const int code = RunWindowed(runtime, window, [&] { built = buildGameScene(); });
+    return code == 0 && !built ? kExitNoGame : code;
   }
 
+  if (!buildGameScene()) return kExitNoGame;
   // Nothing in the game quits yet, so a run without --frames ends when it is interrupted.
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);

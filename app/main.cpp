@@ -4,6 +4,7 @@
 #include "app/game_run.h"
 #include "app/levels_command.h"
 #include "app/prefs_command.h"
+#include "app/screenshot_options.h"
 #include "app/remote_config_options.h"
 #include "app/validate_command.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
   vantaro::app::GameOptions options;
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
+  vantaro::app::AddScreenshotOptions(app, options.screenshot);
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
   app.add_option("--seed", options.seed, "seed of every random draw");
   app.add_option("--data-dir", options.dataDirectory,

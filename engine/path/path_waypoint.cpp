@@ -1,6 +1,14 @@
 #include "engine/path/path_waypoint.h"
 
+#include "engine/assets/field_list.h"
+
 namespace engine {
+
+void PathWaypoint::Describe(FieldList<PathWaypoint>& fields) {
+  fields.Add("position", &PathWaypoint::position)
+      .Add("tangent", &PathWaypoint::tangent)
+      .Add("roll", &PathWaypoint::roll);
+}
 
 std::vector<PathWaypoint> SmoothWaypoints(const std::vector<Vec3>& points, bool looped) {
   const int count = static_cast<int>(points.size());

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 // A point the path passes through. The segment leaving it bends towards position + tangent and
 // the segment arriving at it comes from position - tangent (the tangent is the Bezier handle
 // itself, not a derivative).
@@ -17,6 +20,9 @@ struct PathWaypoint {
   float roll = 0;  // degrees about the direction of travel, in the sense of QuatAngleAxis
 
   bool operator==(const PathWaypoint&) const = default;
+
+  // Templates write "position", "tangent" and "roll".
+  static void Describe(FieldList<PathWaypoint>& fields);
 };
 
 // How a position along a path is measured.

@@ -2,12 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/field_list.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/path/closest_point.h"
 
 namespace engine {
+
+static const RegisterComponent<SplinePath> kSplinePathRegistration{"SplinePath"};
+
+void SplinePath::Describe(FieldList<SplinePath>& fields) {
+  fields.Add("waypoints", &SplinePath::waypoints).Add("looped", &SplinePath::looped);
+}
 
 void SplinePath::SetWaypoints(std::vector<PathWaypoint> newWaypoints) {
   waypoints = std::move(newWaypoints);

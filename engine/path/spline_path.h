@@ -25,8 +25,14 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class SplinePath final : public Component {
  public:
+  // Templates write "waypoints" (each a position, a tangent and a roll) and "looped".
+  static void Describe(FieldList<SplinePath>& fields);
+
   SplinePath() = default;
   explicit SplinePath(std::vector<PathWaypoint> waypoints, bool looped = false)
       : waypoints(std::move(waypoints)), looped(looped) {}

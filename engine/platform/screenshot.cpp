@@ -13,8 +13,8 @@
 
 namespace engine {
 
-Image ReadFramebuffer(int width, int height) {
-  Image image;
+PixelImage ReadFramebuffer(int width, int height) {
+  PixelImage image;
   if (width <= 0 || height <= 0) return image;
   image.width = width;
   image.height = height;
@@ -34,7 +34,7 @@ Image ReadFramebuffer(int width, int height) {
   return image;
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const PixelImage& image, const std::string& path) {
   if (image.Empty()) {
     Log::Error("no image to write to " + path);
     return false;

@@ -9,7 +9,7 @@
 namespace engine {
 
 // RGBA, 8 bits a channel, rows from the top down (as image files have them).
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
@@ -22,9 +22,9 @@ struct Image {
 };
 
 // The back buffer of the default framebuffer, `width` x `height` pixels from the bottom left.
-Image ReadFramebuffer(int width, int height);
+PixelImage ReadFramebuffer(int width, int height);
 // False (logged) when the file cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const PixelImage& image, const std::string& path);
 // Both at once.
 bool SaveScreenshot(int width, int height, const std::string& path);
 

@@ -91,12 +91,17 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& set
 
 Window::Window(Runtime& runtime, SDL_Window* window, void* context,
                const WindowSettings& settings)
-    : _runtime(runtime), _window(window), _context(context) {
+    : _runtime(runtime),
+      _window(window),
+      _context(context),
+      _screenBefore(Screen::Width(), Screen::Height()) {
   _pacer.SetVsync(settings.vsync && SDL_GL_SetSwapInterval(1) == 0);
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
   SDL_StopTextInput();  // until a field asks for it, so no input method pops up
   ReadSizes();
   _runtime.GetService<RenderSystem>().SetScreenSize(_drawableWidth, _drawableHeight);
+  // Canvases size themselves by the screen from the first frame on.
+  Screen::SetSize(_drawableWidth, _drawableHeight);
   _inputHook = _runtime.Hook(Phase::Input).Subscribe([this] { OnInputPhase(); });
 }
 
@@ -105,6 +110,7 @@ Window::~Window() {
   if (auto* render = _runtime.FindService<RenderSystem>()) {
     if (dynamic_cast<GlRenderBackend*>(&render->Backend())) render->SetBackend(nullptr);
   }
+  Screen::SetSize(_screenBefore.x, _screenBefore.y);
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
   SDL_DestroyWindow(_window);
   StopSdl(SDL_INIT_VIDEO);
@@ -135,6 +141,8 @@ void Window::OnInputPhase() {
   RenderSystem& render = _runtime.GetService<RenderSystem>();
   if (render.ScreenWidth() != _drawableWidth || render.ScreenHeight() != _drawableHeight) {
     render.SetScreenSize(_drawableWidth, _drawableHeight);
+  }
+  if (Screen::Width() != _drawableWidth || Screen::Height() != _drawableHeight) {
     Screen::SetSize(_drawableWidth, _drawableHeight);
   }
 }

@@ -2,7 +2,8 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, feeding the runtime
 // from its events. Once open it takes part in every frame through the runtime's input phase:
 // it reads the system's events, sets the Pointer service for the frame and tells the render
-// system the drawable size. The front end shows each frame with Present().
+// system and the UI's Screen the drawable size (the Screen gets its old size back at close).
+// The front end shows each frame with Present().
 //
 //   if (!engine::HasDisplay()) ...                           // run headless instead
 //   auto window = engine::Window::Open(runtime);            // null (logged) when it cannot
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/key.h"
@@ -92,6 +94,7 @@ class Window {
   int _multisamples = 0;
   int _width = 0, _height = 0;
   int _drawableWidth = 0, _drawableHeight = 0;
+  glm::ivec2 _screenBefore;  // the UI's screen size, given back when the window closes
 };
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 //
 // A view is drawn as: the sun's shadow map (opaque meshes), the clear (sky gradient, solid
 // colour or depth), opaque meshes batched per material and mesh, transparent meshes back to
-// front, trails, then particles. Lighting is one directional light (the first Light, else a
-// default sun) plus the render settings' ambient, per face: the meshes are flat-shaded.
+// front, trails, then particles. When every view is drawn, the UI renderer (when one is set)
+// draws the screen-space canvases over them. Lighting is one directional light (the first
+// Light, else a default sun) plus the render settings' ambient, per face: the meshes are
+// flat-shaded.
 // A mirrored camera's projection already flips the picture; the back end turns its face
 // culling round for it.
 #include <epoxy/gl.h>
@@ -18,6 +20,7 @@
 #include "engine/render/gl/gl_buffers.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -34,6 +37,10 @@ class GlRenderBackend final : public RenderBackend {
   void BeginFrame(const RenderFrameInfo& frame) override;
   void Submit(const CameraView& view, const RenderList& list) override;
   void EndFrame() override;
+
+  // Draws the UI over each frame; null draws none.
+  void SetUiRenderer(std::unique_ptr<GlUiRenderer> ui) { _ui = std::move(ui); }
+  GlUiRenderer* Ui() { return _ui.get(); }
 
   // Shadows fall within this distance of the camera; 0 turns them off.
   void SetShadowDistance(float metres) { _shadowDistance = metres; }
@@ -117,6 +124,8 @@ class GlRenderBackend final : public RenderBackend {
   GlStreamBuffer _trailBuffer;
   GLuint _trailVertexArray = 0;
   std::vector<TrailVertex> _trailVertices;
+
+  std::unique_ptr<GlUiRenderer> _ui;
 
   RenderFrameInfo _frame;
   Stats _stats;

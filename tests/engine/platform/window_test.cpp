@@ -33,8 +33,8 @@
 namespace engine {
 namespace {
 
-Image LoadPng(const std::string& path) {
-  Image image;
+PixelImage LoadPng(const std::string& path) {
+  PixelImage image;
   int channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
   if (!pixels) return {};
@@ -43,7 +43,7 @@ Image LoadPng(const std::string& path) {
   return image;
 }
 
-Vec3 PixelColor(const Image& image, int x, int y) {
+Vec3 PixelColor(const PixelImage& image, int x, int y) {
   return Vec3(image.At(x, y, 0), image.At(x, y, 1), image.At(x, y, 2)) / 255.0f;
 }
 
@@ -62,7 +62,7 @@ bool IsSkyColor(const Vec3& c, const Sky& sky) {
          kTolerance;
 }
 
-float ShareOfRows(const Image& image, int firstRow, int endRow, auto&& keep) {
+float ShareOfRows(const PixelImage& image, int firstRow, int endRow, auto&& keep) {
   int kept = 0, all = 0;
   for (int y = firstRow; y < endRow; ++y) {
     for (int x = 0; x < image.width; ++x, ++all) kept += keep(PixelColor(image, x, y)) ? 1 : 0;
@@ -146,7 +146,7 @@ TEST_F(WindowTest, DrawsTheDemoSceneIntoAScreenshot) {
   ASSERT_TRUE(SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(), path));
   window->Present();
 
-  const Image image = LoadPng(path);
+  const PixelImage image = LoadPng(path);
   unlink(path.c_str());
   ASSERT_EQ(image.width, window->DrawableWidth());
   ASSERT_EQ(image.height, window->DrawableHeight());
@@ -181,11 +181,11 @@ TEST_F(WindowTest, AMirroredCameraShowsTheSamePictureFlipped) {
   runtime.time().timeScale = 0;  // everything holds still between the two pictures
   Frame();
   runtime.Tick();
-  const Image straight = ReadFramebuffer(window->DrawableWidth(), window->DrawableHeight());
+  const PixelImage straight = ReadFramebuffer(window->DrawableWidth(), window->DrawableHeight());
   window->Present();
   scene.camera->SetMirrored(true);
   runtime.Tick();
-  const Image mirrored = ReadFramebuffer(window->DrawableWidth(), window->DrawableHeight());
+  const PixelImage mirrored = ReadFramebuffer(window->DrawableWidth(), window->DrawableHeight());
   window->Present();
 
   ASSERT_FALSE(straight.Empty());

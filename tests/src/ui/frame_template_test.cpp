@@ -2,6 +2,7 @@
 // inactive, under the UI root's panels until the controller opens it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,6 +38,19 @@ std::string ShippedUiRoot() {
   return text.str();
 }
 
+// The shipped root nests the game's screens, so they come along.
+void CopyShippedScreens(engine::testing::TempAssets& assets) {
+  const std::filesystem::path shipped = VANTARO_SOURCE_DIR "/assets";
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(shipped / "Templates/UI/Screens")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    assets.Write(std::filesystem::relative(entry.path(), shipped).string(), text.str());
+  }
+}
+
 constexpr const char* kScreen = R"({
   "active": false,
   "components": [
@@ -58,6 +72,7 @@ class FrameTemplateTest : public ::testing::Test {
 
 TEST_F(FrameTemplateTest, AScreenTemplateCarriesItsAnimationSettingsAndOpensByKey) {
   assets.Write("Templates/UI/UIRoot.json", ShippedUiRoot());
+  CopyShippedScreens(assets);
   assets.Write("Templates/Screens/Result.json", kScreen);
   engine::Entity* root = engine::InstantiateTemplate("Templates/UI/UIRoot");
   ASSERT_NE(root, nullptr);

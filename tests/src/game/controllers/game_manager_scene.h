@@ -37,8 +37,6 @@
 namespace vantaro::testing {
 
 class BareLevel final : public KelLevelBehaviourBase {};
-// Found by the UI controller under its class name, as the game's loading screen is.
-class LoadingPanel final : public KelPanelBase {};
 
 // A remote service whose values the test changes at any time; every request answers in the
 // next frame and every fetch succeeds.
@@ -174,7 +172,7 @@ class GameManagerScene {
   KelPackageMediator* mediator = nullptr;
   KelUIController* ui = nullptr;
   KelInputController* input = nullptr;
-  LoadingPanel* loadingPanel = nullptr;
+  KelPanelBase* loadingPanel = nullptr;  // the shipped loading screen
   VantaroUnlockablesController* unlockables = nullptr;
   ScriptedRemoteAdapter* scriptedRemote = nullptr;
   std::vector<std::string> loads;  // level names, in load order
@@ -243,9 +241,9 @@ class GameManagerScene {
     ASSERT_NE(root, nullptr);
     ui = root->GetComponent<KelUIController>();
     if (!withLoadingPanel) return;
-    engine::Entity* panel = runtime.CreateEntity("LoadingPanel", root->Find("Panels"));
-    panel->AddComponent<engine::RectTransform>();
-    loadingPanel = panel->AddComponent<LoadingPanel>();
+    for (KelPanelBase* panel : runtime.FindAll<KelPanelBase>(true)) {
+      if (panel->TypeName() == "LoadingPanel") loadingPanel = panel;
+    }
   }
 
   void MakeRemote(engine::Entity* game) {

@@ -1,0 +1,106 @@
+#include "app/window_front_end.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/platform/display.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/gl/gl_render_backend.h"
+#include "engine/render/gl/gl_ui_renderer.h"
+#include "engine/render/render_system.h"
+#include "src/game/controllers/kel_haptic_controller.h"
+
+namespace vantaro::app {
+namespace {
+
+struct Rumble {
+  float strength;
+  int milliseconds;
+};
+
+// Indexed by HapticPreset: how each of the platform's patterns feels on a rumble motor.
+constexpr Rumble kRumbles[] = {
+    {0.2f, 10},  // Selection
+    {0.5f, 40},  // Success
+    {0.6f, 60},  // Warning
+    {0.8f, 90},  // Failure
+    {0.3f, 15},  // LightImpact
+    {0.5f, 25},  // MediumImpact
+    {0.9f, 40},  // HeavyImpact
+    {0.7f, 12},  // RigidImpact
+    {0.4f, 35},  // SoftImpact
+};
+static_assert(std::size(kRumbles) == static_cast<std::size_t>(HapticPreset::SoftImpact) + 1);
+
+// Sound and haptics for as long as the window is open; both go silent again when it closes,
+// so the sound device is free for the next window.
+class WindowDevices {
+ public:
+  explicit WindowDevices(engine::Runtime& runtime) : _runtime(runtime) {
+    // Without a sound device (the reason is logged) the game plays silently.
+    if (auto mixer = engine::SdlMixerAudioBackend::Open()) {
+      _runtime.GetService<engine::AudioSystem>().SetBackend(std::move(mixer));
+      _sound = true;
+    }
+    engine::Haptics& haptics = _runtime.GetService<engine::Haptics>();
+    if (haptics.Open()) {
+      KelHapticController::SetHapticPlayer([&haptics](HapticPreset preset) {
+        const auto index = static_cast<std::size_t>(preset);
+        if (index >= std::size(kRumbles)) return;
+        haptics.Rumble(kRumbles[index].strength, kRumbles[index].milliseconds);
+      });
+      _haptics = true;
+    }
+  }
+  ~WindowDevices() {
+    if (_haptics) KelHapticController::SetHapticPlayer(nullptr);
+    if (_sound) _runtime.GetService<engine::AudioSystem>().SetBackend(nullptr);
+  }
+  WindowDevices(const WindowDevices&) = delete;
+  WindowDevices& operator=(const WindowDevices&) = delete;
+
+ private:
+  engine::Runtime& _runtime;
+  bool _sound = false;
+  bool _haptics = false;
+};
+
+}  // namespace
+
+int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
+                const std::function<void()>& buildFirstScene) {
+  if (!engine::HasDisplay()) {
+    std::fprintf(stderr, "no display to open a window on: set DISPLAY, or run with --headless\n");
+    return 2;
+  }
+  std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, options.window);
+  if (!window) return 1;
+  std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create();
+  if (!backend) return 1;
+  backend->SetUiRenderer(engine::GlUiRenderer::Create(runtime));
+  runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
+  WindowDevices devices(runtime);
+
+  if (buildFirstScene) buildFirstScene();
+
+  bool saved = options.screenshot.empty();
+  for (int frame = 1; !runtime.QuitRequested(); ++frame) {
+    runtime.Tick();
+    const bool last = runtime.QuitRequested() || (options.frames > 0 && frame >= options.frames);
+    // The frame just drawn, before it is shown (the back buffer is undefined afterwards).
+    if (last && !options.screenshot.empty()) {
+      saved = engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(),
+                                     options.screenshot);
+    }
+    if (last) runtime.RequestQuit();
+    window->Present();
+  }
+  return saved ? 0 : 1;
+}
+
+}  // namespace vantaro::app

@@ -1,0 +1,33 @@
+#pragma once
+// The window front end: the game in a portrait window, drawn through OpenGL with its UI, with
+// sound (SDL_mixer) and haptics. Only this front end opens those devices; headless runs never
+// touch them.
+//
+//   vantaro::app::WindowOptions window;
+//   window.frames = options.frames;
+//   return vantaro::app::RunWindowed(runtime, window, [&] { BuildFirstScene(runtime); });
+//
+// The runtime should run on a real clock. Returns the process exit code: 0 when the window
+// was closed (or the frames ran out) and the screenshot, if asked for, was written; 1 when the
+// window or the screenshot failed; 2 when there is no display to open a window on (one line
+// on stderr says so).
+#include <functional>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/window.h"
+
+namespace vantaro::app {
+
+struct WindowOptions {
+  engine::WindowSettings window;  // portrait 540 × 960 points by default
+  int frames = 0;                 // stop after this many frames; 0: until the window is closed
+  std::string screenshot;         // the last frame drawn goes to this PNG; empty: none
+};
+
+// Opens the window and its devices, calls `buildFirstScene` once they are ready (the UI then
+// measures with the real fonts and the real screen size), and runs frames until done.
+int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
+                const std::function<void()>& buildFirstScene);
+
+}  // namespace vantaro::app
