@@ -9,10 +9,8 @@
 #include "engine/core/entity.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "src/game/behaviours/selected_car_visual.h"
 #include "src/game/controllers/vantaro_input_controller.h"
-#include "src/game/controllers/vantaro_player_data.h"
-#include "src/game/data/game_config.h"
-#include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
@@ -124,21 +122,9 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
   ChangeCarVisuals();
 }
 
-void ParkingLotController::ChangeCarVisuals() {
-  const std::string carName =
-      KelPlayerDataManager::GetStringPlayerPref(VantaroPlayerData::SelectedCarKey);
-  const GameConfig* config = GameConfig::Instance();
-  if (carName.empty() || !config) return;
-  try {
-    ChangeCarVisuals(config->CarData().GetTemplate(carName));
-  } catch (const std::exception& missing) {
-    ComponentExtensions::KelLog(*this, missing.what(), KelLogger::LogType::Error);
-  }
-}
+void ParkingLotController::ChangeCarVisuals() { ChangeCarVisuals(SelectedCarVisual()); }
 
-void ParkingLotController::ChangeCarVisuals(const std::string& visualTemplateName) {
-  if (visualTemplateName.empty()) return;
-  const auto visual = engine::AssetDatabase::Load<engine::Template>(visualTemplateName);
+void ParkingLotController::ChangeCarVisuals(const engine::Asset<engine::Template>& visual) {
   if (!visual) return;
   for (const auto& ref : _carsOfThisLevel) {
     LotCarBehaviour* car = ref.Get();

@@ -63,10 +63,9 @@ class ParkingLotController : public engine::Component {
   // Starts the cars, listens to input and combo and starts the honk timer. Once the lot is
   // active a second call only starts the cars again.
   void StartCars();
-  // Every car of this level shows the visual template (up to the first challenge car); an
-  // empty name keeps their looks. Without a name: the visual of the player's selected car in
-  // the car records.
-  void ChangeCarVisuals(const std::string& visualTemplateName);
+  // Every car of this level shows the visual (up to the first challenge car); none keeps their
+  // looks. Without one: the player's selected car's (SelectedCarVisual).
+  void ChangeCarVisuals(const engine::Asset<engine::Template>& visual);
   void ChangeCarVisuals();
   void ChangeSpeedOfCars(float newSpeedValue);
 

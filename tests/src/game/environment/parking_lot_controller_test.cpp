@@ -54,7 +54,9 @@ TEST_F(ParkingLotTest, OnlyTheCarsTheLevelAsksForTakePartWithTheirOwnPaths) {
     const bool inLevel = i < 3;
     EXPECT_EQ(cars[i]->entity().ActiveSelf(), inLevel);
     EXPECT_EQ(cars[i]->ExitPath(), inLevel ? paths[i] : nullptr);
-    if (inLevel) EXPECT_NEAR(cars[i]->StopPositionOnPath(), paths[i]->PathLength() - kStopFromEnd, 1e-4);
+    if (inLevel) {
+      EXPECT_NEAR(cars[i]->StopPositionOnPath(), paths[i]->PathLength() - kStopFromEnd, 1e-4);
+    }
   }
   EXPECT_TRUE(camera->entity().ActiveSelf());
   EXPECT_EQ(camera->Priority(), 0);
