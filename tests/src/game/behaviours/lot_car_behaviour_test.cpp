@@ -7,6 +7,7 @@
 
 #include "engine/core/entity.h"
 #include "tests/src/game/lot_scene.h"
+#include "tests/src/packages/log_capture.h"
 
 namespace vantaro {
 namespace {
@@ -34,6 +35,23 @@ TEST_F(LotCarTest, ALoneCarAcceleratesAtTwentyThenStandsAtTheStopPoint) {
   Seconds(2);
   EXPECT_EQ(Position(car), standing);
   EXPECT_EQ(Speed(car), 0);
+}
+
+TEST_F(LotCarTest, SpeedsStayWithinWhatTheStopWindowCanCatch) {
+  testing::LogCapture log;
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  MakeLot();
+  LevelData level = Level(1);
+  level.MaxMovementSpeed = 10;
+  lot->Initialize(level, 0, LevelType::Default);
+  EXPECT_FLOAT_EQ(car->MaxMovementSpeed(), LotCarBehaviour::kMaxSpeed);
+  EXPECT_EQ(log.Count("above the lot car limit"), 1);
+  car->ToggleCombo(true, nullptr);  // x 1.1 would pass it
+  EXPECT_FLOAT_EQ(car->MaxMovementSpeed(), LotCarBehaviour::kMaxSpeed);
+  lot->StartCars();
+  Frames(5);
+  ASSERT_TRUE(RunUntil([&] { return Speed(car) == 0; }, 5));
+  EXPECT_TRUE(car->IsAtStopDistance());
 }
 
 TEST_F(LotCarTest, TheBodyTakesPartInPhysicsOnlyFromTheStopWindowToTheJoinPoint) {
