@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/field_list.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
+
+static const RegisterComponent<Camera> kCameraRegistration{"Camera"};
+
+void Camera::Describe(FieldList<Camera>& fields) {
+  fields.Add("fieldOfView", &Camera::_fieldOfView)
+      .Add("nearClipPlane", &Camera::_near)
+      .Add("farClipPlane", &Camera::_far)
+      .Add("backgroundColor", &Camera::_background)
+      .Add("depth", &Camera::_depth);
+}
+
 namespace {
 
 bool IsLive(const Component* c) { return !c->IsDestroying() && c->IsActiveAndEnabled(); }

@@ -20,6 +20,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 // A rectangle in 0..1 of the render target, origin bottom left.
 struct ViewportRect {
   float x = 0, y = 0, width = 1, height = 1;
@@ -33,6 +36,10 @@ class Camera final : public Component {
   static constexpr int kDefaultTargetWidth = 1080;
   static constexpr int kDefaultTargetHeight = 1920;
   static constexpr const char* kMainCameraTag = "MainCamera";
+
+  // Templates write "fieldOfView", "nearClipPlane", "farClipPlane", "backgroundColor" and
+  // "depth".
+  static void Describe(FieldList<Camera>& fields);
 
   // The main camera: the first live camera marked main with MakeMain(), else the first live
   // camera whose entity is tagged "MainCamera"; null when there is none.

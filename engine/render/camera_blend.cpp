@@ -1,6 +1,13 @@
 #include "engine/render/camera_blend.h"
 
+#include "engine/assets/field_list.h"
+
 namespace engine {
+
+void CameraBlendDefinition::Describe(FieldList<CameraBlendDefinition>& fields) {
+  fields.Add("style", &CameraBlendDefinition::style).Add("seconds", &CameraBlendDefinition::seconds);
+}
+
 namespace {
 
 using Curve = float (*)(float);

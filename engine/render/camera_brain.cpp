@@ -1,10 +1,20 @@
 #include "engine/render/camera_brain.h"
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/field_list.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+
+static const RegisterComponent<CameraBrain> kCameraBrainRegistration{"CameraBrain"};
+
+void CameraBrain::Describe(FieldList<CameraBrain>& fields) {
+  fields.Add("defaultBlend", &CameraBrain::_defaultBlend)
+      .Add("ignoreTimeScale", &CameraBrain::_ignoreTimeScale);
+}
+
 namespace {
 // Accumulated frame times fall a hair short of the sum they stand for.
 constexpr double kBlendEndSlack = 1e-6;

@@ -16,8 +16,15 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class CameraBrain final : public Component {
  public:
+  // Templates write "defaultBlend" ({"style": "EaseInOut", "seconds": 2}) and
+  // "ignoreTimeScale".
+  static void Describe(FieldList<CameraBrain>& fields);
+
   const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
   void SetDefaultBlend(const CameraBlendDefinition& blend) { _defaultBlend = blend; }
   // Blends and shakes in real time instead of scaled time (slow motion leaves them alone).

@@ -7,8 +7,14 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class Light final : public Component {
  public:
+  // Templates write "color" and "intensity".
+  static void Describe(FieldList<Light>& fields);
+
   Color color = Color::White();
   float intensity = 1;
 

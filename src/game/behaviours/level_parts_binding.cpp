@@ -1,11 +1,173 @@
 #include "src/game/behaviours/level_parts_binding.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+#include <type_traits>
+
+#include "src/game/behaviours/cyclist_behaviour.h"
+#include "src/game/behaviours/dolly_cart_custom.h"
+#include "src/game/behaviours/lot_car_behaviour.h"
+#include "src/game/behaviours/road_join_detector.h"
 #include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/controllers/vantaro_input_controller.h"
+#include "src/game/environment/bicycle_traffic_controller.h"
+#include "src/game/environment/parking_lot_controller.h"
+#include "src/logger/kel_logger.h"
+#include "src/ui/kel_ui_controller.h"
 
 namespace vantaro {
+namespace {
 
-LevelParts MakeLevelParts(VantaroLevelBehaviour& /*level*/) {
+void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
+
+// The lots read their share of the level record in a shape of their own (a template, so the
+// copy drops out once that shape is the record itself).
+template <class Lot = LotLevelData>
+Lot ToLotLevelData(const LevelData& level) {
+  if constexpr (std::is_same_v<Lot, LevelData>) {
+    return level;
+  } else {
+    Lot lot;
+    lot.CarCount = level.CarCount;
+    lot.MaxMovementSpeed = level.MaxMovementSpeed;
+    lot.MaxMoveBackSpeed = level.MaxMoveBackSpeed;
+    lot.ComboFillAmountPerCarJoin = level.ComboFillAmountPerCarJoin;
+    lot.IsBicycle = level.IsBicycle;
+    lot.IsReverse = level.IsReverse;
+    lot.SetIsLooped(level.IsLooped());
+    lot.SetStopDistanceBackwards(level.StopDistanceBackwards());
+    lot.SetStopDistanceBackwardsBicycle(level.StopDistanceBackwardsBicycle());
+    lot.SetStopDistanceBackwardsReverse(level.StopDistanceBackwardsReverse());
+    lot.SetStopDistanceBackwardsBicycleReverse(level.StopDistanceBackwardsBicycleReverse());
+    lot.SetRoadJoinDistanceBackwards(level.RoadJoinDistanceBackwards());
+    lot.SetRoadJoinDistanceBackwardsReverse(level.RoadJoinDistanceBackwardsReverse());
+    return lot;
+  }
+}
+
+class ParkingLotPart final : public LevelLot {
+ public:
+  explicit ParkingLotPart(ParkingLotController& lot) : _lot(&lot) {}
+
+  ParkingLotController* Lot() const { return _lot.Get(); }
+
+  CarCrashedEvent& CarCrashed() override { return Lot() ? Lot()->CarCrashed : _noCrash; }
+  engine::Event<>& CarLeft() override { return Lot() ? Lot()->CarLeft : _noEvent; }
+  engine::Event<>& LotCleared() override { return Lot() ? Lot()->LotCleared : _noEvent; }
+  int CarCountOfLot() const override { return Lot() ? Lot()->CarCountOfLot() : 0; }
+  int CarPathCount(bool reverse) const override {
+    if (!Lot()) return 0;
+    return static_cast<int>(reverse ? Lot()->ReversePathArray().size()
+                                    : Lot()->NormalPathArray().size());
+  }
+  void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) override {
+    if (Lot()) {
+      Lot()->Initialize(ToLotLevelData(levelData), lotIndex, static_cast<LotLevelType>(levelType));
+    }
+  }
+  void StartCars() override {
+    if (Lot()) Lot()->StartCars();
+  }
+  void ChangeSpeedOfCars(float v) override {
+    if (Lot()) Lot()->ChangeSpeedOfCars(v);
+  }
+  void TogglePlayability(bool isEnabled) override {
+    if (Lot()) Lot()->TogglePlayability(isEnabled);
+  }
+  void TurnOffCombo() override {
+    const RoadJoinDetector* detector = Lot() ? Lot()->RoadJoinDetector() : nullptr;
+    if (ICarJoinCombo* combo = detector ? detector->carJoinComboBehaviour.Get() : nullptr) {
+      combo->TurnOffCombo();
+    }
+  }
+  void OnLevelEnded(bool success) override {
+    if (Lot()) Lot()->OnLevelEnded(success);
+  }
+
+ private:
+  engine::Ref<ParkingLotController> _lot;
+  CarCrashedEvent _noCrash;
+  engine::Event<> _noEvent;
+};
+
+class BicycleLanePart final : public LevelBicycleLane {
+ public:
+  explicit BicycleLanePart(BicycleTrafficController& lane) : _lane(&lane) {}
+
+  void Initialize(float carSpeed, const LevelData& levelData) override {
+    BicycleTrafficController* lane = _lane.Get();
+    if (!lane) return;
+    try {
+      lane->Initialize(carSpeed, levelData);
+    } catch (const std::exception& e) {
+      // The lane's designer data cannot fill it: the level plays without cyclists.
+      LogError(fmt::format("Bicycle lane '{}' not started: {}", lane->entity().Name(), e.what()));
+    }
+  }
+  void ToggleTraffic(bool isEnabled) override {
+    if (BicycleTrafficController* lane = _lane.Get()) lane->ToggleTraffic(isEnabled);
+  }
+  void ReverseTheTraffic() override {
+    if (BicycleTrafficController* lane = _lane.Get()) lane->ReverseTheTraffic();
+  }
+
+ private:
+  engine::Ref<BicycleTrafficController> _lane;
+};
+
+class InputPart final : public LevelInput {
+ public:
+  void Initialize(const std::string& inputType, LevelLot& lot) override {
+    VantaroInputController* input = VantaroInputController::Instance();
+    const auto* part = dynamic_cast<ParkingLotPart*>(&lot);
+    ParkingLotController* real = part ? part->Lot() : nullptr;
+    if (input && real) input->Initialize(inputType, real->RoadJoinDetector());
+  }
+  void DeInitialize() override {
+    if (VantaroInputController* input = VantaroInputController::Instance()) input->DeInitialize();
+  }
+};
+
+// The screens through the UI controller. None of the level's screens is in the game yet, so
+// every one reports itself absent and the level goes on without it.
+class UiScreens final : public LevelScreens {
+ public:
+  bool OpenChallengeLevelStart(VantaroLevelBehaviour&, ChallengeLevelType,
+                               std::function<void()>) override {
+    return false;
+  }
+  bool OpenBonusLevelStart(std::function<void()>) override { return false; }
+  bool OpenMainMenu(LevelType, std::function<void()>) override { return false; }
+  bool OpenMissionPopup() override { return false; }
+  void CloseCurrentPanel() override {
+    KelUIController* ui = KelUIController::Instance();
+    if (ui && ui->IsInitialized() && ui->CurrentPanel()) ui->CloseCurrentPanel();
+  }
+  bool OpenChest(std::function<void()>) override { return false; }
+  bool OpenEndScreen(LevelEndScreen, VantaroLevelBehaviour&, int, bool) override { return false; }
+  void ResetComboGauge() override {}
+};
+
+bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
+  return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
+}
+
+}  // namespace
+
+LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   LevelParts parts;
+  for (const auto& lot : level.parkingLotControllers) {
+    if (ParkingLotController* real = lot.Get()) parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
+  }
+  for (const auto& lane : level.bicycleTrafficControllers) {
+    if (BicycleTrafficController* real = lane.Get()) {
+      parts.bicycleLanes.push_back(std::make_shared<BicycleLanePart>(*real));
+    }
+  }
+  parts.input = std::make_shared<InputPart>();
+  parts.screens = std::make_shared<UiScreens>();
+  parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }
 

@@ -25,6 +25,8 @@
 #include "src/game/controllers/vantaro_unlockables_controller.h"
 #include "src/game/data/game_config.h"
 #include "src/game/data/vantaro_level_data.h"
+#include "src/game/environment/bicycle_traffic_controller.h"
+#include "src/game/environment/parking_lot_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
 
@@ -71,7 +73,9 @@ bool IsUniqueLevelName(std::string name) {
 void VantaroLevelBehaviour::Describe(engine::FieldList<VantaroLevelBehaviour>& fields) {
   KelLevelBehaviourBase::Describe(fields);
   using L = VantaroLevelBehaviour;
-  fields.Add("levelCamera", &L::levelCamera)
+  fields.Add("parkingLotControllers", &L::parkingLotControllers)
+      .Add("bicycleTrafficControllers", &L::bicycleTrafficControllers)
+      .Add("levelCamera", &L::levelCamera)
       .Add("bicycleSpeed", &L::bicycleSpeed)
       .Add("_bicycleRoadParent", &L::_bicycleRoadParent)
       .Add("_roadExitPiecesToReverse", &L::_roadExitPiecesToReverse)

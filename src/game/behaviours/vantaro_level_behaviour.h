@@ -37,6 +37,9 @@ class FieldList;
 
 namespace vantaro {
 
+class BicycleTrafficController;
+class ParkingLotController;
+
 class VantaroLevelBehaviour : public KelLevelBehaviourBase {
  public:
   using PlaytimeCounter = vantaro::PlaytimeCounter;
@@ -68,6 +71,8 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
   engine::Event<float> CountdownUpdated;
 
   // Designer fields.
+  std::vector<engine::Ref<ParkingLotController>> parkingLotControllers;  // in playing order
+  std::vector<engine::Ref<BicycleTrafficController>> bicycleTrafficControllers;
   engine::Ref<engine::Entity> levelCamera;
   float bicycleSpeed = 4;
   engine::Ref<engine::Entity> _bicycleRoadParent;  // optional
