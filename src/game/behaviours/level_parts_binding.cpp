@@ -13,6 +13,7 @@
 #include "src/game/controllers/vantaro_input_controller.h"
 #include "src/game/environment/bicycle_traffic_controller.h"
 #include "src/game/environment/parking_lot_controller.h"
+#include "src/game/ui/ui_level_screens.h"
 #include "src/logger/kel_logger.h"
 #include "src/ui/kel_ui_controller.h"
 
@@ -106,24 +107,6 @@ class InputPart final : public LevelInput {
 
 // The screens through the UI controller. None of the level's screens is in the game yet, so
 // every one reports itself absent and the level goes on without it.
-class UiScreens final : public LevelScreens {
- public:
-  bool OpenChallengeLevelStart(VantaroLevelBehaviour&, ChallengeLevelType,
-                               std::function<void()>) override {
-    return false;
-  }
-  bool OpenBonusLevelStart(std::function<void()>) override { return false; }
-  bool OpenMainMenu(LevelType, std::function<void()>) override { return false; }
-  bool OpenMissionPopup() override { return false; }
-  void CloseCurrentPanel() override {
-    KelUIController* ui = KelUIController::Instance();
-    if (ui && ui->IsInitialized() && ui->CurrentPanel()) ui->CloseCurrentPanel();
-  }
-  bool OpenChest(std::function<void()>) override { return false; }
-  bool OpenEndScreen(LevelEndScreen, VantaroLevelBehaviour&, int, bool) override { return false; }
-  void ResetComboGauge() override {}
-};
-
 bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
   return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
 }
@@ -141,7 +124,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     }
   }
   parts.input = std::make_shared<InputPart>();
-  parts.screens = std::make_shared<UiScreens>();
+  parts.screens = MakeUiLevelScreens();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }
