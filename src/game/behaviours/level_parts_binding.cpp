@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <type_traits>
 
 #include "src/game/behaviours/cyclist_behaviour.h"
 #include "src/game/behaviours/dolly_cart_custom.h"
@@ -22,31 +21,6 @@ namespace {
 
 void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
-// The lots read their share of the level record in a shape of their own (a template, so the
-// copy drops out once that shape is the record itself).
-template <class Lot = LotLevelData>
-Lot ToLotLevelData(const LevelData& level) {
-  if constexpr (std::is_same_v<Lot, LevelData>) {
-    return level;
-  } else {
-    Lot lot;
-    lot.CarCount = level.CarCount;
-    lot.MaxMovementSpeed = level.MaxMovementSpeed;
-    lot.MaxMoveBackSpeed = level.MaxMoveBackSpeed;
-    lot.ComboFillAmountPerCarJoin = level.ComboFillAmountPerCarJoin;
-    lot.IsBicycle = level.IsBicycle;
-    lot.IsReverse = level.IsReverse;
-    lot.SetIsLooped(level.IsLooped());
-    lot.SetStopDistanceBackwards(level.StopDistanceBackwards());
-    lot.SetStopDistanceBackwardsBicycle(level.StopDistanceBackwardsBicycle());
-    lot.SetStopDistanceBackwardsReverse(level.StopDistanceBackwardsReverse());
-    lot.SetStopDistanceBackwardsBicycleReverse(level.StopDistanceBackwardsBicycleReverse());
-    lot.SetRoadJoinDistanceBackwards(level.RoadJoinDistanceBackwards());
-    lot.SetRoadJoinDistanceBackwardsReverse(level.RoadJoinDistanceBackwardsReverse());
-    return lot;
-  }
-}
-
 class ParkingLotPart final : public LevelLot {
  public:
   explicit ParkingLotPart(ParkingLotController& lot) : _lot(&lot) {}
@@ -64,7 +38,7 @@ class ParkingLotPart final : public LevelLot {
   }
   void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) override {
     if (Lot()) {
-      Lot()->Initialize(ToLotLevelData(levelData), lotIndex, static_cast<LotLevelType>(levelType));
+      Lot()->Initialize(levelData, lotIndex, levelType);
     }
   }
   void StartCars() override {

@@ -26,7 +26,7 @@ bool VantaroInputController::CarsShouldMove() {
 
 bool VantaroInputController::ShouldMoveCars() const {
   if (!_activeSubInput) return false;
-  return _activeSubInput->ShouldMoveCars() || (_comboEnabled && LotRemoteTuning::ComboFinishesTheLevel());
+  return _activeSubInput->ShouldMoveCars() || (_comboEnabled && LotRemoteTuning::GetComboFinishesTheLevel());
 }
 
 void VantaroInputController::Reset() {
