@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/autoplay_options.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
@@ -16,6 +17,7 @@ struct GameOptions {
   std::string inputScript;       // empty: no scripted pointer
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   LocalRemoteConfigOptions remoteConfig;
+  AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
 };
 
 }  // namespace vantaro::app

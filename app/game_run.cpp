@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/play_session.h"
 #include "app/window_front_end.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
@@ -79,6 +80,12 @@ int RunGame(const GameOptions& options) {
     pointer = MakePointerPlayer(runtime, options.inputScript);
     if (!pointer) return kExitBadArguments;
   }
+  std::string sessionError;
+  std::unique_ptr<PlaySession> session = PlaySession::Start(runtime, options, sessionError);
+  if (!session) {
+    std::fprintf(stderr, "%s\n", sessionError.c_str());
+    return kExitBadArguments;
+  }
 
   const auto buildGameScene = [&runtime]() -> bool {
     if (engine::InstantiateTemplate(kGameSceneTemplate)) return true;
@@ -94,6 +101,7 @@ int RunGame(const GameOptions& options) {
     window.screenshot = options.screenshot;
     bool built = false;
     const int code = RunWindowed(runtime, window, [&] { built = buildGameScene(); });
+    session->Finish();
     return code == 0 && !built ? kExitNoGame : code;
   }
 
@@ -107,6 +115,7 @@ int RunGame(const GameOptions& options) {
     runtime.Tick();
     ++count;
   }
+  session->Finish();
   std::printf("frames: %d\n", count);
   return 0;
 }

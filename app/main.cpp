@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "app/autoplay_options.h"
+#include "app/balance_command.h"
 #include "app/game_options.h"
 #include "app/game_run.h"
 #include "app/levels_command.h"
@@ -24,9 +26,11 @@ int main(int argc, char** argv) {
                  "play a pointer script: one '<game seconds> down|up [x y]' a line")
       ->type_name("FILE");
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
+  vantaro::app::AddAutoplayOptions(app, options.autoplay);
   AddPrefsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);
+  vantaro::app::AddBalanceCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (!app.get_subcommands().empty()) return 0;  // a subcommand did its work while parsing
   return vantaro::app::RunGame(options);

@@ -12,7 +12,8 @@ class Host : public Component {};
 // A condition that owns its captures (too big for std::function to keep inline), built before
 // the co_await as routine.h asks: it is freed once and the routine resumes once.
 Routine WaitOnOwnedFlag(std::shared_ptr<bool> flag, int* resumed) {
-  WaitUntil flagSet{[flag, extra = std::make_shared<int>(1)] { return *flag && *extra == 1; }};
+  auto ownsItsCaptures = [flag, extra = std::make_shared<int>(1)] { return *flag && *extra == 1; };
+  WaitUntil flagSet{ownsItsCaptures};
   co_await flagSet;
   ++*resumed;
 }

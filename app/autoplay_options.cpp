@@ -1,0 +1,20 @@
+#include "app/autoplay_options.h"
+
+namespace vantaro::app {
+
+void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
+  app.add_flag("--autoplay", options.autoplay, "the built-in player plays");
+  app.add_option("--autoplay-skill", options.skill,
+                 "how carefully the built-in player plays, 0 (careless) to 1 (careful)")
+      ->check(CLI::Range(0.0f, 1.0f));
+  app.add_option("--levels", options.levels, "stop after this many completed levels, won or lost")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--report", options.reportFile,
+                 "write one JSON line per completed level, and a summary line at the end")
+      ->type_name("FILE");
+  app.add_option("--record", options.recordFile,
+                 "write every pointer press and release as a script for --input")
+      ->type_name("FILE");
+}
+
+}  // namespace vantaro::app

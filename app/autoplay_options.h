@@ -1,0 +1,24 @@
+#pragma once
+// The command-line options of a played run beyond the game itself:
+//   --autoplay               the built-in player plays (headless or in the window)
+//   --autoplay-skill S       its care, 0 (careless) to 1 (careful); default 1
+//   --levels N               stop after N completed levels (won or lost)
+//   --report FILE            one JSON line per completed level, then a summary line
+//   --record FILE            every pointer press and release, as a pointer script
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace vantaro::app {
+
+struct AutoplayOptions {
+  bool autoplay = false;
+  float skill = 1;
+  int levels = 0;  // 0: no limit
+  std::string reportFile;
+  std::string recordFile;
+};
+
+void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options);
+
+}  // namespace vantaro::app

@@ -1,0 +1,89 @@
+#include "app/balance_table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vantaro::app {
+namespace {
+
+double Mean(double sum, int count) { return count > 0 ? sum / count : 0; }
+
+// A CSV field, quoted when it must be.
+std::string Field(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+void BalanceTable::Add(const autoplay::LevelOutcome& outcome) {
+  BalanceRow& row = _rows[outcome.levelNumber];
+  row.levelNumber = outcome.levelNumber;
+  row.name = outcome.levelName;
+  row.kind = outcome.levelType;
+  ++row.runs;
+  if (outcome.success) ++row.wins;
+  row.merges += outcome.merges;
+  row.score += outcome.score;
+  row.gameSeconds += outcome.gameSeconds;
+}
+
+void BalanceTable::AddUnfinished(int levelNumber) {
+  BalanceRow& row = _rows[levelNumber];
+  row.levelNumber = levelNumber;
+  ++row.unfinished;
+}
+
+std::vector<BalanceRow> BalanceTable::Rows() const {
+  std::vector<BalanceRow> rows;
+  for (const auto& [number, sums] : _rows) {
+    BalanceRow row = sums;
+    row.merges = Mean(sums.merges, sums.runs);
+    row.score = Mean(sums.score, sums.runs);
+    row.gameSeconds = Mean(sums.gameSeconds, sums.runs);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string BalanceTable::ToText() const {
+  const std::vector<BalanceRow> rows = Rows();
+  std::size_t nameWidth = 4;
+  for (const BalanceRow& row : rows) nameWidth = std::max(nameWidth, row.name.size());
+  std::string out = fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>8}  {:>6}  {:>7}  {:>7}\n", "level",
+                                "name", nameWidth, "kind", "runs", "win rate", "merges", "score",
+                                "seconds");
+  int runs = 0, wins = 0, unfinished = 0;
+  for (const BalanceRow& row : rows) {
+    out += fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>6.0f} %  {:>6.1f}  {:>7.1f}  {:>7.1f}",
+                       row.levelNumber, row.name, nameWidth, row.kind, row.runs, 100 * row.WinRate(),
+                       row.merges, row.score, row.gameSeconds);
+    if (row.unfinished > 0) out += fmt::format("  ({} unfinished)", row.unfinished);
+    out += '\n';
+    runs += row.runs;
+    wins += row.wins;
+    unfinished += row.unfinished;
+  }
+  out += fmt::format("all: {} runs, {} won ({:.0f} %){}\n", runs, wins,
+                     runs > 0 ? 100.0 * wins / runs : 0.0,
+                     unfinished > 0 ? fmt::format(", {} unfinished", unfinished) : "");
+  return out;
+}
+
+std::string BalanceTable::ToCsv() const {
+  std::string out = "level,name,kind,runs,wins,unfinished,win_rate,mean_merges,mean_score,mean_game_seconds\n";
+  for (const BalanceRow& row : Rows()) {
+    out += fmt::format("{},{},{},{},{},{},{:.4f},{:.3f},{:.3f},{:.3f}\n", row.levelNumber,
+                       Field(row.name), Field(row.kind), row.runs, row.wins, row.unfinished,
+                       row.WinRate(), row.merges, row.score, row.gameSeconds);
+  }
+  return out;
+}
+
+}  // namespace vantaro::app

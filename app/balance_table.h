@@ -1,0 +1,42 @@
+#pragma once
+// The balance table: for each level, how the built-in player fared over its runs (win rate,
+// mean merges, mean score, mean game seconds), as aligned text or as CSV.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "src/game/autoplay/level_watcher.h"
+
+namespace vantaro::app {
+
+struct BalanceRow {
+  int levelNumber = 0;
+  std::string name;
+  std::string kind;
+  int runs = 0;  // runs that reached the level's end
+  int wins = 0;
+  int unfinished = 0;  // runs that gave no outcome (stalled or failed to run)
+  double merges = 0;   // sums until Finish divides them
+  double score = 0;
+  double gameSeconds = 0;
+
+  double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0; }
+};
+
+class BalanceTable {
+ public:
+  void Add(const autoplay::LevelOutcome& outcome);
+  // A run of the level that gave no outcome.
+  void AddUnfinished(int levelNumber);
+
+  // Rows by level number, means taken over the finished runs.
+  std::vector<BalanceRow> Rows() const;
+
+  std::string ToText() const;
+  std::string ToCsv() const;
+
+ private:
+  std::map<int, BalanceRow> _rows;
+};
+
+}  // namespace vantaro::app

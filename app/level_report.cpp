@@ -1,0 +1,102 @@
+#include "app/level_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace vantaro::app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Milliseconds are plenty, and keep the lines short.
+double Rounded(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+
+}  // namespace
+
+void RunSummary::Add(const autoplay::LevelOutcome& level) {
+  ++levels;
+  if (level.success) ++wins;
+  merges += level.merges;
+  score += level.score;
+  coinsEarned += level.coinsEarned;
+  coinsTotal = level.coinsTotal;
+  gameSeconds += level.gameSeconds;
+}
+
+std::string LevelReportLine(const autoplay::LevelOutcome& level) {
+  Json line;
+  line["level_number"] = level.levelNumber;
+  line["level_name"] = level.levelName;
+  line["layout"] = level.layout;
+  line["template"] = level.templateName;
+  line["level_type"] = level.levelType;
+  line["success"] = level.success;
+  line["reason"] = level.reason;
+  line["merges"] = level.merges;
+  line["score"] = level.score;
+  line["coins_earned"] = level.coinsEarned;
+  line["coins_total"] = level.coinsTotal;
+  line["game_seconds"] = Rounded(level.gameSeconds);
+  return line.dump();
+}
+
+std::string SummaryLine(const RunSummary& summary) {
+  Json line;
+  line["summary"] = true;
+  line["levels"] = summary.levels;
+  line["wins"] = summary.wins;
+  line["losses"] = summary.levels - summary.wins;
+  line["merges"] = summary.merges;
+  line["score"] = summary.score;
+  line["coins_earned"] = summary.coinsEarned;
+  line["coins_total"] = summary.coinsTotal;
+  line["game_seconds"] = Rounded(summary.gameSeconds);
+  return line.dump();
+}
+
+std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line) {
+  const Json json = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object() || !json.contains("level_number")) return std::nullopt;
+  try {
+    autoplay::LevelOutcome level;
+    level.levelNumber = json.at("level_number").get<int>();
+    level.levelName = json.at("level_name").get<std::string>();
+    level.layout = json.at("layout").get<std::string>();
+    level.templateName = json.at("template").get<std::string>();
+    level.levelType = json.at("level_type").get<std::string>();
+    level.success = json.at("success").get<bool>();
+    level.reason = json.at("reason").get<std::string>();
+    level.merges = json.at("merges").get<int>();
+    level.score = json.at("score").get<int>();
+    level.coinsEarned = json.at("coins_earned").get<int>();
+    level.coinsTotal = json.at("coins_total").get<int>();
+    level.gameSeconds = json.at("game_seconds").get<double>();
+    return level;
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::unique_ptr<LevelReportFile> LevelReportFile::Open(const std::string& path, std::string& error) {
+  std::ofstream out(path, std::ios::trunc);
+  if (!out) {
+    error = "cannot write the report file " + path;
+    return nullptr;
+  }
+  return std::unique_ptr<LevelReportFile>(new LevelReportFile(std::move(out)));
+}
+
+void LevelReportFile::Write(const autoplay::LevelOutcome& level) {
+  _summary.Add(level);
+  WriteLine(LevelReportLine(level));
+}
+
+void LevelReportFile::WriteSummary() { WriteLine(SummaryLine(_summary)); }
+
+void LevelReportFile::WriteLine(const std::string& line) {
+  _out << line << '\n';
+  _out.flush();  // a killed run keeps what it reached
+}
+
+}  // namespace vantaro::app

@@ -1,0 +1,126 @@
+#include "src/game/autoplay/autoplay_player.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/screen.h"
+#include "src/game/autoplay/screen_rules.h"
+#include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/controllers/lot_remote_tuning.h"
+#include "src/game/environment/parking_lot_controller.h"
+#include "src/gamecycle/kel_game_controller.h"
+#include "src/logger/kel_logger.h"
+#include "src/ui/kel_ui_controller.h"
+#include "src/ui/kel_ui_frame_base.h"
+
+namespace vantaro::autoplay {
+namespace {
+
+// Apart from the game's own generator, yet fixed by the same seed.
+constexpr std::uint64_t kOwnStream = 0x9E3779B97F4A7C15ull;
+
+bool LevelIsOver() {
+  const KelGameController* cycle = KelGameController::Instance();
+  const auto* level = cycle ? dynamic_cast<const VantaroLevelBehaviour*>(cycle->CurrentLevel()) : nullptr;
+  return level && (level->HasLevelEnded() || level->IsCompleted());
+}
+
+}  // namespace
+
+AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, float skill, std::uint64_t seed)
+    : _runtime(runtime),
+      _care(CareForSkill(skill)),
+      _random(seed ^ kOwnStream),
+      // The pointer samples first in the input phase, so what the player sets shows next frame,
+      // as a pointer script's events do.
+      _hand(runtime.GetService<engine::PointerInput>()),
+      _driver(_hand, _care, _random) {
+  _hook = _runtime.Hook(engine::Phase::Input).Subscribe([this] { OnInput(); });
+  KelLogger::Log(fmt::format("the built-in player plays with skill {:.2f}", skill),
+                 KelLogger::LogType::Basic);
+}
+
+AutoplayPlayer::~AutoplayPlayer() { _runtime.Hook(engine::Phase::Input).UnSubscribe(_hook); }
+
+void AutoplayPlayer::OnInput() {
+  const double now = _runtime.time().unscaledTime;
+  _hand.Update(now);
+  if (HandleScreen(now)) return;
+  Play(now);
+}
+
+bool AutoplayPlayer::HandleScreen(double now) {
+  const KelUIController* ui = KelUIController::Instance();
+  KelUIFrameBase* frame = ui ? FrontFrame(*ui) : nullptr;
+  if (!frame) return false;
+  const bool open = frame->State() == KelUIFrameBase::FrameState::Open;
+  if (frame != _frame.Get() || (open && !_frameWasOpen)) {
+    // A new screen: look at it a moment before touching it.
+    _frame = frame;
+    _lookUntil = now + _care.lookSeconds * (0.7f + 0.6f * _random.Value());
+    _playfieldKnown = false;
+  }
+  _frameWasOpen = open;
+  const std::string key = frame->ContextKey();
+  const ScreenRule* rule = RuleFor(key);
+  if (!rule) {
+    if (_unknownScreens.insert(key).second) {
+      KelLogger::Log(fmt::format("the built-in player does not know the screen {0}; it waits", key),
+                     KelLogger::LogType::Warning);
+    }
+    _driver.Stop();
+    return true;
+  }
+  if (rule->action == ScreenAction::Play) return false;
+  _driver.Stop();
+  if (_hand.IsDown() || !open || now < _lookUntil) return true;
+  ActOn(*frame, *rule, now);
+  return true;
+}
+
+void AutoplayPlayer::ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now) {
+  engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
+  std::optional<engine::Vec2> point;
+  switch (rule.action) {
+    case ScreenAction::TouchPlayfield:
+      point = events ? PlayfieldTouchPoint(*events) : engine::Screen::Size() * 0.5f;
+      break;
+    case ScreenAction::PressButton:
+      if (events && events->InputEnabled()) point = ButtonTouchPoint(frame, rule.buttons, *events);
+      break;
+    case ScreenAction::Wait:
+    case ScreenAction::Play:
+      break;
+  }
+  if (!point) return;
+  _hand.Tap(*point, now);
+  // A touch that did not take is tried again after another look.
+  _lookUntil = now + _care.lookSeconds;
+}
+
+engine::Vec2 AutoplayPlayer::PlayfieldPoint() {
+  if (!_playfieldKnown) {
+    engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
+    std::optional<engine::Vec2> point = events ? PlayfieldTouchPoint(*events) : std::nullopt;
+    _playfield = point.value_or(engine::Screen::Size() * 0.5f);
+    _playfieldKnown = true;
+  }
+  return _playfield;
+}
+
+void AutoplayPlayer::Play(double now) {
+  ParkingLotController* lot = ParkingLotController::CurrentLot();
+  if (!lot || !lot->IsActivated() || LevelIsOver()) {
+    _driver.Stop();
+    return;
+  }
+  if (lot != _lot.Get()) {
+    _lot = lot;
+    _inputType = LotRemoteTuning::GetInputType();
+  }
+  _driver.Update(_runtime, *lot, _inputType, PlayfieldPoint(), now);
+}
+
+}  // namespace vantaro::autoplay

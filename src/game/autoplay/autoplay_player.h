@@ -1,0 +1,75 @@
+#pragma once
+// The built-in player: it plays the game through the real pointer, the way a person would,
+// from what is on the screen. Each frame (in the input phase) it looks at the screen in front:
+// it touches the playfield to start a level, presses a screen's way-on button (never one that
+// starts an advertisement), and while a level is played drives the current lot (lot_driver.h).
+//
+//   autoplay::AutoplayPlayer player(runtime, /*skill=*/0.8f, seed);  // before the game scene
+//   ... runtime.Tick() ...
+//
+// Its own draws (reaction times, misjudged gaps) come from a generator of its own seeded from
+// the run's seed: the game's draws are left alone, so a recording of the run replayed without
+// the player meets exactly the same traffic.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "src/game/autoplay/autoplay_care.h"
+#include "src/game/autoplay/lot_driver.h"
+#include "src/game/autoplay/pointer_hand.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace vantaro {
+class KelUIFrameBase;
+class ParkingLotController;
+}
+
+namespace vantaro::autoplay {
+
+struct ScreenRule;
+
+class AutoplayPlayer {
+ public:
+  AutoplayPlayer(engine::Runtime& runtime, float skill, std::uint64_t seed);
+  ~AutoplayPlayer();
+  AutoplayPlayer(const AutoplayPlayer&) = delete;
+  AutoplayPlayer& operator=(const AutoplayPlayer&) = delete;
+
+  const AutoplayCare& Care() const { return _care; }
+
+ private:
+  void OnInput();
+  // True when a screen other than the playing one is in front (the player dealt with it).
+  bool HandleScreen(double now);
+  void ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now);
+  void Play(double now);
+  engine::Vec2 PlayfieldPoint();
+
+  engine::Runtime& _runtime;
+  AutoplayCare _care;
+  engine::Random _random;
+  PointerHand _hand;
+  LotDriver _driver;
+  engine::SubscriptionId _hook = 0;
+
+  // The screen in front and since when the player has been looking at it.
+  engine::Ref<KelUIFrameBase> _frame;
+  bool _frameWasOpen = false;
+  double _lookUntil = 0;
+  std::set<std::string> _unknownScreens;  // named in the log once each
+  // Where the finger goes on the playfield, found when a level's play screen comes up.
+  engine::Vec2 _playfield{0, 0};
+  bool _playfieldKnown = false;
+  // The input mode of the lot being played, read when a lot comes up.
+  engine::Ref<ParkingLotController> _lot;
+  std::string _inputType;
+};
+
+}  // namespace vantaro::autoplay

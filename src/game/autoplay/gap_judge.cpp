@@ -1,0 +1,63 @@
+#include "src/game/autoplay/gap_judge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vantaro::autoplay {
+namespace {
+
+float Radius(const GroundBox& box) { return std::hypot(box.halfWidth, box.halfLength); }
+
+// The obstacles that could reach the route in time at all; the rest are not looked at again.
+std::vector<const RoadObstacle*> WithinReach(const ExitRoute& route, const Departure& departure,
+                                             std::span<const RoadObstacle> obstacles,
+                                             float seconds, float speedFactor, float clearance) {
+  const GroundBox start = route.BoxAt(departure.fromDistance);
+  const GroundBox end = route.BoxAt(route.EndDistance());
+  const engine::Vec2 middle = (start.center + end.center) * 0.5f;
+  const float routeRadius = glm::length(end.center - start.center) * 0.5f + Radius(start);
+  std::vector<const RoadObstacle*> near;
+  for (const RoadObstacle& o : obstacles) {
+    const float travel = glm::length(o.velocity) * std::abs(speedFactor) * seconds;
+    const float reach = routeRadius + Radius(o.box) + travel + std::max(clearance, 0.0f);
+    if (glm::length(o.box.center - middle) <= reach) near.push_back(&o);
+  }
+  return near;
+}
+
+}  // namespace
+
+float GapJudge::RiskEnds(const Departure& departure) {
+  const float drive = departure.speed > 1e-4f
+                          ? std::max(departure.joinDistance - departure.fromDistance, 0.0f) / departure.speed
+                          : 0;
+  return departure.leavesInSeconds + drive + departure.mergeSeconds;
+}
+
+std::optional<float> GapJudge::FirstTouch(const ExitRoute& route, const Departure& departure,
+                                          std::span<const RoadObstacle> obstacles,
+                                          const Reading& reading) {
+  if (route.Empty() || departure.speed <= 1e-4f) return std::nullopt;
+  const float end = RiskEnds(departure);
+  const std::vector<const RoadObstacle*> near =
+      WithinReach(route, departure, obstacles, end, reading.speedFactor, reading.clearance);
+  if (near.empty()) return std::nullopt;
+  for (float t = departure.leavesInSeconds; t <= end + 1e-4f; t += kTimeStep) {
+    const float driven = departure.speed * (t - departure.leavesInSeconds);
+    const GroundBox car = route.BoxAt(departure.fromDistance + driven);
+    const engine::Vec2 carVelocity = car.forward * departure.speed;
+    for (const RoadObstacle* o : near) {
+      const engine::Vec2 velocity = o->velocity * reading.speedFactor;
+      GroundBox seen = o->box;
+      seen.center += velocity * t;
+      // Between two pictured moments either may move half a step; that much more room keeps a
+      // touch from slipping between them.
+      const float between = glm::length(velocity - carVelocity) * kTimeStep * 0.5f;
+      if (Overlap(car, seen, reading.clearance + between)) return t;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantaro::autoplay

@@ -1,0 +1,111 @@
+#include "src/game/autoplay/level_watcher.h"
+
+#include <exception>
+
+#include "engine/assets/enum_names.h"
+#include "engine/core/runtime.h"
+#include "src/game/behaviours/road_join_detector.h"
+#include "src/game/behaviours/road_join_score_handler.h"
+#include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/controllers/vantaro_game_manager.h"
+#include "src/game/data/game_config.h"
+#include "src/gamecycle/kel_game_controller.h"
+
+namespace vantaro::autoplay {
+namespace {
+
+int CoinsHeld() {
+  const VantaroGameManager* manager = VantaroGameManager::Instance();
+  return manager && manager->vantaroPlayerData ? manager->vantaroPlayerData->MoneyAmount() : 0;
+}
+
+// The template the catalog gives a layout; empty when it has none.
+std::string TemplateOf(const std::string& layout) {
+  const GameConfig* config = GameConfig::Instance();
+  if (!config) return {};
+  try {
+    return config->LevelData().GetTemplateNameOf(layout);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+LevelWatcher::LevelWatcher(engine::Runtime& runtime) : _runtime(runtime) {
+  _frameHook = runtime.Hook(engine::Phase::EndOfFrame).Subscribe([this] { OnEndOfFrame(); });
+  _merging = RoadJoinDetector::CarJoiningTheRoad.Subscribe([this](LotCarBehaviour*) {
+    if (_level && !_playEnded) ++_outcome.merges;
+  });
+  _scoring = RoadJoinScoreHandler::ScoreEarned.Subscribe([this](int points, int, engine::Vec3) {
+    if (_level && !_playEnded) _outcome.score += points;
+  });
+  _reporting = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
+      [this](const std::string& status, const std::string& reason, int number, double seconds,
+             bool isSuccess) { OnPlayReport(status, reason, number, seconds, isSuccess); });
+}
+
+LevelWatcher::~LevelWatcher() {
+  Forget();
+  _runtime.Hook(engine::Phase::EndOfFrame).UnSubscribe(_frameHook);
+  RoadJoinDetector::CarJoiningTheRoad.UnSubscribe(_merging);
+  RoadJoinScoreHandler::ScoreEarned.UnSubscribe(_scoring);
+  VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reporting);
+}
+
+void LevelWatcher::OnEndOfFrame() {
+  const KelGameController* cycle = KelGameController::Instance();
+  KelLevelBehaviourBase* level = cycle ? cycle->CurrentLevel() : nullptr;
+  if (level == _level.Get()) return;
+  Forget();
+  if (level) Begin(*level);
+}
+
+void LevelWatcher::Begin(KelLevelBehaviourBase& level) {
+  const KelGameController* cycle = KelGameController::Instance();
+  _level = &level;
+  _outcome = {};
+  _outcome.levelNumber = KelGameController::CurrentLevelValue();
+  _outcome.levelName = cycle->CurrentLevelName();
+  _outcome.layout = cycle->CurrentLevelLayout();
+  _outcome.templateName = TemplateOf(_outcome.layout);
+  const auto* game = dynamic_cast<const VantaroLevelBehaviour*>(&level);
+  _outcome.levelType = engine::EnumToString(game ? game->levelType : LevelType::Default);
+  _playEnded = false;
+  _done = false;
+  _startedAt = _runtime.time().time;
+  _coinsAtStart = CoinsHeld();
+  _completing = level.Completed.Subscribe([this](bool isSuccess) { OnCompleted(isSuccess); });
+  // A level that completed while it was being loaded (nothing to play) is told at once.
+  if (level.IsCompleted()) OnCompleted(false);
+}
+
+void LevelWatcher::OnPlayReport(const std::string& status, const std::string& reason, int,
+                                double, bool isSuccess) {
+  if (!_level || _playEnded || status != "Complete") return;
+  _playEnded = true;
+  _outcome.success = isSuccess;
+  _outcome.reason = reason;
+}
+
+void LevelWatcher::OnCompleted(bool isSuccess) {
+  if (_done) return;
+  _done = true;
+  if (!_playEnded) {
+    _playEnded = true;
+    _outcome.success = isSuccess;
+  }
+  _outcome.coinsTotal = CoinsHeld();
+  _outcome.coinsEarned = _outcome.coinsTotal - _coinsAtStart;
+  _outcome.gameSeconds = _runtime.time().time - _startedAt;
+  ++_finished;
+  LevelFinished.Raise(_outcome);
+}
+
+void LevelWatcher::Forget() {
+  if (KelLevelBehaviourBase* level = _level.Get()) level->Completed.UnSubscribe(_completing);
+  _level.Reset();
+  _completing = 0;
+}
+
+}  // namespace vantaro::autoplay

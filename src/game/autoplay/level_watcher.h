@@ -1,0 +1,71 @@
+#pragma once
+// Follows the levels of a run and tells how each one went when the player leaves its end
+// screen (the level's Completed): which level it was, whether it was won and why not, how many
+// cars merged, the merge score, the coins earned and held, and the game time it took.
+//
+//   autoplay::LevelWatcher watcher(runtime);  // before the game scene is made
+//   watcher.LevelFinished.Subscribe([](const autoplay::LevelOutcome& o) { ... });
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace vantaro {
+class KelLevelBehaviourBase;
+}
+
+namespace vantaro::autoplay {
+
+struct LevelOutcome {
+  int levelNumber = 0;
+  std::string levelName;
+  std::string layout;
+  std::string templateName;
+  std::string levelType;  // "Default", "Bonus" or "Challenge"
+  bool success = false;   // how play ended (a skipped failure is still a failure)
+  std::string reason;     // why it failed: the kind of thing hit, "challenge_timeout"; "" for a win
+  int merges = 0;
+  int score = 0;
+  int coinsEarned = 0;
+  int coinsTotal = 0;
+  double gameSeconds = 0;  // scaled game time from the level's load to its completion
+};
+
+class LevelWatcher {
+ public:
+  explicit LevelWatcher(engine::Runtime& runtime);
+  ~LevelWatcher();
+  LevelWatcher(const LevelWatcher&) = delete;
+  LevelWatcher& operator=(const LevelWatcher&) = delete;
+
+  engine::Event<const LevelOutcome&> LevelFinished;
+  int FinishedCount() const { return _finished; }
+
+ private:
+  void OnEndOfFrame();
+  void Begin(KelLevelBehaviourBase& level);
+  void OnPlayReport(const std::string& status, const std::string& reason, int levelNumber,
+                    double seconds, bool isSuccess);
+  void OnCompleted(bool isSuccess);
+  void Forget();
+
+  engine::Runtime& _runtime;
+  engine::SubscriptionId _frameHook = 0;
+  engine::SubscriptionId _merging = 0;
+  engine::SubscriptionId _scoring = 0;
+  engine::SubscriptionId _reporting = 0;
+  engine::Ref<KelLevelBehaviourBase> _level;
+  engine::SubscriptionId _completing = 0;
+  LevelOutcome _outcome;
+  bool _playEnded = false;  // the level reported how play ended
+  bool _done = false;       // this level's outcome has been told
+  double _startedAt = 0;
+  int _coinsAtStart = 0;
+  int _finished = 0;
+};
+
+}  // namespace vantaro::autoplay

@@ -1,0 +1,80 @@
+#pragma once
+// The built-in player at work on the current lot. It watches the foremost car and the road in
+// front of it and decides when to press, hold and let go:
+//   "Tap" and "Mix" input: one tap per car, when the car waits at its stop point and the gap it
+//                          would drive into is clear;
+//   "Hold" input:          holds while the car driving out has a clear way and lets go (the car
+//                          backs off) when it has not.
+// Its care (skill) sets how late it reacts and how well it judges a gap; each car gets its own
+// draw of both, from the generator it is given.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "src/game/autoplay/autoplay_care.h"
+#include "src/game/autoplay/exit_route.h"
+#include "src/game/autoplay/gap_judge.h"
+#include "src/game/autoplay/pointer_hand.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace vantaro {
+class LotCarBehaviour;
+class ParkingLotController;
+}  // namespace vantaro
+
+namespace vantaro::autoplay {
+
+class LotDriver {
+ public:
+  // From a press to the car moving: the pointer is read the next frame, the car's next physics
+  // step then drives it.
+  static constexpr float kPressToMoveSeconds = 0.05f;
+  // The merge animation (a turn, then a look down the road), during which the car can crash.
+  static constexpr float kMergeSeconds = 0.45f;
+  // How much clearance a player who waited past its patience gives up per second.
+  static constexpr float kSettlingPerSecond = 0.15f;
+
+  LotDriver(PointerHand& hand, const AutoplayCare& care, engine::Random& random)
+      : _hand(hand), _care(care), _random(random) {}
+
+  // One frame: `touch` is where on the screen the finger goes, `now` the player's clock
+  // (unscaled seconds).
+  void Update(const engine::Runtime& runtime, const ParkingLotController& lot,
+              const std::string& inputType, engine::Vec2 touch, double now);
+  // Lets go and forgets the car (the level ended, a screen came up).
+  void Stop();
+
+ private:
+  struct Judging {
+    engine::Ref<LotCarBehaviour> car;
+    ExitRoute route;
+    Reading reading;
+    float reactionSeconds = 0;
+    double since = 0;     // when the player started judging this car
+    double pressAt = -1;  // a press decided on, due then
+  };
+
+  void PlayByTaps(const engine::Runtime& runtime, const ParkingLotController& lot,
+                  engine::Vec2 touch, double now);
+  void PlayByHolding(const engine::Runtime& runtime, const ParkingLotController& lot,
+                     engine::Vec2 touch, double now);
+  // Starts judging `car` unless it is the one judged already.
+  void Judge(LotCarBehaviour& car, double now);
+  bool Clear(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn,
+             double now);
+  float AnticipatedDelay() const { return _judging.reactionSeconds * _care.anticipation; }
+
+  PointerHand& _hand;
+  AutoplayCare _care;
+  engine::Random& _random;
+  Judging _judging;
+  engine::Ref<LotCarBehaviour> _sent;  // tapped out, not merging yet
+  std::vector<RoadObstacle> _obstacles;
+};
+
+}  // namespace vantaro::autoplay

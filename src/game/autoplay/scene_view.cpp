@@ -1,0 +1,85 @@
+#include "src/game/autoplay/scene_view.h"
+
+#include <cmath>
+
+#include "engine/core/entity.h"
+#include "engine/core/runtime.h"
+#include "engine/path/spline_path.h"
+#include "engine/physics/box_collider.h"
+#include "src/game/behaviours/cyclist_behaviour.h"
+#include "src/game/behaviours/dolly_cart_custom.h"
+#include "src/game/behaviours/lot_car_behaviour.h"
+#include "src/game/behaviours/traffic_car_behaviour.h"
+
+namespace vantaro::autoplay {
+namespace {
+
+// A cart's speed as seen on screen: along the entity's heading, nothing when it is off.
+engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* cart) {
+  if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
+  engine::SplinePath* path = cart->Path();
+  float speed = cart->m_Speed;
+  if (path && cart->m_PositionUnits != engine::PositionUnits::Distance) {
+    // Units a second of another kind: measured over one unit of them.
+    const float here = path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
+    const float ahead = path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits, engine::PositionUnits::Distance);
+    speed *= ahead - here;
+  }
+  return GroundDirection(entity.transform().Forward()) * speed;
+}
+
+void Add(const engine::Entity& entity, const DollyCartCustom* cart, std::vector<RoadObstacle>& out) {
+  if (!entity.ActiveInHierarchy()) return;
+  out.push_back({FootprintOf(entity), VelocityOf(entity, cart)});
+}
+
+float ToDistance(const LotCarBehaviour& car, float position) {
+  const DollyCartCustom* cart = car.dolly.Get();
+  engine::SplinePath* path = car.ExitPath();
+  if (!cart || !path || cart->m_PositionUnits == engine::PositionUnits::Distance) return position;
+  return path->ConvertUnit(position, cart->m_PositionUnits, engine::PositionUnits::Distance);
+}
+
+}  // namespace
+
+GroundBox FootprintOf(const engine::Entity& entity) {
+  const engine::Transform& t = entity.transform();
+  const engine::Vec2 forward = GroundDirection(t.Forward());
+  const engine::Vec2 right{forward.y, -forward.x};
+  const auto* box = entity.GetComponent<engine::BoxCollider>();
+  const engine::Vec3 scale = glm::abs(t.LossyScale());
+  const engine::Vec3 size = (box ? box->Size() : engine::Vec3{1, 1, 1}) * scale;
+  const engine::Vec3 offset = (box ? box->Center() : engine::Vec3{0}) * scale;
+  return {Ground(t.Position()) + forward * offset.z + right * offset.x, forward, size.x * 0.5f,
+          size.z * 0.5f};
+}
+
+void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& out) {
+  out.clear();
+  for (engine::Component* c : runtime.OfExactType<TrafficCarBehaviour>()) {
+    auto* car = static_cast<TrafficCarBehaviour*>(c);
+    // A lot car carries its traffic component, switched off, while it merges.
+    if (car->HasCrashed() || !car->Enabled() || car->GetComponent<LotCarBehaviour>()) continue;
+    Add(car->entity(), car->dolly.Get(), out);
+  }
+  for (engine::Component* c : runtime.OfExactType<CyclistBehaviour>()) {
+    auto* cyclist = static_cast<CyclistBehaviour*>(c);
+    if (cyclist->HasCrashed()) continue;
+    Add(cyclist->entity(), cyclist->dolly.Get(), out);
+  }
+}
+
+ExitRoute RouteOf(const LotCarBehaviour& car, float fromDistance) {
+  const GroundBox box = FootprintOf(car.entity());
+  const engine::Vec2 ahead = box.center - Ground(car.transform().Position());
+  const float centerAhead = glm::dot(ahead, box.forward);
+  engine::SplinePath* path = car.ExitPath();
+  if (!path) return ExitRoute::Straight(box.center, box.forward, 0, box.halfWidth, box.halfLength);
+  return ExitRoute(*path, fromDistance, box.halfWidth, box.halfLength, centerAhead);
+}
+
+float DistanceAlongExit(const LotCarBehaviour& car) { return ToDistance(car, car.CurrentDollyPosition()); }
+float StopDistanceOf(const LotCarBehaviour& car) { return ToDistance(car, car.StopPositionOnPath()); }
+float JoinDistanceOf(const LotCarBehaviour& car) { return ToDistance(car, car.RoadJoinPositionOnPath()); }
+
+}  // namespace vantaro::autoplay

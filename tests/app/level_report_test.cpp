@@ -1,0 +1,89 @@
+// The run report's lines: what each holds, that they read back, and that each is on disk as
+// soon as its level is written.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/level_report.h"
+#include "tests/engine/prefs/prefs_test_support.h"
+
+namespace vantaro::app {
+namespace {
+
+autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
+  autoplay::LevelOutcome level;
+  level.levelNumber = number;
+  level.levelName = "newuniquelevel_" + std::to_string(number);
+  level.layout = "single_lot_layout";
+  level.templateName = "default_one_lot";
+  level.levelType = "Default";
+  level.success = success;
+  level.reason = success ? "" : "traffic_car";
+  level.merges = 5;
+  level.score = 150;
+  level.coinsEarned = 20;
+  level.coinsTotal = coinsTotal;
+  level.gameSeconds = 31.23456;
+  return level;
+}
+
+TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
+  const std::string line = LevelReportLine(Level(3, false, 60));
+  EXPECT_EQ(line,
+            R"({"level_number":3,"level_name":"newuniquelevel_3","layout":"single_lot_layout",)"
+            R"("template":"default_one_lot","level_type":"Default","success":false,)"
+            R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
+            R"("game_seconds":31.235})");
+  const std::optional<autoplay::LevelOutcome> back = ParseLevelReportLine(line);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->levelName, "newuniquelevel_3");
+  EXPECT_EQ(back->reason, "traffic_car");
+  EXPECT_FALSE(back->success);
+  EXPECT_EQ(back->coinsTotal, 60);
+  EXPECT_DOUBLE_EQ(back->gameSeconds, 31.235);
+}
+
+TEST(LevelReportTest, SummaryAndForeignLinesAreNotLevels) {
+  EXPECT_FALSE(ParseLevelReportLine(SummaryLine({})));
+  EXPECT_FALSE(ParseLevelReportLine("not json"));
+  EXPECT_FALSE(ParseLevelReportLine(R"({"level_number":"three"})"));
+}
+
+TEST(LevelReportTest, EachLineIsOnDiskWhenWrittenAndTheSummaryAddsThemUp) {
+  engine::testing::ScratchDirectory scratch;
+  const std::string path = (scratch.Path() / "report.jsonl").string();
+  std::string error;
+  std::unique_ptr<LevelReportFile> report = LevelReportFile::Open(path, error);
+  ASSERT_TRUE(report) << error;
+  report->Write(Level(1, true, 20));
+  // Read while the writer is still open: a run killed now keeps this line.
+  EXPECT_EQ(engine::testing::ReadBytes(path), LevelReportLine(Level(1, true, 20)) + "\n");
+  report->Write(Level(2, false, 40));
+  report->WriteSummary();
+
+  std::ifstream in(path);
+  std::string line;
+  for (int i = 0; i < 3; ++i) std::getline(in, line);
+  const nlohmann::json summary = nlohmann::json::parse(line);
+  EXPECT_EQ(summary["summary"], true);
+  EXPECT_EQ(summary["levels"], 2);
+  EXPECT_EQ(summary["wins"], 1);
+  EXPECT_EQ(summary["losses"], 1);
+  EXPECT_EQ(summary["merges"], 10);
+  EXPECT_EQ(summary["coins_earned"], 40);
+  EXPECT_EQ(summary["coins_total"], 40);
+  EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 62.469);
+}
+
+TEST(LevelReportTest, AFileThatCannotBeWrittenIsRefusedWithItsName) {
+  std::string error;
+  EXPECT_FALSE(LevelReportFile::Open("/nonexistent-folder/report.jsonl", error));
+  EXPECT_NE(error.find("/nonexistent-folder/report.jsonl"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace vantaro::app
