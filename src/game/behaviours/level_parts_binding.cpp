@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <type_traits>
 
 #include "src/game/behaviours/cyclist_behaviour.h"
 #include "src/game/behaviours/dolly_cart_custom.h"
@@ -13,9 +12,9 @@
 #include "src/game/controllers/vantaro_input_controller.h"
 #include "src/game/environment/bicycle_traffic_controller.h"
 #include "src/game/environment/parking_lot_controller.h"
+#include "src/game/environment/traffic_controller.h"
 #include "src/game/ui/ui_level_screens.h"
 #include "src/logger/kel_logger.h"
-#include "src/ui/kel_ui_controller.h"
 
 namespace vantaro {
 namespace {
@@ -92,6 +91,33 @@ class BicycleLanePart final : public LevelBicycleLane {
   engine::Ref<BicycleTrafficController> _lane;
 };
 
+class RoadPart final : public LevelRoad {
+ public:
+  explicit RoadPart(TrafficController& road) : _road(&road) {}
+
+  void Initialize(const LevelData& levelData, bool isBonusLevel, bool isSideTrafficController,
+                  LevelType levelType) override {
+    TrafficController* road = _road.Get();
+    if (!road) return;
+    try {
+      road->Initialize(levelData, isBonusLevel, isSideTrafficController, levelType);
+    } catch (const std::exception& e) {
+      // The road's designer data cannot fill it: the level plays with an empty road.
+      LogError(fmt::format("Road '{}' not started: {}", road->entity().Name(), e.what()));
+    }
+  }
+  void UpdateLotData(LevelLot& lot) override;
+  void ChangeTrafficFlowSpeed(float v) override {
+    if (TrafficController* road = _road.Get()) road->ChangeTrafficFlowSpeed(v);
+  }
+  void ReverseTheTraffic() override {
+    if (TrafficController* road = _road.Get()) road->ReverseTheTraffic();
+  }
+
+ private:
+  engine::Ref<TrafficController> _road;
+};
+
 class InputPart final : public LevelInput {
  public:
   void Initialize(const std::string& inputType, LevelLot& lot) override {
@@ -105,8 +131,12 @@ class InputPart final : public LevelInput {
   }
 };
 
-// The screens through the UI controller. None of the level's screens is in the game yet, so
-// every one reports itself absent and the level goes on without it.
+void RoadPart::UpdateLotData(LevelLot& lot) {
+  const auto* part = dynamic_cast<ParkingLotPart*>(&lot);
+  TrafficController* road = _road.Get();
+  if (road && part && part->Lot()) road->UpdateLotData(part->Lot());
+}
+
 bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
   return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
 }
@@ -115,6 +145,12 @@ bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
 
 LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   LevelParts parts;
+  if (TrafficController* road = level.trafficController.Get()) {
+    parts.mainRoad = std::make_shared<RoadPart>(*road);
+  }
+  for (const auto& side : level.sideTrafficControllers) {
+    if (TrafficController* road = side.Get()) parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
+  }
   for (const auto& lot : level.parkingLotControllers) {
     if (ParkingLotController* real = lot.Get()) parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
   }
