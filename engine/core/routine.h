@@ -16,8 +16,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -118,19 +116,6 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 struct WaitUntil {
-  // GCC 12 copies the temporaries of a co_await expression bit for bit and destroys every copy,
-  // so a temporary that owns something (a lambda capturing a Ref, an aggregate holding a
-  // std::function) is freed twice. A constructor keeps the awaiter itself safe; a condition
-  // written in place must own nothing, else it is refused here: name it first, then
-  //   auto ready = [ref] { return ref.Get() != nullptr; };
-  //   co_await WaitUntil{ready};
-  template <class Condition>
-  WaitUntil(Condition&& test) : condition(std::forward<Condition>(test)) {  // NOLINT: implicit
-    static_assert(std::is_lvalue_reference_v<Condition> ||
-                      std::is_trivially_destructible_v<std::decay_t<Condition>>,
-                  "a condition written inside co_await must not own its captures (GCC 12 frees "
-                  "them twice): name the condition in a variable and wait on that");
-  }
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::Handle h);

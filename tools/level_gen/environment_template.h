@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/assets/json.h"
-#include "tools/level_gen/layout_spec.h"
+#include "tools/level_gen/layout_description.h"
 #include "tools/level_gen/themes.h"
 
 namespace vantaro::level_gen {

@@ -57,18 +57,18 @@ RoadGeometry MakeRoad(RoadShape shape, bool sideRoad, bool bicycleLane) {
   return road;
 }
 
-LotGeometry MakeLot(const LotSpec& spec) {
+LotGeometry MakeLot(const LotSpec& recipe) {
   LotGeometry lot;
-  const double x0 = spec.exitX;
+  const double x0 = recipe.exitX;
   lot.join = {x0, 0};
-  lot.viewX = x0 + spec.queueSide * M::kQueueTurnRadius;
+  lot.viewX = x0 + recipe.queueSide * M::kQueueTurnRadius;
   // Heading down the exit lane, the half turn goes round towards the queue's side: a right
   // turn for the left side.
   lot.queue = Track({x0, M::kFrontSlotZ}, {0, -1});
   lot.queue.Line(M::kQueueStraight)
-      .Arc(M::kQueueTurnRadius, spec.queueSide < 0 ? -180 : 180)
+      .Arc(M::kQueueTurnRadius, recipe.queueSide < 0 ? -180 : 180)
       .Line(M::kQueueBackStraight);
-  for (int i = 0; i < spec.slots; ++i) {
+  for (int i = 0; i < recipe.slots; ++i) {
     const double along = i * M::kSlotPitch;
     GroundPose slot = lot.queue.At(along);
     slot.heading = -slot.heading;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/level_gen/layout_spec.h"
+#include "tools/level_gen/layout_description.h"
 #include "tools/level_gen/track.h"
 
 namespace vantaro::level_gen {

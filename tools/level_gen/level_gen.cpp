@@ -6,7 +6,7 @@
 #include "engine/assets/json.h"
 #include "tools/level_gen/environment_template.h"
 #include "tools/level_gen/json_layout.h"
-#include "tools/level_gen/layout_spec.h"
+#include "tools/level_gen/layout_description.h"
 #include "tools/level_gen/level_template.h"
 #include "tools/level_gen/themes.h"
 

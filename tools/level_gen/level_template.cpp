@@ -48,11 +48,41 @@ Json TriggerBox(double width, double height, double length) {
           {"size", Vec(width, height, length)}};
 }
 
+// The traffic of a road: the road's traffic cars and collectables, on its own path between its
+// spawn point and its despawner.
+Json TrafficComponent(const std::string& road, bool looped) {
+  Json traffic = {{"type", "TrafficController"},
+                  {"collectableKeyTemplate", "Templates/Collectables/Key"},
+                  {"collectableCoinTemplate", "Templates/Collectables/Coin"},
+                  {"_collectableComboItemTemplate", "Templates/Collectables/ComboItem"},
+                  {"carTemplates", Json::array({"Templates/Cars/TrafficCar"})},
+                  {"trafficPath", road},
+                  {"spawnPoint", road + "/SpawnPoint"}};
+  if (!looped) traffic["destroyer"] = road + "/Destroyer";
+  return traffic;
+}
+
+// Cyclists in runs of one or two, with gaps of two to five cyclists' room.
+Json CyclistsComponent(const std::string& lane) {
+  return {{"type", "BicycleTrafficController"},
+          {"cyclistTemplates", Json::array({"Templates/Cyclists/Cyclist"})},
+          {"cyclistFollowDistance", 0.8},
+          {"pathFlowSpeed", 2.5},
+          {"emptySpaceDistribution", Json::array({Json::array({2, 0}), Json::array({3, 0.45}),
+                                                  Json::array({5, 0.8})})},
+          {"bicycleDistribution", Json::array({Json::array({1, 0}), Json::array({2, 0.7})})},
+          {"bicyclePath", lane},
+          {"spawnPoint", lane + "/SpawnPoint"},
+          {"destroyer", lane + "/Destroyer"}};
+}
+
 // A road's path with its spawn point at the start and its despawner at the end (none for a
-// closed road, whose traffic rides round for ever).
-Json RoadEntity(const std::string& name, const Track& track, bool looped, const char* despawner) {
+// closed road, whose traffic rides round for ever), and what rides it.
+Json RoadEntity(const std::string& name, const Track& track, bool looped, const char* despawner,
+                Json riders) {
   Json road = Entity(name);
   AddComponent(road, PathComponent(track, looped));
+  AddComponent(road, std::move(riders));
   const GroundPose start = track.Start(), end = track.End();
   Json spawn = Entity("SpawnPoint");
   At(spawn, start.position.x, 0, start.position.y);
@@ -240,7 +270,10 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
     lotRefs.push_back(fmt::format("Lots/Lot{}", i));
     exitPieces.push_back(fmt::format("Lots/Lot{}/ExitArrow", i));
   }
+  level["trafficController"] = "Road";
   level["parkingLotControllers"] = lotRefs;
+  if (road.side) level["sideTrafficControllers"] = Json::array({"SideRoad"});
+  if (road.bicycle) level["bicycleTrafficControllers"] = Json::array({"BicycleLane"});
   level["levelCamera"] = "LevelCamera";
   level["bicycleSpeed"] = 4;
   if (layout.bicycleLane) level["_bicycleRoadParent"] = "BicycleRoad";
@@ -273,11 +306,16 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   AddChild(root, std::move(environmentParent));
 
   AddChild(root, RoadSurface(road));
-  AddChild(root, RoadEntity("Road", road.main, road.looped, "CarDespawnerBehaviour"));
-  if (road.side) AddChild(root, RoadEntity("SideRoad", *road.side, false, "CarDespawnerBehaviour"));
+  AddChild(root, RoadEntity("Road", road.main, road.looped, "CarDespawnerBehaviour",
+                            TrafficComponent("Road", road.looped)));
+  if (road.side) {
+    AddChild(root, RoadEntity("SideRoad", *road.side, false, "CarDespawnerBehaviour",
+                              TrafficComponent("SideRoad", false)));
+  }
   if (road.bicycle) {
     AddChild(root, BicycleRoad(*road.bicycle));
-    AddChild(root, RoadEntity("BicycleLane", *road.bicycle, false, "BicycleDespawnerBehaviour"));
+    AddChild(root, RoadEntity("BicycleLane", *road.bicycle, false, "BicycleDespawnerBehaviour",
+                              CyclistsComponent("BicycleLane")));
   }
 
   Json lotsEntity = Entity("Lots");

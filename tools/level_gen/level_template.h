@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets/json.h"
-#include "tools/level_gen/layout_spec.h"
+#include "tools/level_gen/layout_description.h"
 
 namespace vantaro::level_gen {
 

@@ -118,7 +118,7 @@ void AutoplayPlayer::Play(double now) {
   }
   if (lot != _lot.Get()) {
     _lot = lot;
-    _inputType = LotRemoteTuning::InputType();
+    _inputType = LotRemoteTuning::GetInputType();
   }
   _driver.Update(_runtime, *lot, _inputType, PlayfieldPoint(), now);
 }

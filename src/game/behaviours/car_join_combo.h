@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
-#include "src/game/environment/lot_level_data.h"
+#include "src/game/data/enumerations.h"
 
 namespace vantaro {
 
@@ -17,7 +17,7 @@ class ICarJoinCombo {
   engine::Event<const std::vector<engine::Color>&> ComboStarted;
   engine::Event<> ComboEnded;
 
-  virtual void Initialize(LotComboType comboType) = 0;
+  virtual void Initialize(ComboType comboType) = 0;
   virtual void ComboScoreEarned(float increaseValueOnCombo) = 0;
   virtual bool ComboIsActive() const = 0;
   virtual void TurnOffCombo() = 0;

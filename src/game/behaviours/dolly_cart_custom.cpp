@@ -23,16 +23,33 @@ void DollyCartCustom::SetPath(engine::SplinePath* path) {
   PlaceNow();
 }
 
+namespace {
+// Changes to a transform or any of its parents: each counter only grows, so does the sum.
+unsigned HierarchyVersion(const engine::Transform& transform) {
+  unsigned sum = 0;
+  for (const engine::Transform* t = &transform; t; t = t->Parent()) sum += t->Version();
+  return sum;
+}
+}  // namespace
+
+DollyCartCustom::Placement DollyCartCustom::CurrentPlacement(const engine::SplinePath& path,
+                                                           float position) const {
+  return {&path, position, m_MovementEnabled, m_RotationEnabled, HierarchyVersion(transform()),
+          HierarchyVersion(path.transform()), true};
+}
+
 void DollyCartCustom::SetCartPosition(float position) {
   const engine::SplinePath* path = m_Path.Get();
   if (!path) return;
   m_Position = path->StandardizeUnit(position, m_PositionUnits);
+  if (CurrentPlacement(*path, m_Position) == _lastPlacement) return;
   engine::Transform& t = transform();
   if (m_MovementEnabled) {
     const engine::Vec3 onPath = path->EvaluatePosition(m_Position, m_PositionUnits);
     t.SetPosition({onPath.x, t.Position().y, onPath.z});
   }
   if (m_RotationEnabled) t.SetRotation(path->EvaluateOrientation(m_Position, m_PositionUnits));
+  _lastPlacement = CurrentPlacement(*path, m_Position);
 }
 
 void DollyCartCustom::Toggle(bool isEnabled) {

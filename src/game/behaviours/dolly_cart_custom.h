@@ -72,6 +72,22 @@ class DollyCartCustom : public engine::Component {
   void FixedUpdate() override;
   void Update() override;
   void LateUpdate() override;
+
+ private:
+  // What the last placement was made from: a standing cart whose path and pose nobody moved
+  // since need not be placed again (a queue of waiting cars costs nothing).
+  struct Placement {
+    const engine::SplinePath* path = nullptr;
+    float position = 0;
+    bool movement = false;
+    bool rotation = false;
+    unsigned entityVersion = 0;
+    unsigned pathVersion = 0;
+    bool valid = false;
+    bool operator==(const Placement&) const = default;
+  };
+  Placement CurrentPlacement(const engine::SplinePath& path, float position) const;
+  Placement _lastPlacement;
 };
 
 }  // namespace vantaro

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <type_traits>
 
 #include "src/game/behaviours/cyclist_behaviour.h"
 #include "src/game/behaviours/dolly_cart_custom.h"
@@ -13,38 +12,14 @@
 #include "src/game/controllers/vantaro_input_controller.h"
 #include "src/game/environment/bicycle_traffic_controller.h"
 #include "src/game/environment/parking_lot_controller.h"
+#include "src/game/environment/traffic_controller.h"
+#include "src/game/ui/ui_level_screens.h"
 #include "src/logger/kel_logger.h"
-#include "src/ui/kel_ui_controller.h"
 
 namespace vantaro {
 namespace {
 
 void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
-
-// The lots read their share of the level record in a shape of their own (a template, so the
-// copy drops out once that shape is the record itself).
-template <class Lot = LotLevelData>
-Lot ToLotLevelData(const LevelData& level) {
-  if constexpr (std::is_same_v<Lot, LevelData>) {
-    return level;
-  } else {
-    Lot lot;
-    lot.CarCount = level.CarCount;
-    lot.MaxMovementSpeed = level.MaxMovementSpeed;
-    lot.MaxMoveBackSpeed = level.MaxMoveBackSpeed;
-    lot.ComboFillAmountPerCarJoin = level.ComboFillAmountPerCarJoin;
-    lot.IsBicycle = level.IsBicycle;
-    lot.IsReverse = level.IsReverse;
-    lot.SetIsLooped(level.IsLooped());
-    lot.SetStopDistanceBackwards(level.StopDistanceBackwards());
-    lot.SetStopDistanceBackwardsBicycle(level.StopDistanceBackwardsBicycle());
-    lot.SetStopDistanceBackwardsReverse(level.StopDistanceBackwardsReverse());
-    lot.SetStopDistanceBackwardsBicycleReverse(level.StopDistanceBackwardsBicycleReverse());
-    lot.SetRoadJoinDistanceBackwards(level.RoadJoinDistanceBackwards());
-    lot.SetRoadJoinDistanceBackwardsReverse(level.RoadJoinDistanceBackwardsReverse());
-    return lot;
-  }
-}
 
 class ParkingLotPart final : public LevelLot {
  public:
@@ -63,7 +38,7 @@ class ParkingLotPart final : public LevelLot {
   }
   void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) override {
     if (Lot()) {
-      Lot()->Initialize(ToLotLevelData(levelData), lotIndex, static_cast<LotLevelType>(levelType));
+      Lot()->Initialize(levelData, lotIndex, levelType);
     }
   }
   void StartCars() override {
@@ -116,6 +91,33 @@ class BicycleLanePart final : public LevelBicycleLane {
   engine::Ref<BicycleTrafficController> _lane;
 };
 
+class RoadPart final : public LevelRoad {
+ public:
+  explicit RoadPart(TrafficController& road) : _road(&road) {}
+
+  void Initialize(const LevelData& levelData, bool isBonusLevel, bool isSideTrafficController,
+                  LevelType levelType) override {
+    TrafficController* road = _road.Get();
+    if (!road) return;
+    try {
+      road->Initialize(levelData, isBonusLevel, isSideTrafficController, levelType);
+    } catch (const std::exception& e) {
+      // The road's designer data cannot fill it: the level plays with an empty road.
+      LogError(fmt::format("Road '{}' not started: {}", road->entity().Name(), e.what()));
+    }
+  }
+  void UpdateLotData(LevelLot& lot) override;
+  void ChangeTrafficFlowSpeed(float v) override {
+    if (TrafficController* road = _road.Get()) road->ChangeTrafficFlowSpeed(v);
+  }
+  void ReverseTheTraffic() override {
+    if (TrafficController* road = _road.Get()) road->ReverseTheTraffic();
+  }
+
+ private:
+  engine::Ref<TrafficController> _road;
+};
+
 class InputPart final : public LevelInput {
  public:
   void Initialize(const std::string& inputType, LevelLot& lot) override {
@@ -129,25 +131,11 @@ class InputPart final : public LevelInput {
   }
 };
 
-// The screens through the UI controller. None of the level's screens is in the game yet, so
-// every one reports itself absent and the level goes on without it.
-class UiScreens final : public LevelScreens {
- public:
-  bool OpenChallengeLevelStart(VantaroLevelBehaviour&, ChallengeLevelType,
-                               std::function<void()>) override {
-    return false;
-  }
-  bool OpenBonusLevelStart(std::function<void()>) override { return false; }
-  bool OpenMainMenu(LevelType, std::function<void()>) override { return false; }
-  bool OpenMissionPopup() override { return false; }
-  void CloseCurrentPanel() override {
-    KelUIController* ui = KelUIController::Instance();
-    if (ui && ui->IsInitialized() && ui->CurrentPanel()) ui->CloseCurrentPanel();
-  }
-  bool OpenChest(std::function<void()>) override { return false; }
-  bool OpenEndScreen(LevelEndScreen, VantaroLevelBehaviour&, int, bool) override { return false; }
-  void ResetComboGauge() override {}
-};
+void RoadPart::UpdateLotData(LevelLot& lot) {
+  const auto* part = dynamic_cast<ParkingLotPart*>(&lot);
+  TrafficController* road = _road.Get();
+  if (road && part && part->Lot()) road->UpdateLotData(part->Lot());
+}
 
 bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
   return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
@@ -157,6 +145,12 @@ bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
 
 LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   LevelParts parts;
+  if (TrafficController* road = level.trafficController.Get()) {
+    parts.mainRoad = std::make_shared<RoadPart>(*road);
+  }
+  for (const auto& side : level.sideTrafficControllers) {
+    if (TrafficController* road = side.Get()) parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
+  }
   for (const auto& lot : level.parkingLotControllers) {
     if (ParkingLotController* real = lot.Get()) parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
   }
@@ -166,7 +160,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     }
   }
   parts.input = std::make_shared<InputPart>();
-  parts.screens = std::make_shared<UiScreens>();
+  parts.screens = MakeUiLevelScreens();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }

@@ -110,7 +110,7 @@ void LotCarBehaviour::GoBack() {
 void LotCarBehaviour::ToggleCombo(bool isEnabled, engine::MaterialPtr comboMaterial) {
   comboModeEnabled = isEnabled;
   _maxMovementSpeed =
-      isEnabled ? std::min(_baseMaxMovementSpeed * LotRemoteTuning::LotCarSpeedMultiplierDuringCombo(),
+      isEnabled ? std::min(_baseMaxMovementSpeed * LotRemoteTuning::GetLotCarSpeedMultiplierDuringCombo(),
                            kMaxSpeed)
                 : _baseMaxMovementSpeed;
   if (joiningTheRoad) return;

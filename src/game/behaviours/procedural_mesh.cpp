@@ -102,7 +102,7 @@ engine::MeshRenderer* ProceduralMesh::Renderer() {
   const int slotCount = static_cast<int>(materials.size());
   renderer->SetMesh(std::make_shared<const engine::Mesh>(BuildPartsMesh(parts, slotCount)));
   std::vector<engine::MaterialPtr> slots;
-  for (const MaterialSpec& spec : materials) slots.push_back(SharedMaterials::Find(spec));
+  for (const MaterialSpec& recipe : materials) slots.push_back(SharedMaterials::Find(recipe));
   renderer->SetSharedMaterials(std::move(slots));
   _renderer = renderer;
   return renderer;

@@ -11,6 +11,7 @@
 #include "src/game/behaviours/traffic_car_behaviour.h"
 #include "src/game/controllers/lot_remote_tuning.h"
 #include "src/game/controllers/vantaro_input_controller.h"
+#include "src/game/data/game_config.h"
 #include "src/game/environment/parking_lot_controller.h"
 #include "src/utils/component_extensions.h"
 
@@ -27,21 +28,28 @@ void RoadJoinDetector::Describe(engine::FieldList<RoadJoinDetector>& fields) {
 namespace {
 constexpr int kJoinedCarValue = 10;
 constexpr float kLeastComboFill = 0.01f;
+
+// The game's points table; without a GameConfig merges earn nothing.
+RoadJoinScoreConfig ScoreConfig() {
+  if (const GameConfig* config = GameConfig::Instance()) return config->RoadJoinScoreConfig();
+  KelLogger::Log("RoadJoinDetector: no GameConfig, so no merge points table", KelLogger::LogType::Error);
+  return {};
+}
 }  // namespace
 
-void RoadJoinDetector::Initialize(const LotLevelData& levelData,
+void RoadJoinDetector::Initialize(const LevelData& levelData,
                                   ParkingLotController* ownerParkingLotController,
-                                  LotLevelType levelType) {
+                                  LevelType levelType) {
   _ownerParkingLotController = ownerParkingLotController;
   _levelType = levelType;
   if (levelData.IsInitialized() && levelData.ComboFillAmountPerCarJoin >= kLeastComboFill) {
     _comboFillAmountPerCarJoin = levelData.ComboFillAmountPerCarJoin;
   }
   _comboEnabled = !levelData.IsLooped();
-  if (ICarJoinCombo* combo = carJoinComboBehaviour.Get()) combo->Initialize(LotRemoteTuning::ComboType());
+  if (ICarJoinCombo* combo = carJoinComboBehaviour.Get()) combo->Initialize(LotRemoteTuning::GetComboType());
   SubscribeToCombo();
   _isInitialized = true;
-  _roadJoinScoreHandler = std::make_unique<RoadJoinScoreHandler>(scoreConfig);
+  _roadJoinScoreHandler = std::make_unique<RoadJoinScoreHandler>(ScoreConfig());
 }
 
 void RoadJoinDetector::SubscribeToCombo() {
@@ -96,7 +104,7 @@ void RoadJoinDetector::FixedUpdate() {
   if (!car->ShouldBeInRoad() || car->joiningTheRoad) return;
   if (_roadJoinScoreHandler) {
     _roadJoinScoreHandler->OnCarJoinedRoad(car->transform().Position(),
-                                           _levelType == LotLevelType::Challenge);
+                                           _levelType == LevelType::Challenge);
   }
   car->joiningTheRoad = true;
   AddTheCarToTheRoad(*car);
@@ -120,7 +128,7 @@ void RoadJoinDetector::AddTheCarToTheRoad(LotCarBehaviour& car) {
                   _joinIndicatorAnimationSize, _joinIndicatorScaleTime);
     }
   }
-  if (_comboEnabled && LotRemoteTuning::ComboType() == LotComboType::EnterRoad) {
+  if (_comboEnabled && LotRemoteTuning::GetComboType() == ComboType::EnterRoad) {
     if (ICarJoinCombo* combo = carJoinComboBehaviour.Get()) combo->ComboScoreEarned(_comboFillAmountPerCarJoin);
   }
 
@@ -169,7 +177,7 @@ void RoadJoinDetector::OnLevelEnded(bool success) {
   ComponentExtensions::KelLog(
       *this, fmt::format("Level won with a merge score of {} for the leaderboard (leaderboard type {})",
                          _roadJoinScoreHandler->CurrentJoinScore(),
-                         static_cast<int>(LotRemoteTuning::LeaderboardType())));
+                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())));
 }
 
 RoadJoinDebugSettings RoadJoinDetector::GetDebugSettings() const {

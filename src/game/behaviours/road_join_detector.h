@@ -15,7 +15,8 @@
 #include "engine/render/material.h"
 #include "src/game/behaviours/car_join_combo.h"
 #include "src/game/behaviours/road_join_score_handler.h"
-#include "src/game/environment/lot_level_data.h"
+#include "src/game/data/enumerations.h"
+#include "src/game/data/level_data.h"
 
 namespace engine {
 template <class T>
@@ -58,15 +59,13 @@ class RoadJoinDetector : public engine::Component {
   engine::Asset<engine::Template> carJoinIndicator;
   float joinDistanceLimit = 0.5f;
   engine::Ref<ICarJoinCombo> carJoinComboBehaviour;
-  // Points for consecutive merges.
-  LotJoinScoreConfig scoreConfig;
 
   // The body paint merged cars take, from the road they join (its traffic's paint); none keeps
   // their own.
   engine::MaterialPtr trafficCarMaterial;
 
-  void Initialize(const LotLevelData& levelData, ParkingLotController* ownerParkingLotController,
-                  LotLevelType levelType);
+  void Initialize(const LevelData& levelData, ParkingLotController* ownerParkingLotController,
+                  LevelType levelType);
 
   bool TryGetWaitingCarAtStopPoint(LotCarBehaviour*& car) const;
   // The lot's foremost car around its stop point is nearer its join point than its stop point.
@@ -107,7 +106,7 @@ class RoadJoinDetector : public engine::Component {
   float _comboFillAmountPerCarJoin = 0.235f;
   bool _changeLotCarBodyToTrafficCarBodyColorOnJoin = true;
   bool _isInitialized = false;
-  LotLevelType _levelType = LotLevelType::Default;
+  LevelType _levelType = LevelType::Default;
   engine::Ref<ParkingLotController> _ownerParkingLotController;
   engine::Ref<ICarJoinCombo> _subscribedCombo;
   std::unique_ptr<RoadJoinScoreHandler> _roadJoinScoreHandler;

@@ -8,7 +8,7 @@
 
 namespace vantaro {
 
-RoadJoinScoreHandler::RoadJoinScoreHandler(LotJoinScoreConfig config) : _config(std::move(config)) {
+RoadJoinScoreHandler::RoadJoinScoreHandler(RoadJoinScoreConfig config) : _config(std::move(config)) {
   _stopwatch.Start();
   ScoreReset.Raise();
 }

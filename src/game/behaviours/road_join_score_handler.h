@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
-#include "src/game/environment/lot_level_data.h"
+#include "src/game/data/road_join_score_config.h"
 
 namespace vantaro {
 
@@ -17,7 +17,7 @@ class RoadJoinScoreHandler {
   static inline engine::Event<> ScoreReset;
 
   // The run clock starts now.
-  explicit RoadJoinScoreHandler(LotJoinScoreConfig config);
+  explicit RoadJoinScoreHandler(RoadJoinScoreConfig config);
 
   void OnCarJoinedRoad(const engine::Vec3& position, bool isChallangeLevel);
 
@@ -25,7 +25,7 @@ class RoadJoinScoreHandler {
   int ConsecutiveJoinCounter() const { return _consecutiveJoinCounter; }
 
  private:
-  LotJoinScoreConfig _config;
+  RoadJoinScoreConfig _config;
   engine::Stopwatch _stopwatch;
   double _lastJoinedCarTime = 0;
   int _consecutiveJoinCounter = 0;

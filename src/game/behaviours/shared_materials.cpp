@@ -11,24 +11,24 @@ void MaterialSpec::Describe(engine::FieldList<MaterialSpec>& fields) {
       .Add("transparent", &MaterialSpec::transparent);
 }
 
-static engine::MaterialPtr Make(const MaterialSpec& spec) {
-  engine::MaterialPtr material = engine::MakeMaterial(spec.name, spec.color);
-  material->emissionColor = spec.emissionColor;
-  material->transparent = spec.transparent;
+static engine::MaterialPtr Make(const MaterialSpec& recipe) {
+  engine::MaterialPtr material = engine::MakeMaterial(recipe.name, recipe.color);
+  material->emissionColor = recipe.emissionColor;
+  material->transparent = recipe.transparent;
   return material;
 }
 
-engine::MaterialPtr SharedMaterials::Get(const MaterialSpec& spec) {
-  if (spec.name.empty()) return Make(spec);
-  auto it = _byName.find(spec.name);
+engine::MaterialPtr SharedMaterials::Get(const MaterialSpec& recipe) {
+  if (recipe.name.empty()) return Make(recipe);
+  auto it = _byName.find(recipe.name);
   if (it != _byName.end()) return it->second;
-  return _byName.emplace(spec.name, Make(spec)).first->second;
+  return _byName.emplace(recipe.name, Make(recipe)).first->second;
 }
 
-engine::MaterialPtr SharedMaterials::MakeOwn(const MaterialSpec& spec) { return Make(spec); }
+engine::MaterialPtr SharedMaterials::MakeOwn(const MaterialSpec& recipe) { return Make(recipe); }
 
-engine::MaterialPtr SharedMaterials::Find(const MaterialSpec& spec) {
-  return engine::Runtime::Current().GetService<SharedMaterials>().Get(spec);
+engine::MaterialPtr SharedMaterials::Find(const MaterialSpec& recipe) {
+  return engine::Runtime::Current().GetService<SharedMaterials>().Get(recipe);
 }
 
 }  // namespace vantaro

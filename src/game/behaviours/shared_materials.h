@@ -29,13 +29,13 @@ class SharedMaterials final : public engine::Service {
  public:
   explicit SharedMaterials(engine::Runtime&) {}
 
-  // The run's material of that name, made from the spec the first time it is asked for; a
-  // nameless spec always gets a material of its own.
-  engine::MaterialPtr Get(const MaterialSpec& spec);
+  // The run's material of that name, made from the recipe the first time it is asked for; a
+  // nameless recipe always gets a material of its own.
+  engine::MaterialPtr Get(const MaterialSpec& recipe);
   // The current runtime's.
-  static engine::MaterialPtr Find(const MaterialSpec& spec);
-  // A material of the spec that nobody else holds (one whose colour its owner animates).
-  static engine::MaterialPtr MakeOwn(const MaterialSpec& spec);
+  static engine::MaterialPtr Find(const MaterialSpec& recipe);
+  // A material of the recipe that nobody else holds (one whose colour its owner animates).
+  static engine::MaterialPtr MakeOwn(const MaterialSpec& recipe);
 
  private:
   std::map<std::string, engine::MaterialPtr, std::less<>> _byName;

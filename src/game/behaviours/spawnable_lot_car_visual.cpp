@@ -1,7 +1,5 @@
 #include "src/game/behaviours/spawnable_lot_car_visual.h"
 
-#include <string>
-
 #include "engine/assets/component_registry.h"
 #include "src/game/behaviours/procedural_mesh.h"
 
@@ -22,10 +20,6 @@ engine::MeshRenderer* SpawnableLotCarVisual::BodyRenderer() const {
   if (engine::Entity* body = _bodyRenderer.Get()) return RendererOn(*body);
   if (auto* model = entity().GetComponentInChildren<ProceduralMesh>(true)) return model->Renderer();
   return entity().GetComponentInChildren<engine::MeshRenderer>(true);
-}
-
-std::string CarVisualTemplateName(std::string_view carName) {
-  return "Templates/Cars/" + std::string(carName);
 }
 
 }  // namespace vantaro

@@ -1,9 +1,6 @@
 #pragma once
 // The root of a car visual template (the model a car shows under its MeshParent): it names the
 // renderer that carries the body paint.
-#include <string>
-#include <string_view>
-
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 #include "engine/core/object.h"
@@ -27,8 +24,5 @@ class SpawnableLotCarVisual : public engine::Component {
  private:
   engine::Ref<engine::Entity> _bodyRenderer;
 };
-
-// Where car visual templates live: "Templates/Cars/<car name>".
-std::string CarVisualTemplateName(std::string_view carName);
 
 }  // namespace vantaro

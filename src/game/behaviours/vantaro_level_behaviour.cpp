@@ -27,6 +27,7 @@
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/environment/bicycle_traffic_controller.h"
 #include "src/game/environment/parking_lot_controller.h"
+#include "src/game/environment/traffic_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
 
@@ -73,7 +74,9 @@ bool IsUniqueLevelName(std::string name) {
 void VantaroLevelBehaviour::Describe(engine::FieldList<VantaroLevelBehaviour>& fields) {
   KelLevelBehaviourBase::Describe(fields);
   using L = VantaroLevelBehaviour;
-  fields.Add("parkingLotControllers", &L::parkingLotControllers)
+  fields.Add("trafficController", &L::trafficController)
+      .Add("parkingLotControllers", &L::parkingLotControllers)
+      .Add("sideTrafficControllers", &L::sideTrafficControllers)
       .Add("bicycleTrafficControllers", &L::bicycleTrafficControllers)
       .Add("levelCamera", &L::levelCamera)
       .Add("bicycleSpeed", &L::bicycleSpeed)

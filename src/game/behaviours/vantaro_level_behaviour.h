@@ -39,6 +39,7 @@ namespace vantaro {
 
 class BicycleTrafficController;
 class ParkingLotController;
+class TrafficController;
 
 class VantaroLevelBehaviour : public KelLevelBehaviourBase {
  public:
@@ -71,7 +72,9 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
   engine::Event<float> CountdownUpdated;
 
   // Designer fields.
+  engine::Ref<TrafficController> trafficController;  // the road that takes the merges
   std::vector<engine::Ref<ParkingLotController>> parkingLotControllers;  // in playing order
+  std::vector<engine::Ref<TrafficController>> sideTrafficControllers;  // roads that only flow
   std::vector<engine::Ref<BicycleTrafficController>> bicycleTrafficControllers;
   engine::Ref<engine::Entity> levelCamera;
   float bicycleSpeed = 4;

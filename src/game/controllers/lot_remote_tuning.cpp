@@ -17,29 +17,29 @@ std::string BuiltIn(std::string_view key) {
 
 }  // namespace
 
-std::string InputType() {
+std::string GetInputType() {
   if (const auto* remote = Remote()) return remote->GetInputType();
   return BuiltIn(RemoteKeys::kInputType);
 }
 
-bool ComboFinishesTheLevel() {
+bool GetComboFinishesTheLevel() {
   if (const auto* remote = Remote()) return remote->GetComboFinishesTheLevel();
   return RemoteValueText::ParseBool(BuiltIn(RemoteKeys::kComboFinishesTheLevel)).value_or(false);
 }
 
-float LotCarSpeedMultiplierDuringCombo() {
+float GetLotCarSpeedMultiplierDuringCombo() {
   if (const auto* remote = Remote()) return remote->GetLotCarSpeedMultiplierDuringCombo();
   return RemoteValueText::ParseFloat(BuiltIn(RemoteKeys::kLotCarSpeedMultiplierDuringCombo))
       .value_or(1);
 }
 
-LotComboType ComboType() {
-  if (const auto* remote = Remote()) return static_cast<LotComboType>(remote->GetComboType());
+ComboType GetComboType() {
+  if (const auto* remote = Remote()) return static_cast<ComboType>(remote->GetComboType());
   const int value = RemoteValueText::ParseInt(BuiltIn(RemoteKeys::kComboType)).value_or(0);
-  return static_cast<LotComboType>(static_cast<std::uint8_t>(value));
+  return static_cast<ComboType>(static_cast<std::uint8_t>(value));
 }
 
-std::uint8_t LeaderboardType() {
+std::uint8_t GetLeaderboardType() {
   if (const auto* remote = Remote()) return remote->GetLeaderboardType();
   const int value = RemoteValueText::ParseInt(BuiltIn(RemoteKeys::kLeaderboardType)).value_or(0);
   return static_cast<std::uint8_t>(value);

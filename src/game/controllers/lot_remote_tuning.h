@@ -4,14 +4,14 @@
 // tools run without the remote components).
 #include <string>
 
-#include "src/game/environment/lot_level_data.h"
+#include "src/game/data/enumerations.h"
 
 namespace vantaro::LotRemoteTuning {
 
-std::string InputType();                     // "input_type"
-bool ComboFinishesTheLevel();                // "combo_finishes_the_level"
-float LotCarSpeedMultiplierDuringCombo();    // "lot_car_speed_multiplier_during_combo"
-LotComboType ComboType();                    // "combo_type", its low 8 bits
-std::uint8_t LeaderboardType();              // "leaderboard_type", its low 8 bits
+std::string GetInputType();                   // "input_type"
+bool GetComboFinishesTheLevel();              // "combo_finishes_the_level"
+float GetLotCarSpeedMultiplierDuringCombo();  // "lot_car_speed_multiplier_during_combo"
+ComboType GetComboType();                     // "combo_type", its low 8 bits
+std::uint8_t GetLeaderboardType();            // "leaderboard_type", its low 8 bits
 
 }  // namespace vantaro::LotRemoteTuning

@@ -26,7 +26,7 @@ bool VantaroInputController::CarsShouldMove() {
 
 bool VantaroInputController::ShouldMoveCars() const {
   if (!_activeSubInput) return false;
-  return _activeSubInput->ShouldMoveCars() || (_comboEnabled && LotRemoteTuning::ComboFinishesTheLevel());
+  return _activeSubInput->ShouldMoveCars() || (_comboEnabled && LotRemoteTuning::GetComboFinishesTheLevel());
 }
 
 void VantaroInputController::Reset() {
@@ -73,14 +73,14 @@ void VantaroInputController::OnDestroy() {
 
 engine::Routine VantaroInputController::WaitForFirstCarThenStart(std::string subInputName,
                                                                  engine::Ref<RoadJoinDetector> detector) {
-  // A detector destroyed meanwhile ends the wait without a mode.
-  // Named, not written inside co_await: the condition owns a reference (engine/core/routine.h).
-  auto carIsWaiting = [detector] {
+  // A detector destroyed meanwhile ends the wait without a mode. (Named, not a temporary of
+  // the co_await: see engine/core/routine.h.)
+  engine::WaitUntil firstCarAtStopPoint{[detector] {
     LotCarBehaviour* car = nullptr;
     RoadJoinDetector* d = detector.Get();
     return !d || d->TryGetWaitingCarAtStopPoint(car);
-  };
-  co_await engine::WaitUntil{carIsWaiting};
+  }};
+  co_await firstCarAtStopPoint;
   RoadJoinDetector* d = detector.Get();
   if (!d) co_return;
   _activeSubInput = MakeSubInput(subInputName, d);

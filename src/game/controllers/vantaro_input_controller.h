@@ -4,7 +4,7 @@
 // combo when the remote "combo_finishes_the_level" is on. The lots and their road join
 // detectors read it every physics step and follow its change event.
 //
-//   VantaroInputController::Instance()->Initialize(LotRemoteTuning::InputType(), lot->RoadJoinDetector());
+//   VantaroInputController::Instance()->Initialize(LotRemoteTuning::GetInputType(), lot->RoadJoinDetector());
 //   ...
 //   VantaroInputController::Instance()->DeInitialize();  // lot cleared, level over
 #include <memory>

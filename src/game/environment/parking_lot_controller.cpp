@@ -9,10 +9,8 @@
 #include "engine/core/entity.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "src/game/behaviours/spawnable_lot_car_visual.h"
+#include "src/game/behaviours/selected_car_visual.h"
 #include "src/game/controllers/vantaro_input_controller.h"
-#include "src/game/controllers/vantaro_player_data.h"
-#include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
@@ -67,7 +65,7 @@ bool ParkingLotController::IsCurrentLotComboActive() {
   return detector && detector->ComboIsActive();
 }
 
-void ParkingLotController::Initialize(const LotLevelData& levelData, int lotIndex, LotLevelType levelType) {
+void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) {
   const int wanted = lotIndex >= 0 && lotIndex < static_cast<int>(levelData.CarCount.size())
                          ? levelData.CarCount[static_cast<size_t>(lotIndex)]
                          : 0;
@@ -124,16 +122,9 @@ void ParkingLotController::Initialize(const LotLevelData& levelData, int lotInde
   ChangeCarVisuals();
 }
 
-void ParkingLotController::ChangeCarVisuals() {
-  const std::string carName =
-      KelPlayerDataManager::GetStringPlayerPref(VantaroPlayerData::SelectedCarKey);
-  if (carName.empty()) return;
-  ChangeCarVisuals(CarVisualTemplateName(carName));
-}
+void ParkingLotController::ChangeCarVisuals() { ChangeCarVisuals(SelectedCarVisual()); }
 
-void ParkingLotController::ChangeCarVisuals(const std::string& visualTemplateName) {
-  if (visualTemplateName.empty()) return;
-  const auto visual = engine::AssetDatabase::Load<engine::Template>(visualTemplateName);
+void ParkingLotController::ChangeCarVisuals(const engine::Asset<engine::Template>& visual) {
   if (!visual) return;
   for (const auto& ref : _carsOfThisLevel) {
     LotCarBehaviour* car = ref.Get();
@@ -270,6 +261,7 @@ engine::Routine ParkingLotController::GetAngryRoutine() {
     co_await engine::WaitForSeconds{1};
     if (--_angryRoutineTimer > 0) continue;
     _angryRoutineTimer = _angryRoutineTimerStartFrom;
+    std::erase_if(_carsOfThisLevel, [](const engine::Ref<LotCarBehaviour>& car) { return !car; });
     if (_carsOfThisLevel.empty()) continue;
     const int index = engine::GlobalRandom().Range(0, static_cast<int>(_carsOfThisLevel.size()));
     if (LotCarBehaviour* car = _carsOfThisLevel[static_cast<size_t>(index)].Get()) car->GetAngry();

@@ -26,7 +26,8 @@
 #include "src/game/behaviours/road_join_detector.h"
 #include "src/game/behaviours/shared_materials.h"
 #include "src/game/behaviours/waiting_to_join_road_detector.h"
-#include "src/game/environment/lot_level_data.h"
+#include "src/game/data/enumerations.h"
+#include "src/game/data/level_data.h"
 
 namespace engine {
 template <class T>
@@ -58,13 +59,13 @@ class ParkingLotController : public engine::Component {
   engine::Ref<engine::SplinePath> _reversePath;
   engine::Ref<vantaro::WaitingToJoinRoadDetector> WaitingToJoinRoadDetector;
 
-  void Initialize(const LotLevelData& levelData, int lotIndex, LotLevelType levelType);
+  void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType);
   // Starts the cars, listens to input and combo and starts the honk timer. Once the lot is
   // active a second call only starts the cars again.
   void StartCars();
-  // Every car of this level shows the visual template (up to the first challenge car); an
-  // empty name keeps their looks. Without a name: the player's selected car.
-  void ChangeCarVisuals(const std::string& visualTemplateName);
+  // Every car of this level shows the visual (up to the first challenge car); none keeps their
+  // looks. Without one: the player's selected car's (SelectedCarVisual).
+  void ChangeCarVisuals(const engine::Asset<engine::Template>& visual);
   void ChangeCarVisuals();
   void ChangeSpeedOfCars(float newSpeedValue);
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "src/game/behaviours/road_join_detector.h"
+#include "src/game/behaviours/selected_car_visual.h"
 #include "src/game/behaviours/spawnable_lot_car_visual.h"
 #include "src/game/controllers/vantaro_player_data.h"
 #include "src/game/environment/parking_lot_controller.h"
@@ -88,11 +89,7 @@ void TrafficController::OnCarDespawned(CarBaseBehaviour* car) {
 
 void TrafficController::RefreshSelectedCarVisual() {
   // The same model the lots give their cars: the player's selected car.
-  const std::string carName =
-      KelPlayerDataManager::GetStringPlayerPref(VantaroPlayerData::SelectedCarKey);
-  _selectedCarVisual = carName.empty()
-                           ? engine::Asset<engine::Template>()
-                           : engine::AssetDatabase::Load<engine::Template>(CarVisualTemplateName(carName));
+  _selectedCarVisual = SelectedCarVisual();
 }
 
 void TrafficController::ChangeCarVisual(TrafficCarBehaviour& car) {

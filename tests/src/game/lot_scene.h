@@ -19,6 +19,7 @@
 #include "src/game/behaviours/road_join_detector.h"
 #include "src/game/behaviours/traffic_car_behaviour.h"
 #include "src/game/controllers/vantaro_input_controller.h"
+#include "src/game/data/game_config.h"
 #include "src/game/environment/parking_lot_controller.h"
 #include "src/input/kel_input_controller.h"
 #include "tests/src/game/game_scene.h"
@@ -28,7 +29,7 @@ namespace vantaro::testing {
 // A combo the test starts and ends by hand.
 class HandCombo : public engine::Component, public ICarJoinCombo {
  public:
-  void Initialize(LotComboType type) override { initializedWith = type; }
+  void Initialize(ComboType type) override { initializedWith = type; }
   void ComboScoreEarned(float amount) override { earned += amount; }
   bool ComboIsActive() const override { return active; }
   void TurnOffCombo() override {}
@@ -44,7 +45,7 @@ class HandCombo : public engine::Component, public ICarJoinCombo {
 
   bool active = false;
   float earned = 0;
-  LotComboType initializedWith = LotComboType::Off;
+  ComboType initializedWith = ComboType::Off;
 };
 
 class LotScene : public GameScene {
@@ -63,6 +64,9 @@ class LotScene : public GameScene {
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 100});
     road = MakePath("Road", {-20, 0, kRoadZ}, {20, 0, kRoadZ});
+    gameConfig = runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>();
+    gameConfig->_roadJoinScoreConfig = {{10, 20, 30}, 2};
+    gameConfig->_vantaroCarData = engine::AssetDatabase::Load<VantaroCarData>("Records/VantaroCarData");
   }
 
   // A lot car from the template, on its own exit path starting at z = slotZ.
@@ -77,8 +81,8 @@ class LotScene : public GameScene {
   }
 
   // The level values of a one-lot level with `carCount` cars.
-  LotLevelData Level(int carCount) const {
-    LotLevelData data;
+  LevelData Level(int carCount) const {
+    LevelData data;
     data.CarCount = {carCount};
     data.MaxMovementSpeed = kSpeed;
     data.MaxMoveBackSpeed = kMoveBack;
@@ -94,7 +98,6 @@ class LotScene : public GameScene {
     combo = exit->AddComponent<HandCombo>();
     detector = exit->AddComponent<RoadJoinDetector>();
     detector->carJoinComboBehaviour = combo;
-    detector->scoreConfig = {{10, 20, 30}, 2};
     return detector;
   }
 
@@ -107,6 +110,8 @@ class LotScene : public GameScene {
     camera = cameraEntity->AddComponent<engine::VirtualCamera>();
     lot->lotCamera = camera;
     lot->roadJoinDetector = detector;
+    // The road takes merged cars as the traffic controller does.
+    detector->CarJoinedTheRoad.Subscribe(road, [this](TrafficCarBehaviour* car, int) { MoveOntoRoad(*car, *road); });
     lot->crashParticleTemplate = engine::AssetDatabase::Load<engine::Template>("Templates/Cars/CrashParticles");
     for (size_t i = 0; i < cars.size(); ++i) {
       lot->_allCarsInTheLot.emplace_back(cars[i]);
@@ -116,7 +121,7 @@ class LotScene : public GameScene {
   }
 
   // A lot of the cars made so far, initialised for them all and started.
-  ParkingLotController* StartLot(LotLevelType type = LotLevelType::Default) {
+  ParkingLotController* StartLot(LevelType type = LevelType::Default) {
     MakeLot();
     lot->Initialize(Level(static_cast<int>(cars.size())), 0, type);
     lot->StartCars();
@@ -144,6 +149,7 @@ class LotScene : public GameScene {
 
   float Z(const CarBaseBehaviour* car) const { return car->transform().Position().z; }
 
+  GameConfig* gameConfig = nullptr;
   engine::SplinePath* road = nullptr;
   std::vector<LotCarBehaviour*> cars;
   std::vector<engine::SplinePath*> paths;

@@ -104,5 +104,19 @@ TEST_F(DollyCartTest, ToggleOffStopsTheCartAndBothFlags) {
   EXPECT_GT(cart->m_Position, 0);
 }
 
+TEST_F(DollyCartTest, AStandingCartStillFollowsItsPathAndKeepsItsEntityOnIt) {
+  cart->m_UpdateMethod = DollyCartCustom::UpdateMethod::PhysicsStep;
+  cart->SetPath(road);
+  cart->SetCartPosition(4);
+  Frames(2);
+  road->entity().transform().SetPosition({5, 0, 0});  // the road itself moves
+  Frames(1);
+  EXPECT_NEAR(car->transform().Position().x, 5, 1e-4);
+  car->transform().SetPosition({-3, 0.4f, 1});  // pushed off the road
+  Frames(1);
+  EXPECT_NEAR(car->transform().Position().x, 5, 1e-4);
+  EXPECT_NEAR(car->transform().Position().z, 4, 1e-3);
+}
+
 }  // namespace
 }  // namespace vantaro

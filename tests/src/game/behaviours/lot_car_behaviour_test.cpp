@@ -7,6 +7,7 @@
 
 #include "engine/core/entity.h"
 #include "tests/src/game/lot_scene.h"
+#include "tests/src/packages/log_capture.h"
 
 namespace vantaro {
 namespace {
@@ -34,6 +35,23 @@ TEST_F(LotCarTest, ALoneCarAcceleratesAtTwentyThenStandsAtTheStopPoint) {
   Seconds(2);
   EXPECT_EQ(Position(car), standing);
   EXPECT_EQ(Speed(car), 0);
+}
+
+TEST_F(LotCarTest, SpeedsStayWithinWhatTheStopWindowCanCatch) {
+  testing::LogCapture log;
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  MakeLot();
+  LevelData level = Level(1);
+  level.MaxMovementSpeed = 10;
+  lot->Initialize(level, 0, LevelType::Default);
+  EXPECT_FLOAT_EQ(car->MaxMovementSpeed(), LotCarBehaviour::kMaxSpeed);
+  EXPECT_EQ(log.Count("above the lot car limit"), 1);
+  car->ToggleCombo(true, nullptr);  // x 1.1 would pass it
+  EXPECT_FLOAT_EQ(car->MaxMovementSpeed(), LotCarBehaviour::kMaxSpeed);
+  lot->StartCars();
+  Frames(5);
+  ASSERT_TRUE(RunUntil([&] { return Speed(car) == 0; }, 5));
+  EXPECT_TRUE(car->IsAtStopDistance());
 }
 
 TEST_F(LotCarTest, TheBodyTakesPartInPhysicsOnlyFromTheStopWindowToTheJoinPoint) {
@@ -128,6 +146,61 @@ TEST_F(LotCarTest, ACarTouchedByAHigherPriorityCarBacksOffAtFullSpeed) {
   back->dolly->SetCartPosition(front->StopPositionOnPath() - 1.3f);
   ASSERT_TRUE(RunUntil([&] { return Speed(back) < 0; }, 0.2));
   EXPECT_FLOAT_EQ(Speed(back), -kSpeed);
+}
+
+}  // namespace
+}  // namespace vantaro
+
+namespace vantaro {
+namespace {
+
+class LotCarMergeTest : public testing::LotScene {};
+
+float YawDegrees(const engine::Transform& t) {
+  const engine::Vec3 f = t.Forward();
+  return std::atan2(f.x, f.z) * engine::kRadToDeg;
+}
+
+TEST_F(LotCarMergeTest, TheMergeTurnsTowardsTheRoadThenFacesItsEndWithTrailsBehind) {
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  // An exit whose last leg bends 45 degrees to the right: from (0, 0, 12) to (4, 0, 16).
+  paths[0]->SetWaypoints({{{0, 0, 0}, {0, 0, 2}, 0}, {{0, 0, 12}, {0, 0, 0}, 0}, {{4, 0, 16}, {0, 0, 0}, 0}});
+  StartLot();
+  car->dolly->Toggle(false);  // the pose belongs to the animation alone here
+  engine::Entity* trails = car->trailsParent.Get();
+  engine::Transform& pose = car->entity().transform();  // the car outlives its lot-car part
+  ASSERT_FALSE(trails->ActiveSelf());
+  bool completed = false;
+  car->StartJoinRoadSequenceAndReportOnComplete(1.1f, [&] { completed = true; });
+  Seconds(0.29);  // the turn: 45 x 1.1 degrees in 0.3 s, easing out
+  EXPECT_TRUE(trails->ActiveSelf());
+  EXPECT_NEAR(YawDegrees(pose), 49.5f, 1.5f);
+  engine::Ref<engine::Entity> trailsRef(trails);
+  ASSERT_TRUE(RunUntil([&] { return completed; }, 0.5));
+  // Facing the path's last waypoint from where the car stands.
+  const engine::Vec3 toEnd = engine::Vec3{4, 0, 16} - pose.Position();
+  EXPECT_NEAR(YawDegrees(pose), std::atan2(toEnd.x, toEnd.z) * engine::kRadToDeg, 1.0f);
+  EXPECT_EQ(trails->Parent(), nullptr);  // left behind, gone 2 s later
+  Seconds(1.9);
+  EXPECT_TRUE(trailsRef);
+  Seconds(0.2);
+  EXPECT_FALSE(trailsRef);
+}
+
+TEST_F(LotCarMergeTest, ACrashDuringTheMergeStopsItForGood) {
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  StartLot();
+  bool completed = false;
+  car->StartJoinRoadSequenceAndReportOnComplete(1.1f, [&] { completed = true; });
+  Frames(3);
+  car->joiningTheRoad = true;
+  MakeStandingTraffic(Z(car) + 0.9f);  // right in front
+  car->selfRigidbody->SetIsKinematic(false);
+  ASSERT_TRUE(RunUntil([&] { return car->crashed; }, 0.5));
+  EXPECT_FALSE(car->IsJoinSequenceRunning());
+  Seconds(1);
+  EXPECT_FALSE(completed);
+  EXPECT_NE(car->entity().GetComponent<LotCarBehaviour>(), nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/entity.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "src/game/behaviours/car_join_indicator.h"
 #include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/traffic_car_behaviour.h"
+#include "src/game/behaviours/waiting_to_join_road_detector.h"
 #include "tests/src/game/lot_scene.h"
 #include "tests/src/game/remote_values.h"
 
@@ -19,9 +21,8 @@ using testing::LotScene;
 
 class RoadJoinDetectorTest : public LotScene {
  protected:
-  // One car driving out under a held press; the road takes merged cars as the traffic
-  // controller does.
-  LotCarBehaviour* DriveOut(LotLevelType type = LotLevelType::Default) {
+  // One car driving out under a held press.
+  LotCarBehaviour* DriveOut(LevelType type = LevelType::Default) {
     LotCarBehaviour* car = MakeCar("Car", 0, 1);
     StartLot(type);
     MakeInput("Hold");
@@ -29,7 +30,6 @@ class RoadJoinDetectorTest : public LotScene {
     detector->CarJoinedTheRoad.Subscribe([this](TrafficCarBehaviour* joined, int value) {
       joinedCars.push_back(joined);
       joinedValues.push_back(value);
-      MoveOntoRoad(*joined, *road);
     });
     car->ExitedLot.Subscribe([this](LotCarBehaviour*) { ++exits; });
     Press();
@@ -89,7 +89,7 @@ TEST_F(RoadJoinDetectorTest, AMergingCarTakesTheTrafficPaintAndSavesIt) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   MakeLot();
   detector->trafficCarMaterial = trafficPaint;
-  lot->Initialize(Level(1), 0, LotLevelType::Default);
+  lot->Initialize(Level(1), 0, LevelType::Default);
   lot->StartCars();
   engine::MaterialPtr ownPaint = car->GetBodyMaterial();
   MakeInput("Hold");
@@ -110,7 +110,7 @@ TEST_F(RoadJoinDetectorTest, AChallengeCarOnlyLeavesTheLotAndDrivesOn) {
   car->isChallengeCar = true;
   car->challengeCarStopPositionFromEnd = kStopFromEnd;
   car->challengeCarJoinPositionFromEnd = kJoinFromEnd;
-  StartLot(LotLevelType::Challenge);
+  StartLot(LevelType::Challenge);
   car->ExitedLot.Subscribe([this](LotCarBehaviour*) { ++exits; });
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
@@ -132,7 +132,7 @@ TEST_F(RoadJoinDetectorTest, TheIndicatorRingsGrowUnderTheMergingCarThenGo) {
   RoadJoinDebugSettings settings = detector->GetDebugSettings();
   settings.joinIndicatorEnabled = true;
   detector->SetDebugSettings(settings);
-  lot->Initialize(Level(1), 0, LotLevelType::Default);
+  lot->Initialize(Level(1), 0, LevelType::Default);
   lot->StartCars();
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
@@ -158,11 +158,11 @@ TEST_F(RoadJoinDetectorTest, EnterRoadCombosEarnTheLevelsFillPerMerge) {
   testing::RemoteValues remote(runtime, R"({"combo_type": "1"})");
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   MakeLot();
-  LotLevelData level = Level(1);
+  LevelData level = Level(1);
   level.ComboFillAmountPerCarJoin = 0.3f;
-  lot->Initialize(level, 0, LotLevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default);
   lot->StartCars();
-  EXPECT_EQ(combo->initializedWith, LotComboType::EnterRoad);
+  EXPECT_EQ(combo->initializedWith, ComboType::EnterRoad);
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
   Press();
@@ -179,6 +179,43 @@ TEST_F(RoadJoinDetectorTest, ADetectorWhoseLotIsGoneDoesNothing) {
   EXPECT_FALSE(detector->TryGetWaitingCarAtStopPoint(found));
   EXPECT_EQ(found, nullptr);
   EXPECT_FALSE(detector->IsForemostCarAboutToLeave());
+}
+
+// A trigger box of the given size at a point.
+void MakeVolume(engine::Entity& on, engine::Vec3 at, engine::Vec3 size) {
+  on.transform().SetPosition(at);
+  auto* box = on.AddComponent<engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+}
+
+TEST_F(RoadJoinDetectorTest, TheExitVolumeReportsLotCarsDrivingIntoItAndNothingElse) {
+  engine::Entity* exit = runtime.CreateEntity("WaitingVolume");
+  MakeVolume(*exit, {0, 0.5f, kExitEnd - kStopFromEnd}, {2, 1, 1});
+  auto* waiting = exit->AddComponent<WaitingToJoinRoadDetector>();
+  std::vector<engine::Entity*> reported;
+  waiting->CarWaitingToJoin.Subscribe([&](engine::Entity* e) { reported.push_back(e); });
+  LotCarBehaviour* car = MakeCar("Car", 0, 1);
+  StartLot();
+  // Traffic crossing the volume early is no lot car.
+  TrafficCarBehaviour* traffic = MakeStandingTraffic(0);
+  traffic->Initialize(MakePath("Crossing", {-6, 0, kExitEnd - kStopFromEnd}, {6, 0, kExitEnd - kStopFromEnd}), 8);
+  ASSERT_TRUE(RunUntil([&] { return car->IsAtStopDistance(); }, 5));
+  Frames(2);
+  EXPECT_EQ(reported, std::vector<engine::Entity*>{&car->entity()});
+}
+
+TEST_F(RoadJoinDetectorTest, TrafficDrivingIntoTheDetectorsVolumeFlashesItsLights) {
+  MakeCar("Car", 0, 1);
+  MakeDetector();
+  MakeVolume(detector->entity(), {0, 0.5f, kRoadZ}, {2, 1, 2});
+  StartLot();
+  engine::Entity* e = engine::InstantiateTemplate("Templates/Cars/TrafficCar");
+  auto* traffic = e->GetComponent<TrafficCarBehaviour>();
+  traffic->Initialize(road, 5);
+  traffic->dolly->SetCartPosition(16);
+  ASSERT_TRUE(RunUntil([&] { return traffic->IsAngry(); }, 2));
+  EXPECT_NEAR(e->transform().Position().x, -1.5f, 0.5f);  // as it reached the volume
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/entity.h"
 #include "src/game/behaviours/road_join_detector.h"
+#include "src/game/data/game_config.h"
 #include "tests/src/game/game_scene.h"
 #include "tests/src/packages/log_capture.h"
 
@@ -73,9 +74,9 @@ TEST_F(RoadJoinScoreTest, AnEmptyTableScoresNothingAndSaysSo) {
 
 TEST_F(RoadJoinScoreTest, OnlyAWonLevelHandsTheTotalToTheLeaderboard) {
   testing::LogCapture log;
+  runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {{50}, 2};
   auto* detector = runtime.CreateEntity("Exit")->AddComponent<RoadJoinDetector>();
-  detector->scoreConfig = {{50}, 2};
-  detector->Initialize(LotLevelData{}, nullptr, LotLevelType::Default);
+  detector->Initialize(LevelData{}, nullptr, LevelType::Default);
   MergeAt(*detector->ScoreHandler(), {0.5, 1, 1.5});
   detector->OnLevelEnded(false);
   EXPECT_EQ(log.Count("for the leaderboard"), 0);

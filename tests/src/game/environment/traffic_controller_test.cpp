@@ -351,6 +351,10 @@ TEST_F(TrafficRoadTest, CarsWearThePlayersCarInTheTrafficPaintAndGetItBackAfterA
         {{"type": "ProceduralMesh", "materials": [{{"name": "Paint/{0}"}}],
           "parts": [{{"shape": "Box"}}]}}]}})", car));
   }
+  // The car records name each car's visual.
+  assets.Write("Records/Cars.json", R"({"type": "VantaroCarData", "_carData": [
+      {"CarName": "Van", "Visual": "Templates/Cars/Van"}, {"CarName": "Bus", "Visual": "Templates/Cars/Bus"}]})");
+  GameConfig::Instance()->_vantaroCarData = engine::AssetDatabase::Load<VantaroCarData>("Records/Cars");
   engine::testing::ScratchDirectory dir;
   auto store = engine::PreferenceStore::OpenInDirectory(dir.Path());
   engine::ScopedCurrentPreferences current{*store};

@@ -54,7 +54,7 @@ TEST_F(HudElementsTest, TheCarCounterCountsTheLotsCarsAsTheyLeave) {
 TEST_F(HudElementsTest, MergesShowTheTotalAndOneRisingTextEachEvenPastThePool) {
   OpenHud();
   auto& score = *Find(hud(), "Score").GetComponent<RoadJoinScoreVisualizerElement>();
-  RoadJoinScoreHandler handler(LotJoinScoreConfig{});  // 10, 20, 30, then 50 a merge
+  RoadJoinScoreHandler handler(RoadJoinScoreConfig{{10, 20, 30, 50}, 2});
   EXPECT_EQ(TextAt(hud(), "Score/Value"), "0");
   for (int i = 0; i < 20; ++i) handler.OnCarJoinedRoad({0, 0, 0}, /*isChallangeLevel=*/false);
   EXPECT_EQ(TextAt(hud(), "Score/Value"), std::to_string(10 + 20 + 30 + 17 * 50));

@@ -1,4 +1,5 @@
-// Remote lot car counts replace the level's own only when the lots can hold them.
+// What remote tuning changes in a level: lot car counts (only those the lots can hold) and the
+// mission popup.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,14 +17,16 @@
 namespace vantaro {
 namespace {
 
-class LevelRemoteCarCountTest : public testing::LevelTest {
+class LevelRemoteTuningTest : public testing::LevelTest {
  protected:
-  ~LevelRemoteCarCountTest() override { std::filesystem::remove(_serverFile); }
+  ~LevelRemoteTuningTest() override { std::filesystem::remove(_serverFile); }
 
-  // Remote tuning served from a file holding the override text.
-  void ServeOverrides(const std::string& overrides) {
-    _serverFile = std::filesystem::temp_directory_path() / "vantaro_level_remote_car_counts.json";
-    std::ofstream(_serverFile) << R"({"override_car_count": ")" << overrides << R"("})";
+  // Remote tuning served from a file holding these values.
+  void ServeRemote(const std::string& json) {
+    _serverFile = std::filesystem::temp_directory_path() /
+                  (std::string("vantaro_level_remote_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    std::ofstream(_serverFile) << json;
     engine::Entity* entity = runtime.CreateEntity("Remote");
     auto* remote = entity->AddComponent<KelRemoteConfigController>();
     LocalRemoteConfigOptions options;
@@ -39,8 +42,8 @@ class LevelRemoteCarCountTest : public testing::LevelTest {
   std::filesystem::path _serverFile;
 };
 
-TEST_F(LevelRemoteCarCountTest, AnOverrideTheLotsCannotHoldIsIgnoredWithAWarning) {
-  ServeOverrides("(fits,2,5)/(too_many,2,9)/(one_short,4)");
+TEST_F(LevelRemoteTuningTest, AnOverrideTheLotsCannotHoldIsIgnoredWithAWarning) {
+  ServeRemote(R"j({"override_car_count": "(fits,2,5)/(too_many,2,9)/(one_short,4)"})j");
   AddLot(6);
   AddLot(6, 6, 6);
   struct Case {
@@ -65,6 +68,26 @@ TEST_F(LevelRemoteCarCountTest, AnOverrideTheLotsCannotHoldIsIgnoredWithAWarning
     const auto warnings = logged.Texts(engine::LogKind::Warning);
     ASSERT_EQ(warnings.size(), warningsBefore + (c.warned ? 1 : 0));
     if (c.warned) EXPECT_NE(warnings.back().find(c.levelName), std::string::npos);
+    cycle->DisposeLevel();
+    Frames(1);
+    log.Clear();
+  }
+}
+
+TEST_F(LevelRemoteTuningTest, WithMissionsOnEveryFourthLevelShowsTheMissionPopupOncePerRun) {
+  ServeRemote(R"({"mission_system_type": "1"})");
+  screens->hasMissionPopup = true;
+  struct Play {
+    int levelNumber;
+    bool popup;
+  };
+  const Play plays[] = {{7, false}, {8, true}, {8, false}, {12, true}};
+  for (const Play& play : plays) {
+    SCOPED_TRACE(play.levelNumber);
+    SetLevelNumber(play.levelNumber);
+    Load(testing::LevelRecord({2}));
+    EXPECT_EQ(log.Has("open MissionPopup"), play.popup);
+    EXPECT_TRUE(log.Has("lot0.StartCars")) << "the level plays on behind the popup";
     cycle->DisposeLevel();
     Frames(1);
     log.Clear();

@@ -1,4 +1,4 @@
-#include "tools/level_gen/layout_spec.h"
+#include "tools/level_gen/layout_description.h"
 
 #include <map>
 #include <stdexcept>
