@@ -62,7 +62,7 @@ bool LotDriver::Clear(const engine::Runtime& runtime, const ParkingLotController
   if (const RoadJoinDetector* detector = lot.RoadJoinDetector(); detector && detector->ComboIsActive()) {
     return true;
   }
-  GatherObstacles(runtime, _obstacles);
+  GatherObstacles(runtime, _merges, now, _obstacles);
   const Departure departure{
       .fromDistance = DistanceAlongExit(*car),
       .leavesInSeconds = leavesIn,

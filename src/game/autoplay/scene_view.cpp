@@ -1,5 +1,6 @@
 #include "src/game/autoplay/scene_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/entity.h"
@@ -39,6 +40,20 @@ void Add(const engine::Entity& entity, const DollyCartCustom* cart, std::vector<
   out.push_back({FootprintOf(entity), VelocityOf(entity, cart)});
 }
 
+// A merging car as it will be: at its exit's end until the merge is over, then on its way.
+RoadObstacle MergingCar(const LotCarBehaviour& car, double sinceStart) {
+  RoadObstacle o{FootprintOf(car.entity()), {0, 0}, 0};
+  const DollyCartCustom* cart = car.dolly.Get();
+  if (const engine::SplinePath* path = car.ExitPath()) {
+    const float end = path->PathLength();
+    o.box.forward = GroundDirection(path->EvaluateTangent(end));
+    o.box.center = Ground(path->EvaluatePosition(end));
+  }
+  o.velocity = o.box.forward * (cart ? std::abs(cart->m_Speed) : 0);
+  o.standsFor = std::max(0.0f, kMergeSeconds - static_cast<float>(sinceStart));
+  return o;
+}
+
 float ToDistance(const LotCarBehaviour& car, float position) {
   const DollyCartCustom* cart = car.dolly.Get();
   engine::SplinePath* path = car.ExitPath();
@@ -60,7 +75,17 @@ GroundBox FootprintOf(const engine::Entity& entity) {
           size.z * 0.5f};
 }
 
-void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& out) {
+double MergeWatch::SinceStart(const LotCarBehaviour& car, double now) {
+  std::erase_if(_seen, [](const Seen& s) { return !s.car || !s.car->joiningTheRoad; });
+  for (const Seen& s : _seen) {
+    if (s.car.Get() == &car) return now - s.at;
+  }
+  _seen.push_back({engine::Ref<LotCarBehaviour>(const_cast<LotCarBehaviour*>(&car)), now});
+  return 0;
+}
+
+void GatherObstacles(const engine::Runtime& runtime, MergeWatch& merges, double now,
+                     std::vector<RoadObstacle>& out) {
   out.clear();
   for (engine::Component* c : runtime.OfExactType<TrafficCarBehaviour>()) {
     auto* car = static_cast<TrafficCarBehaviour*>(c);
@@ -68,10 +93,10 @@ void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& 
     if (car->HasCrashed() || !car->Enabled() || car->GetComponent<LotCarBehaviour>()) continue;
     Add(car->entity(), car->dolly.Get(), out);
   }
-  // A car merging ahead is harmless until its merge ends; then it is traffic like any other.
   for (engine::Component* c : runtime.OfExactType<LotCarBehaviour>()) {
     auto* car = static_cast<LotCarBehaviour*>(c);
-    if (car->joiningTheRoad && !car->crashed) Add(car->entity(), car->dolly.Get(), out);
+    if (!car->joiningTheRoad || car->crashed || !car->entity().ActiveInHierarchy()) continue;
+    out.push_back(MergingCar(*car, merges.SinceStart(*car, now)));
   }
   for (engine::Component* c : runtime.OfExactType<CyclistBehaviour>()) {
     auto* cyclist = static_cast<CyclistBehaviour*>(c);
