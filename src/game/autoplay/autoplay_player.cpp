@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
 #include "src/game/autoplay/screen_rules.h"
+#include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/vantaro_level_behaviour.h"
 #include "src/game/controllers/lot_remote_tuning.h"
 #include "src/game/environment/parking_lot_controller.h"
@@ -74,6 +75,12 @@ bool AutoplayPlayer::HandleScreen(double now) {
     return true;
   }
   if (rule->action == ScreenAction::Play) return false;
+  // The touch that starts a level also sends a car waiting at its stop point: the player times
+  // it as it times every send. Every other screen stops the play.
+  if (rule->action == ScreenAction::TouchPlayfield && SendsACar()) {
+    if (open && now >= _lookUntil) Drive(PlayfieldPoint(), now);
+    return true;
+  }
   _driver.Stop();
   if (_hand.IsDown() || !open || now < _lookUntil) return true;
   ActOn(*frame, *rule, now);
@@ -85,7 +92,7 @@ void AutoplayPlayer::ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double
   std::optional<engine::Vec2> point;
   switch (rule.action) {
     case ScreenAction::TouchPlayfield:
-      point = events ? PlayfieldTouchPoint(*events) : engine::Screen::Size() * 0.5f;
+      point = PlayfieldPoint();
       break;
     case ScreenAction::PressButton:
       if (events && events->InputEnabled()) point = ButtonTouchPoint(frame, rule.buttons, *events);
@@ -110,9 +117,20 @@ engine::Vec2 AutoplayPlayer::PlayfieldPoint() {
   return _playfield;
 }
 
-void AutoplayPlayer::Play(double now) {
+ParkingLotController* AutoplayPlayer::PlayingLot() const {
   ParkingLotController* lot = ParkingLotController::CurrentLot();
-  if (!lot || !lot->IsActivated() || LevelIsOver()) {
+  return lot && lot->IsActivated() && !LevelIsOver() ? lot : nullptr;
+}
+
+bool AutoplayPlayer::SendsACar() const {
+  const ParkingLotController* lot = PlayingLot();
+  LotCarBehaviour* waiting = nullptr;
+  return lot && lot->TryGetWaitingCarAtStopPoint(waiting);
+}
+
+void AutoplayPlayer::Drive(engine::Vec2 touch, double now) {
+  ParkingLotController* lot = PlayingLot();
+  if (!lot) {
     _driver.Stop();
     return;
   }
@@ -120,7 +138,9 @@ void AutoplayPlayer::Play(double now) {
     _lot = lot;
     _inputType = LotRemoteTuning::GetInputType();
   }
-  _driver.Update(_runtime, *lot, _inputType, PlayfieldPoint(), now);
+  _driver.Update(_runtime, *lot, _inputType, touch, now);
 }
+
+void AutoplayPlayer::Play(double now) { Drive(PlayfieldPoint(), now); }
 
 }  // namespace vantaro::autoplay

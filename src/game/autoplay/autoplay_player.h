@@ -50,6 +50,11 @@ class AutoplayPlayer {
   bool HandleScreen(double now);
   void ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now);
   void Play(double now);
+  // The lot being played (none before a level starts and once it is over).
+  ParkingLotController* PlayingLot() const;
+  // A touch of the playfield now would send a car.
+  bool SendsACar() const;
+  void Drive(engine::Vec2 touch, double now);
   engine::Vec2 PlayfieldPoint();
 
   engine::Runtime& _runtime;

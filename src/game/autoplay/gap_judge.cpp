@@ -48,9 +48,9 @@ std::optional<float> GapJudge::FirstTouch(const ExitRoute& route, const Departur
     const GroundBox car = route.BoxAt(departure.fromDistance + driven);
     const engine::Vec2 carVelocity = car.forward * departure.speed;
     for (const RoadObstacle* o : near) {
-      const engine::Vec2 velocity = o->velocity * reading.speedFactor;
+      const engine::Vec2 velocity = t < o->standsFor ? engine::Vec2{0, 0} : o->velocity * reading.speedFactor;
       GroundBox seen = o->box;
-      seen.center += velocity * t;
+      seen.center = o->CenterAt(t, reading.speedFactor);
       // Between two pictured moments either may move half a step; that much more room keeps a
       // touch from slipping between them.
       const float between = glm::length(velocity - carVelocity) * kTimeStep * 0.5f;

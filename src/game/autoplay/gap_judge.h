@@ -3,6 +3,7 @@
 // exit route and every car and bike it can see going on at the speed it has now, and looks for
 // a moment when two footprints would touch. The car is at risk from the moment it moves until
 // its merge has finished; after that it rides with the traffic.
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -11,10 +12,16 @@
 
 namespace vantaro::autoplay {
 
-// Something the lot car must not touch, as the player sees it.
+// Something the lot car must not touch, as the player sees it: where it is and how it moves,
+// after standing for a while when it has to (a car finishing its merge at its lot's exit).
 struct RoadObstacle {
   GroundBox box;
   engine::Vec2 velocity{0, 0};  // world units a second, x and z
+  float standsFor = 0;          // seconds before it moves
+
+  engine::Vec2 CenterAt(float seconds, float speedFactor) const {
+    return box.center + velocity * speedFactor * std::max(seconds - standsFor, 0.0f);
+  }
 };
 
 // How the car would leave.

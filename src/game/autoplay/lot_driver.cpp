@@ -62,7 +62,7 @@ bool LotDriver::Clear(const engine::Runtime& runtime, const ParkingLotController
   if (const RoadJoinDetector* detector = lot.RoadJoinDetector(); detector && detector->ComboIsActive()) {
     return true;
   }
-  GatherObstacles(runtime, _obstacles);
+  GatherObstacles(runtime, _merges, now, _obstacles);
   const Departure departure{
       .fromDistance = DistanceAlongExit(*car),
       .leavesInSeconds = leavesIn,
@@ -73,6 +73,8 @@ bool LotDriver::Clear(const engine::Runtime& runtime, const ParkingLotController
   Reading reading = _judging.reading;
   const auto waited = static_cast<float>(now - _judging.since);
   reading.clearance -= kSettlingPerSecond * std::max(0.0f, waited - _care.patienceSeconds);
+  // Waited so long that it goes whatever it sees.
+  if (reading.clearance <= kGivingUpClearance) return true;
   return !GapJudge::FirstTouch(_judging.route, departure, _obstacles, reading);
 }
 

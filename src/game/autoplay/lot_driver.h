@@ -17,6 +17,7 @@
 #include "src/game/autoplay/exit_route.h"
 #include "src/game/autoplay/gap_judge.h"
 #include "src/game/autoplay/pointer_hand.h"
+#include "src/game/autoplay/scene_view.h"
 
 namespace engine {
 class Runtime;
@@ -34,10 +35,10 @@ class LotDriver {
   // From a press to the car moving: the pointer is read the next frame, the car's next physics
   // step then drives it.
   static constexpr float kPressToMoveSeconds = 0.05f;
-  // The merge animation (a turn, then a look down the road), during which the car can crash.
-  static constexpr float kMergeSeconds = 0.45f;
-  // How much clearance a player who waited past its patience gives up per second.
+  // How much clearance a player who waited past its patience gives up per second, and the
+  // clearance at which it goes whatever it sees (a way that never clears stalls nobody).
   static constexpr float kSettlingPerSecond = 0.15f;
+  static constexpr float kGivingUpClearance = -2.0f;
 
   LotDriver(PointerHand& hand, const AutoplayCare& care, engine::Random& random)
       : _hand(hand), _care(care), _random(random) {}
@@ -75,6 +76,7 @@ class LotDriver {
   Judging _judging;
   engine::Ref<LotCarBehaviour> _sent;  // tapped out, not merging yet
   std::vector<RoadObstacle> _obstacles;
+  MergeWatch _merges;
 };
 
 }  // namespace vantaro::autoplay

@@ -1,5 +1,6 @@
 #include "src/game/autoplay/scene_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/entity.h"
@@ -14,16 +15,22 @@
 namespace vantaro::autoplay {
 namespace {
 
-// A cart's speed as seen on screen: along the entity's heading, nothing when it is off.
+// A cart's speed as seen on screen: along the entity's heading; nothing when the cart is off
+// or stands at the end of its path, where it cannot go on.
 engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* cart) {
   if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
   engine::SplinePath* path = cart->Path();
   float speed = cart->m_Speed;
-  if (path && cart->m_PositionUnits != engine::PositionUnits::Distance) {
-    // Units a second of another kind: measured over one unit of them.
+  if (path) {
     const float here = path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
-    const float ahead = path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits, engine::PositionUnits::Distance);
-    speed *= ahead - here;
+    if (cart->m_PositionUnits != engine::PositionUnits::Distance) {
+      // Units a second of another kind: measured over one unit of them.
+      speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits, engine::PositionUnits::Distance) - here;
+    }
+    constexpr float kAtEnd = 1e-3f;
+    if (!path->looped && ((speed > 0 && here >= path->PathLength() - kAtEnd) || (speed < 0 && here <= kAtEnd))) {
+      return {0, 0};
+    }
   }
   return GroundDirection(entity.transform().Forward()) * speed;
 }
@@ -31,6 +38,20 @@ engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* car
 void Add(const engine::Entity& entity, const DollyCartCustom* cart, std::vector<RoadObstacle>& out) {
   if (!entity.ActiveInHierarchy()) return;
   out.push_back({FootprintOf(entity), VelocityOf(entity, cart)});
+}
+
+// A merging car as it will be: at its exit's end until the merge is over, then on its way.
+RoadObstacle MergingCar(const LotCarBehaviour& car, double sinceStart) {
+  RoadObstacle o{FootprintOf(car.entity()), {0, 0}, 0};
+  const DollyCartCustom* cart = car.dolly.Get();
+  if (const engine::SplinePath* path = car.ExitPath()) {
+    const float end = path->PathLength();
+    o.box.forward = GroundDirection(path->EvaluateTangent(end));
+    o.box.center = Ground(path->EvaluatePosition(end));
+  }
+  o.velocity = o.box.forward * (cart ? std::abs(cart->m_Speed) : 0);
+  o.standsFor = std::max(0.0f, kMergeSeconds - static_cast<float>(sinceStart));
+  return o;
 }
 
 float ToDistance(const LotCarBehaviour& car, float position) {
@@ -54,13 +75,28 @@ GroundBox FootprintOf(const engine::Entity& entity) {
           size.z * 0.5f};
 }
 
-void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& out) {
+double MergeWatch::SinceStart(const LotCarBehaviour& car, double now) {
+  std::erase_if(_seen, [](const Seen& s) { return !s.car || !s.car->joiningTheRoad; });
+  for (const Seen& s : _seen) {
+    if (s.car.Get() == &car) return now - s.at;
+  }
+  _seen.push_back({engine::Ref<LotCarBehaviour>(const_cast<LotCarBehaviour*>(&car)), now});
+  return 0;
+}
+
+void GatherObstacles(const engine::Runtime& runtime, MergeWatch& merges, double now,
+                     std::vector<RoadObstacle>& out) {
   out.clear();
   for (engine::Component* c : runtime.OfExactType<TrafficCarBehaviour>()) {
     auto* car = static_cast<TrafficCarBehaviour*>(c);
     // A lot car carries its traffic component, switched off, while it merges.
     if (car->HasCrashed() || !car->Enabled() || car->GetComponent<LotCarBehaviour>()) continue;
     Add(car->entity(), car->dolly.Get(), out);
+  }
+  for (engine::Component* c : runtime.OfExactType<LotCarBehaviour>()) {
+    auto* car = static_cast<LotCarBehaviour*>(c);
+    if (!car->joiningTheRoad || car->crashed || !car->entity().ActiveInHierarchy()) continue;
+    out.push_back(MergingCar(*car, merges.SinceStart(*car, now)));
   }
   for (engine::Component* c : runtime.OfExactType<CyclistBehaviour>()) {
     auto* cyclist = static_cast<CyclistBehaviour*>(c);

@@ -5,6 +5,7 @@
 
 #include "src/game/autoplay/gap_judge.h"
 #include "src/game/autoplay/ground_box.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class Entity;
@@ -21,9 +22,29 @@ namespace vantaro::autoplay {
 // has none).
 GroundBox FootprintOf(const engine::Entity& entity);
 
-// Replaces `out` with the traffic cars and cyclists that can still be hit: not crashed, not
-// lot cars in the middle of their merge.
-void GatherObstacles(const engine::Runtime& runtime, std::vector<RoadObstacle>& out);
+// The merge animation of a lot car (a turn, then a look down the road): the car can crash
+// meanwhile, and stands at the end of its exit path until it is over.
+inline constexpr float kMergeSeconds = 0.45f;
+
+// When the player first saw each lot car begin its merge, as a person sees the turn begin.
+class MergeWatch {
+ public:
+  // Seconds since `car` began its merge; `now` the first time it is asked about the merge.
+  double SinceStart(const LotCarBehaviour& car, double now);
+
+ private:
+  struct Seen {
+    engine::Ref<LotCarBehaviour> car;
+    double at = 0;
+  };
+  std::vector<Seen> _seen;
+};
+
+// Replaces `out` with the traffic cars and cyclists that can still be hit (not crashed), and
+// the lot cars merging: they finish the merge standing at their exit's end, then ride on as
+// traffic at their speed.
+void GatherObstacles(const engine::Runtime& runtime, MergeWatch& merges, double now,
+                     std::vector<RoadObstacle>& out);
 
 // The lot car's way out from a distance along its exit path to the path's end, with its own
 // footprint.

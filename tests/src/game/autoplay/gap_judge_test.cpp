@@ -19,6 +19,10 @@ constexpr float kHalfLength = 0.75f;
 RoadObstacle Traffic(float x, float speed) {
   return {{{x, 4}, {1, 0}, kHalfWidth, kHalfLength}, {speed, 0}};
 }
+// A car at the far end of the route, heading east, that stands for `seconds` and then leaves.
+RoadObstacle Merging(float seconds) {
+  return {{{0, 5}, {1, 0}, kHalfWidth, kHalfLength}, {7, 0}, seconds};
+}
 // A car standing still, heading north.
 RoadObstacle Parked(float x, float z) { return {{{x, z}, {0, 1}, kHalfWidth, kHalfLength}, {0, 0}}; }
 
@@ -61,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Far enough at its real speed, not at the speed it is thought to have.
         GapCase{"SlowerThanItLooks", {Traffic(-12, 4)}, kCareful, false},
         GapCase{"SpeedMisread", {Traffic(-12, 4)}, {.clearance = 0.45f, .speedFactor = 3}, true},
+        // A car finishing its merge at the exit's end, then driving off along the road.
+        GapCase{"MergingAheadStillThere", {Merging(2.0f)}, kCareful, true},
+        GapCase{"MergingAheadGoneInTime", {Merging(0.2f)}, kCareful, false},
         // Only what can reach the way in time counts: a car on another road far behind.
         GapCase{"BehindTheLot", {{{{0, -20}, {1, 0}, kHalfWidth, kHalfLength}, {4, 0}}}, kCareful,
                 false}),

@@ -1,0 +1,146 @@
+// The real game played headless by the built-in player and by recorded input: a fresh player
+// wins the first level and keeps its coins, a crash replays the level, twenty levels run clean,
+// a run killed in the middle of level 3 loses nothing, and a recording replays exactly.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/scenarios/played_run.h"
+
+namespace vantaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoplayScenarioTest : public ::testing::Test {
+ protected:
+  fs::path Dir(const std::string& name) const { return scratch.Path() / name; }
+  testing::GameProcessOutcome Run(std::vector<std::string> arguments) {
+    return testing::RunGameProcess(std::move(arguments), scratch.Path());
+  }
+  // The built-in player on its own data directory.
+  testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
+                                       std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--headless", "--autoplay", "--seed", "1", "--levels",
+                                          std::to_string(levels), "--report",
+                                          Report(name).string(), "--data-dir", Dir(name).string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Run(std::move(arguments));
+  }
+  fs::path Report(const std::string& name) const { return scratch.Path() / (name + ".jsonl"); }
+  std::optional<int> Stored(const std::string& key, const std::string& name) {
+    return testing::StoredInt(key, Dir(name), scratch.Path());
+  }
+
+  engine::testing::ScratchDirectory scratch;
+};
+
+TEST_F(AutoplayScenarioTest, AFreshPlayerWinsLevelOneAndKeepsItsCoins) {
+  const testing::GameProcessOutcome run = Autoplay("fresh", 1);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report("fresh"));
+  ASSERT_EQ(levels.size(), 1u) << run.err;
+  EXPECT_EQ(levels[0].levelNumber, 1);
+  EXPECT_TRUE(levels[0].success) << levels[0].reason;
+  EXPECT_GT(levels[0].merges, 0);
+  EXPECT_GT(levels[0].coinsEarned, 0);
+  EXPECT_EQ(Stored("currentLevel", "fresh"), 2);
+  EXPECT_EQ(Stored("moneyAmount", "fresh"), levels[0].coinsTotal);
+}
+
+// A tap to start the level, then a press held from when the first car stands ready.
+constexpr const char* kHoldOnly = "2 down\n2.05 up\n6 down\n";
+
+TEST_F(AutoplayScenarioTest, APlayerWhoOnlyHoldsStillWinsTheTutorial) {
+  const fs::path script = scratch.Path() / "hold.txt";
+  std::ofstream(script) << kHoldOnly;
+  // Long enough for a lost level to be continued by itself and loaded again.
+  const testing::GameProcessOutcome run = Run({"--headless", "--input", script.string(), "--frames",
+                                               "3600", "--data-dir", Dir("hold").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(testing::LoadedLevelNames(run.err, 1).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find("Level won"), std::string::npos) << run.err;
+}
+
+TEST_F(AutoplayScenarioTest, ACrashLoadsTheSameLevelAgain) {
+  // A late level whose traffic a held press cannot get through.
+  constexpr int kLevel = 115;
+  ASSERT_EQ(Run({"prefs", "set", "currentLevel", std::to_string(kLevel), "--kind", "int",
+                 "--data-dir", Dir("crash").string()})
+                .exitCode,
+            0);
+  const fs::path script = scratch.Path() / "crash.txt";
+  std::ofstream(script) << kHoldOnly;
+  const testing::GameProcessOutcome run =
+      Run({"--headless", "--input", script.string(), "--frames", "3600", "--report",
+           Report("crash").string(), "--data-dir", Dir("crash").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report("crash"));
+  ASSERT_GE(levels.size(), 1u) << run.err;
+  EXPECT_EQ(levels[0].levelNumber, kLevel);
+  EXPECT_FALSE(levels[0].success);
+  EXPECT_EQ(levels[0].reason, "traffic_car");
+  const std::vector<std::string> loads = testing::LoadedLevelNames(run.err, kLevel);
+  ASSERT_GE(loads.size(), 2u) << run.err;
+  EXPECT_EQ(loads[0], levels[0].levelName);
+  EXPECT_EQ(loads[1], loads[0]);
+  EXPECT_EQ(Stored("currentLevel", "crash"), kLevel);
+}
+
+TEST_F(AutoplayScenarioTest, TwentyLevelsInARowLogNoError) {
+  const testing::GameProcessOutcome run = Autoplay("twenty", 20);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(testing::LevelLines(Report("twenty")).size(), 20u);
+  EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{});
+  EXPECT_NE(run.out.find("levels completed: 20"), std::string::npos) << run.out;
+}
+
+TEST_F(AutoplayScenarioTest, TheSameSeedAndInputGiveTheSameReport) {
+  const fs::path recording = scratch.Path() / "played.txt";
+  ASSERT_EQ(Autoplay("played", 3, {"--record", recording.string()}).exitCode, 0);
+  const std::vector<std::string> played = testing::LevelLines(Report("played"));
+  ASSERT_EQ(played.size(), 3u);
+  for (const std::string name : {"replay1", "replay2"}) {
+    const testing::GameProcessOutcome run =
+        Run({"--headless", "--input", recording.string(), "--seed", "1", "--levels", "3",
+             "--report", Report(name).string(), "--data-dir", Dir(name).string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(testing::LevelLines(Report(name)), played) << name;
+  }
+}
+
+TEST_F(AutoplayScenarioTest, ARunKilledInLevelThreeResumesThereWithEveryCoin) {
+  // Two levels played and recorded; their replay then stands in level 3, waiting for a touch.
+  const fs::path recording = scratch.Path() / "two.txt";
+  ASSERT_EQ(Autoplay("two", 2, {"--record", recording.string()}).exitCode, 0);
+  const std::vector<autoplay::LevelOutcome> played = testing::Levels(Report("two"));
+  ASSERT_EQ(played.size(), 2u);
+  {
+    testing::BackgroundGame game({"--headless", "--input", recording.string(), "--seed", "1",
+                                  "--report", Report("killed").string(), "--data-dir",
+                                  Dir("killed").string()},
+                                 scratch.Path());
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+          return testing::LevelLines(Report("killed")).size() == 2 &&
+                 !testing::LoadedLevelNames(game.Log(), 3).empty();
+        },
+        std::chrono::seconds(60)))
+        << game.Log();
+    game.Kill();
+  }
+  EXPECT_EQ(Stored("currentLevel", "killed"), 3);
+  EXPECT_EQ(Stored("moneyAmount", "killed"), played[1].coinsTotal);
+
+  const testing::GameProcessOutcome resumed = Autoplay("killed", 1);
+  ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+  const std::vector<autoplay::LevelOutcome> after = testing::Levels(Report("killed"));
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].levelNumber, 3);
+  EXPECT_EQ(after[0].coinsTotal - after[0].coinsEarned, played[1].coinsTotal);
+}
+
+}  // namespace
+}  // namespace vantaro

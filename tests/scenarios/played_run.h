@@ -1,0 +1,118 @@
+#pragma once
+// Runs of the real game played by the built-in player or a pointer script, and what they left:
+// the report's level lines, the stored preferences, the log.
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/level_report.h"
+#include "tests/scenarios/game_process.h"
+
+namespace vantaro::testing {
+
+// The level lines of a report, in order (the summary line left out).
+inline std::vector<std::string> LevelLines(const std::filesystem::path& report) {
+  std::vector<std::string> lines;
+  std::ifstream in(report);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (app::ParseLevelReportLine(line)) lines.push_back(line);
+  }
+  return lines;
+}
+
+inline std::vector<autoplay::LevelOutcome> Levels(const std::filesystem::path& report) {
+  std::vector<autoplay::LevelOutcome> levels;
+  for (const std::string& line : LevelLines(report)) levels.push_back(*app::ParseLevelReportLine(line));
+  return levels;
+}
+
+// How many times the log says a level of that number began loading, and with which names.
+inline std::vector<std::string> LoadedLevelNames(const std::string& log, int levelNumber) {
+  std::vector<std::string> names;
+  const std::string marker = "loading level " + std::to_string(levelNumber) + ": ";
+  std::istringstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto at = line.find(marker);
+    if (at == std::string::npos) continue;
+    const std::string rest = line.substr(at + marker.size());
+    names.push_back(rest.substr(0, rest.find(' ')));
+  }
+  return names;
+}
+
+// Lines of the log at error level.
+inline std::vector<std::string> ErrorLines(const std::string& log) {
+  std::vector<std::string> errors;
+  std::istringstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("error: ", 0) == 0) errors.push_back(line);
+  }
+  return errors;
+}
+
+// A stored integer of a data directory, read through `vantaro prefs get`.
+inline std::optional<int> StoredInt(const std::string& key, const std::filesystem::path& dataDir,
+                                    const std::filesystem::path& scratch) {
+  const GameProcessOutcome got =
+      RunGameProcess({"prefs", "get", key, "--kind", "int", "--data-dir", dataDir.string()}, scratch);
+  if (got.exitCode != 0) return std::nullopt;
+  return std::stoi(got.out);
+}
+
+// A game started in the background, its output kept under `scratch`.
+class BackgroundGame {
+ public:
+  BackgroundGame(std::vector<std::string> arguments, const std::filesystem::path& scratch)
+      : _err(scratch / "background.err") {
+    arguments.insert(arguments.begin(), VANTARO_BINARY);
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string out = (scratch / "background.out").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~BackgroundGame() { Kill(); }
+
+  // Waits (wall time) until the condition holds or the game has ended; true if it held.
+  bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (condition()) return true;
+      if (_pid < 0 || waitpid(_pid, nullptr, WNOHANG) == _pid) {
+        _pid = -1;
+        return condition();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  // SIGKILL: nothing in the game gets to run after it.
+  void Kill() {
+    if (_pid <= 0) return;
+    ::kill(_pid, SIGKILL);
+    waitpid(_pid, nullptr, 0);
+    _pid = -1;
+  }
+  std::string Log() const { return engine::testing::ReadBytes(_err); }
+
+ private:
+  std::filesystem::path _err;
+  pid_t _pid = -1;
+};
+
+}  // namespace vantaro::testing
