@@ -61,10 +61,6 @@ void LevelSpeedModes::Stop() {
   _mode = LevelSpeedMode::Default;
 }
 
-bool LevelSpeedModes::IsRunning() const {
-  return _speedChangeRoutine.IsRunning() || _accelerationTween.IsActive();
-}
-
 engine::Routine LevelSpeedModes::InstantSpeedChange(float minSpeed, float minSeconds,
                                                     float maxSpeed, float maxSeconds) {
   while (true) {

@@ -33,7 +33,6 @@ class LevelSpeedModes {
 
   bool IsAtMinSpeed() const { return _isAtMinSpeed; }
   float SpeedUpValueAtEveryLotCarLeave() const { return _speedUpValueAtEveryLotCarLeave; }
-  bool IsRunning() const;
 
  private:
   engine::Routine InstantSpeedChange(float minSpeed, float minSeconds, float maxSpeed,

@@ -89,13 +89,11 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
 
   // The parts to drive instead of those of the designer fields; before Initialize.
   void SetParts(LevelParts parts);
-  const LevelParts& Parts() const { return _parts; }
 
   // Read access.
   bool ShouldFlipCam() const { return _shouldFlipCam; }
   const vantaro::LevelData& LevelData() const { return _levelData; }
   LevelLot* CurrentLotController() const { return _currentLot.get(); }
-  int CurrentLotIndex() const { return _currentLotIndex; }
   // Cars that left their lots in this level, all lots together.
   int LeftLotCarCount() const { return leftLotCarCount; }
   bool IsAtMinSpeed() const { return _speedModes.IsAtMinSpeed(); }
