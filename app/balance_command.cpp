@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/balance_document.h"
 #include "app/balance_table.h"
 #include "app/level_report.h"
 #include "engine/assets/asset_database.h"
@@ -40,8 +41,9 @@ struct BalanceArguments {
   int from = 1;
   int to = 0;  // 0: the end of the level list
   int runs = 10;
-  float skill = 1;
+  std::vector<float> skills;  // none given: 1
   std::string csv;
+  std::string markdown;
   int jobs = 0;  // 0: one per processor
   double maxSeconds = 600;
   std::string assets;
@@ -50,6 +52,7 @@ struct BalanceArguments {
 struct Run {
   int level = 0;
   int seed = 0;
+  size_t skill = 0;  // index into the skills played
   fs::path folder;
 };
 
@@ -81,7 +84,7 @@ std::vector<std::string> GameArguments(const BalanceArguments& arguments, const 
   std::vector<std::string> args = {
       "--headless",
       "--autoplay",
-      "--autoplay-skill", fmt::format("{}", arguments.skill),
+      "--autoplay-skill", fmt::format("{}", arguments.skills[run.skill]),
       "--seed", std::to_string(run.seed),
       "--levels", "1",
       "--frames", std::to_string(static_cast<long long>(arguments.maxSeconds * kFramesPerSecond)),
@@ -142,7 +145,31 @@ void Collect(const Run& run, bool exitedWell, BalanceTable& table) {
   fs::remove_all(run.folder, ignored);
 }
 
-void Balance(const BalanceArguments& arguments) {
+// One table as it is; several with the skill as their first column.
+std::string Csv(const BalanceArguments& arguments, const std::vector<BalanceTable>& tables) {
+  if (tables.size() == 1) return tables.front().ToCsv();
+  std::string out;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    std::istringstream lines(tables[i].ToCsv());
+    std::string line;
+    for (bool header = true; std::getline(lines, line); header = false) {
+      if (header && i > 0) continue;
+      out += (header ? std::string("skill") : fmt::format("{}", arguments.skills[i])) + "," + line + "\n";
+    }
+  }
+  return out;
+}
+
+// The command that remakes the same document (what does not change the results left out).
+std::string CommandLine(const BalanceArguments& arguments, int to) {
+  std::string line = fmt::format("vantaro balance --from {} --to {} --runs {}", arguments.from, to, arguments.runs);
+  for (float skill : arguments.skills) line += fmt::format(" --skill {}", skill);
+  if (arguments.maxSeconds != BalanceArguments{}.maxSeconds) line += fmt::format(" --max-seconds {}", arguments.maxSeconds);
+  return line + " --markdown " + arguments.markdown;
+}
+
+void Balance(BalanceArguments arguments) {
+  if (arguments.skills.empty()) arguments.skills = {1};
   const fs::path assets = AssetsRoot(arguments);
   int to = arguments.to;
   if (to <= 0) {
@@ -157,12 +184,14 @@ void Balance(const BalanceArguments& arguments) {
                                       : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
   std::vector<Run> queue;
-  for (int level = arguments.from; level <= to; ++level) {
-    for (int seed = 1; seed <= arguments.runs; ++seed) {
-      queue.push_back({level, seed, scratch / fmt::format("{}-{}", level, seed)});
+  for (size_t skill = 0; skill < arguments.skills.size(); ++skill) {
+    for (int level = arguments.from; level <= to; ++level) {
+      for (int seed = 1; seed <= arguments.runs; ++seed) {
+        queue.push_back({level, seed, skill, scratch / fmt::format("{}-{}-{}", skill, level, seed)});
+      }
     }
   }
-  BalanceTable table;
+  std::vector<BalanceTable> tables(arguments.skills.size());
   std::map<pid_t, Run> running;
   std::size_t next = 0, done = 0;
   while (next < queue.size() || !running.empty()) {
@@ -170,7 +199,7 @@ void Balance(const BalanceArguments& arguments) {
       const Run& run = queue[next++];
       const pid_t child = StartRun(self, arguments, run);
       if (child < 0) {
-        Collect(run, false, table);
+        Collect(run, false, tables[run.skill]);
         ++done;
         continue;
       }
@@ -181,7 +210,7 @@ void Balance(const BalanceArguments& arguments) {
     const pid_t finished = waitpid(-1, &status, 0);
     auto it = running.find(finished);
     if (it == running.end()) continue;
-    Collect(it->second, WIFEXITED(status) && WEXITSTATUS(status) == 0, table);
+    Collect(it->second, WIFEXITED(status) && WEXITSTATUS(status) == 0, tables[it->second.skill]);
     running.erase(it);
     fmt::print(stderr, "\r{}/{} runs", ++done, queue.size());
   }
@@ -189,10 +218,22 @@ void Balance(const BalanceArguments& arguments) {
   std::error_code ignored;
   fs::remove_all(scratch, ignored);
 
-  fmt::print("{}", table.ToText());
+  const bool several = tables.size() > 1;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    if (several) fmt::print("{}skill {}\n", i > 0 ? "\n" : "", arguments.skills[i]);
+    fmt::print("{}", tables[i].ToText());
+  }
   if (!arguments.csv.empty()) {
     std::ofstream csv(arguments.csv, std::ios::trunc);
-    if (!(csv << table.ToCsv())) Exit("cannot write " + arguments.csv);
+    if (!(csv << Csv(arguments, tables))) Exit("cannot write " + arguments.csv);
+  }
+  if (!arguments.markdown.empty()) {
+    std::vector<SkillTable> skillTables;
+    for (size_t i = 0; i < tables.size(); ++i) skillTables.push_back({arguments.skills[i], &tables[i]});
+    std::ofstream markdown(arguments.markdown, std::ios::trunc);
+    if (!(markdown << BalanceDocument(skillTables, arguments.from, to, arguments.runs, CommandLine(arguments, to)))) {
+      Exit("cannot write " + arguments.markdown);
+    }
   }
 }
 
@@ -206,9 +247,15 @@ void AddBalanceCommand(CLI::App& app) {
   balance->add_option("--to", arguments->to, "the last level number (default: the level list's end)");
   balance->add_option("--runs", arguments->runs, "runs of each level, with seeds 1..runs (default 10)")
       ->check(CLI::PositiveNumber);
-  balance->add_option("--skill", arguments->skill, "the built-in player's skill, 0 to 1 (default 1)")
-      ->check(CLI::Range(0.0f, 1.0f));
-  balance->add_option("--csv", arguments->csv, "also write the table as CSV")->type_name("FILE");
+  balance->add_option("--skill", arguments->skills,
+                      "the built-in player's skill, 0 to 1 (default 1); repeat it to play at several")
+      ->check(CLI::Range(0.0f, 1.0f))
+      ->take_all();
+  balance->add_option("--csv", arguments->csv, "also write the table as CSV (with a skill column for several skills)")
+      ->type_name("FILE");
+  balance->add_option("--markdown", arguments->markdown,
+                      "also write a Markdown document: win rates overall and by ten levels, and the tables")
+      ->type_name("FILE");
   balance->add_option("--jobs", arguments->jobs, "runs at a time (default: one per processor)");
   balance->add_option("--max-seconds", arguments->maxSeconds,
                       "game seconds a run may take before it counts as unfinished (default 600)")

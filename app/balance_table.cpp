@@ -20,6 +20,16 @@ std::string Field(const std::string& text) {
   return quoted + '"';
 }
 
+// A Markdown table cell: a '|' would end it.
+std::string Cell(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '|') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 void BalanceTable::Add(const autoplay::LevelOutcome& outcome) {
@@ -73,6 +83,28 @@ std::string BalanceTable::ToText() const {
   out += fmt::format("all: {} runs, {} won ({:.0f} %){}\n", runs, wins,
                      runs > 0 ? 100.0 * wins / runs : 0.0,
                      unfinished > 0 ? fmt::format(", {} unfinished", unfinished) : "");
+  return out;
+}
+
+WinCount BalanceTable::Wins(int first, int last) const {
+  WinCount count;
+  for (auto it = _rows.lower_bound(first); it != _rows.end() && it->first <= last; ++it) {
+    count.wins += it->second.wins;
+    count.started += it->second.runs + it->second.unfinished;
+  }
+  return count;
+}
+
+std::string BalanceTable::ToMarkdown() const {
+  std::string out =
+      "| level | name | kind | runs | win rate | merges | score | seconds |\n"
+      "|---:|---|---|---:|---:|---:|---:|---:|\n";
+  for (const BalanceRow& row : Rows()) {
+    out += fmt::format("| {} | {} | {} | {}{} | {:.0f} % | {:.1f} | {:.1f} | {:.1f} |\n", row.levelNumber,
+                       Cell(row.name), Cell(row.kind), row.runs,
+                       row.unfinished > 0 ? fmt::format(" ({} unfinished)", row.unfinished) : "",
+                       100 * row.WinRate(), row.merges, row.score, row.gameSeconds);
+  }
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The balance table: for each level, how the built-in player fared over its runs (win rate,
-// mean merges, mean score, mean game seconds), as aligned text or as CSV.
+// mean merges, mean score, mean game seconds), as aligned text, CSV or a Markdown table.
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +23,14 @@ struct BalanceRow {
   double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0; }
 };
 
+// Wins over every run started, unfinished ones counted as not won.
+struct WinCount {
+  int wins = 0;
+  int started = 0;
+
+  double Rate() const { return started > 0 ? static_cast<double>(wins) / started : 0; }
+};
+
 class BalanceTable {
  public:
   void Add(const autoplay::LevelOutcome& outcome);
@@ -32,8 +40,12 @@ class BalanceTable {
   // Rows by level number, means taken over the finished runs.
   std::vector<BalanceRow> Rows() const;
 
+  // The levels from `first` to `last` together.
+  WinCount Wins(int first, int last) const;
+
   std::string ToText() const;
   std::string ToCsv() const;
+  std::string ToMarkdown() const;
 
  private:
   std::map<int, BalanceRow> _rows;

@@ -1,9 +1,11 @@
 // The balance table: means over the finished runs of each level, unfinished runs counted apart,
-// rows in level order, and CSV that quotes what it must.
+// rows in level order, CSV that quotes what it must, Markdown rows; the balance document's
+// summary by block of ten levels at each skill.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/balance_document.h"
 #include "app/balance_table.h"
 
 namespace vantaro::app {
@@ -51,6 +53,39 @@ TEST(BalanceTableTest, CsvHasAHeaderAndQuotesNamesWithCommas) {
   EXPECT_EQ(table.ToCsv(),
             "level,name,kind,runs,wins,unfinished,win_rate,mean_merges,mean_score,mean_game_seconds\n"
             "1,\"odd, \"\"name\"\"\",Default,1,1,0,1.0000,3.000,60.000,12.500\n");
+}
+
+TEST(BalanceTableTest, MarkdownRowsAndWinsOverSeveralLevelsCountUnfinishedRunsAsLost) {
+  BalanceTable table;
+  table.Add(Outcome(3, true, 3, 60, 12.5, "a|b"));
+  table.Add(Outcome(4, false, 1, 10, 4));
+  table.AddUnfinished(4);
+  EXPECT_EQ(table.ToMarkdown(),
+            "| level | name | kind | runs | win rate | merges | score | seconds |\n"
+            "|---:|---|---|---:|---:|---:|---:|---:|\n"
+            "| 3 | a\\|b | Default | 1 | 100 % | 3.0 | 60.0 | 12.5 |\n"
+            "| 4 | level | Default | 1 (1 unfinished) | 0 % | 1.0 | 10.0 | 4.0 |\n");
+  const WinCount both = table.Wins(3, 4);
+  EXPECT_EQ(both.wins, 1);
+  EXPECT_EQ(both.started, 3);
+  EXPECT_EQ(table.Wins(5, 9).started, 0);
+}
+
+TEST(BalanceDocumentTest, SummarisesEverySkillOverAllLevelsPastTheOpeningAndByTen) {
+  BalanceTable careful, careless;
+  for (int level = 1; level <= 23; ++level) {
+    careful.Add(Outcome(level, true, 3, 60, 10));
+    careless.Add(Outcome(level, level <= 10, 3, 60, 10));
+  }
+  const std::string doc = BalanceDocument({{1, &careful}, {0.3f, &careless}}, 1, 23, 1,
+                                          "vantaro balance --from 1 --to 23 --runs 1 --skill 1 --skill 0.3");
+  for (const char* line :
+       {"| levels | skill 1 | skill 0.3 |", "| all, 1–23 | 100.0 % | 43.5 % |",
+        "| past the opening, 11–23 | 100.0 % | 0.0 % |", "| 1–10 | 100.0 % | 100.0 % |",
+        "| 21–23 | 100.0 % | 0.0 % |", "## Skill 0.3", "--skill 1 --skill 0.3\n```"}) {
+    EXPECT_NE(doc.find(line), std::string::npos) << line << "\n" << doc;
+  }
+  EXPECT_EQ(doc.find("24"), std::string::npos) << "the last block ends at the last level";
 }
 
 }  // namespace

@@ -64,6 +64,26 @@ TEST_F(AutoplayScenarioTest, APlayerWhoOnlyHoldsStillWinsTheTutorial) {
   EXPECT_NE(run.err.find("Level won"), std::string::npos) << run.err;
 }
 
+TEST_F(AutoplayScenarioTest, ACarefulPlayerWinsAnEarlyLevelWhateverTheSeed) {
+  // The touch that starts a level sends the first car if it has reached its stop point by the
+  // time the touch is read; a touch made while the car drew up sent it unjudged on some seeds.
+  constexpr int kLevel = 4;
+  for (int seed = 1; seed <= 20; ++seed) {
+    const std::string name = "seed" + std::to_string(seed);
+    ASSERT_EQ(Run({"prefs", "set", "currentLevel", std::to_string(kLevel), "--kind", "int",
+                   "--data-dir", Dir(name).string()})
+                  .exitCode,
+              0);
+    const testing::GameProcessOutcome run = Run({"--headless", "--autoplay", "--seed",
+                                                 std::to_string(seed), "--levels", "1", "--report",
+                                                 Report(name).string(), "--data-dir", Dir(name).string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report(name));
+    ASSERT_EQ(levels.size(), 1u) << name;
+    EXPECT_TRUE(levels[0].success) << name << ": " << levels[0].reason;
+  }
+}
+
 TEST_F(AutoplayScenarioTest, ACrashLoadsTheSameLevelAgain) {
   // A late level whose traffic a held press cannot get through.
   constexpr int kLevel = 115;

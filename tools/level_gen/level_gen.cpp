@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/json.h"
+#include "tools/level_gen/difficulty_curve.h"
 #include "tools/level_gen/environment_template.h"
 #include "tools/level_gen/json_layout.h"
 #include "tools/level_gen/layout_description.h"
@@ -56,6 +57,12 @@ bool MakeAllFiles(const std::filesystem::path& layoutsFile, const std::filesyste
   for (int priority = 1; priority <= kMostLotCars; ++priority) {
     files[LotCarTemplateName(priority) + ".json"] = WriteJson(MakeLotCarTemplate(lotCar, priority));
   }
+  engine::Json curve, gameScene, catalog;
+  if (!ReadJson(DifficultyCurveFile(layoutsFile), curve, error)) return false;
+  if (!ReadJson(assets / "Templates/Game.json", gameScene, error)) return false;
+  if (!ReadJson(assets / kLevelCatalog, catalog, error)) return false;
+  if (!ApplyDifficultyCurve(curve, LevelOrderOf(gameScene), catalog, error)) return false;
+  files[kLevelCatalog] = WriteJson(catalog);
   return true;
 }
 

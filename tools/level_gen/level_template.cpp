@@ -19,6 +19,8 @@ const engine::Color kLotAsphalt{0.38f, 0.39f, 0.43f};
 const engine::Color kPaint{0.97f, 0.97f, 0.95f};
 const engine::Color kBicycleLane{0.78f, 0.36f, 0.32f};
 const engine::Color kSky{0.55f, 0.78f, 0.95f};
+// Across its road; the roads lie side by side (see the despawner in RoadEntity).
+constexpr double kDespawnerWidth = 1.0;
 
 Json Waypoints(const std::vector<engine::PathWaypoint>& waypoints) {
   Json list = Json::array();
@@ -92,7 +94,9 @@ Json RoadEntity(const std::string& name, const Track& track, bool looped, const 
     Json destroyer = Entity("Destroyer");
     At(destroyer, end.position.x, 0, end.position.y);
     Turned(destroyer, 0, end.Yaw(), 0);
-    AddComponent(destroyer, TriggerBox(3, 2, 1));
+    // No wider than its own lane: the roads lie side by side, ending where the next one
+    // starts, and a despawner reaching across took that road's cars as they were made.
+    AddComponent(destroyer, TriggerBox(kDespawnerWidth, 2, 1));
     AddComponent(destroyer, {{"type", despawner}});
     AddChild(road, std::move(destroyer));
   }

@@ -1,6 +1,7 @@
 // vantaro_level_gen [assets folder]: makes the level templates, the themes' scenery and the lot
 // cars of each priority from tools/level_gen/layouts.json into the assets folder (assets/ by
-// default). Run from the project root after changing a layout, a look or the cars' lot car,
+// default), and tunes the level catalog's records by tools/level_gen/difficulty.json. Run from
+// the project root after changing a layout, a look, the cars' lot car or the difficulty curve,
 // then commit what it wrote.
 #include <cstdio>
 #include <string>
@@ -14,6 +15,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level_gen: %s\n", error.c_str());
     return 1;
   }
-  std::printf("level templates and scenery written to %s\n", assets.c_str());
+  std::printf("level templates, scenery and level catalog written to %s\n", assets.c_str());
   return 0;
 }

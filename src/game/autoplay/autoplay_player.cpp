@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
 #include "src/game/autoplay/screen_rules.h"
+#include "src/game/behaviours/dolly_cart_custom.h"
 #include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/vantaro_level_behaviour.h"
 #include "src/game/controllers/lot_remote_tuning.h"
@@ -81,6 +82,10 @@ bool AutoplayPlayer::HandleScreen(double now) {
     if (open && now >= _lookUntil) Drive(PlayfieldPoint(), now);
     return true;
   }
+  if (rule->action == ScreenAction::TouchPlayfield && CarDrawingUp()) {
+    _driver.Stop();
+    return true;  // until it stands, and the touch is timed as a send
+  }
   _driver.Stop();
   if (_hand.IsDown() || !open || now < _lookUntil) return true;
   ActOn(*frame, *rule, now);
@@ -126,6 +131,14 @@ bool AutoplayPlayer::SendsACar() const {
   const ParkingLotController* lot = PlayingLot();
   LotCarBehaviour* waiting = nullptr;
   return lot && lot->TryGetWaitingCarAtStopPoint(waiting);
+}
+
+bool AutoplayPlayer::CarDrawingUp() const {
+  const ParkingLotController* lot = PlayingLot();
+  LotCarBehaviour* car = nullptr;
+  if (!lot || !lot->TryGetForemostCar(car) || car->PassedStopDistance()) return false;
+  const DollyCartCustom* cart = car->dolly.Get();
+  return cart && cart->m_Speed > 0;
 }
 
 void AutoplayPlayer::Drive(engine::Vec2 touch, double now) {

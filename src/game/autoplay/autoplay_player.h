@@ -54,6 +54,9 @@ class AutoplayPlayer {
   ParkingLotController* PlayingLot() const;
   // A touch of the playfield now would send a car.
   bool SendsACar() const;
+  // The lot's front car is still driving up to its stop point: a touch read a frame later
+  // could find it there and send it.
+  bool CarDrawingUp() const;
   void Drive(engine::Vec2 touch, double now);
   engine::Vec2 PlayfieldPoint();
 

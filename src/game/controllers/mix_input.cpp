@@ -9,6 +9,7 @@ namespace vantaro {
 MixInput::MixInput(RoadJoinDetector* roadJoinDetector, int maxOrderCount)
     : _roadJoinDetector(roadJoinDetector), _maxOrderCount(maxOrderCount) {
   Listen(KelInputController::OnPressStarted, [this](engine::Vec2, bool overUI) {
+    _pressSeen = true;
     if (overUI) return;
     SetTapCount(1);
     LotCarBehaviour* waiting = nullptr;
@@ -17,10 +18,13 @@ MixInput::MixInput(RoadJoinDetector* roadJoinDetector, int maxOrderCount)
       waiting->ForceExit();
     }
   });
+  // A tap whose press came before this mode (the touch that closed the start screen while the
+  // first car drew up) asked for no car: counting it would send one out unasked.
   Listen(KelInputController::Tapped, [this](bool startedOverUI) {
-    if (!startedOverUI && _carsShouldLeave < _maxOrderCount) ++_carsShouldLeave;
+    if (_pressSeen && !startedOverUI && _carsShouldLeave < _maxOrderCount) ++_carsShouldLeave;
   });
   Listen(KelInputController::OnPressCompleted, [this](engine::Vec2, bool overUI, bool wasTap) {
+    _pressSeen = false;
     if (overUI || wasTap) return;
     SetTapCount(0);
     _carsShouldLeave = 0;

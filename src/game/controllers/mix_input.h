@@ -22,6 +22,7 @@ class MixInput final : public SubInputControllerBase {
   engine::Ref<RoadJoinDetector> _roadJoinDetector;
   int _carsShouldLeave = 0;
   int _maxOrderCount;
+  bool _pressSeen = false;  // the current press began while this mode listened
 };
 
 }  // namespace vantaro

@@ -1,7 +1,7 @@
-// The committed level templates, scenery and lot cars are the level tool's output, and what it
-// builds plays as the layouts promise: paths whose stop and join points land where the road
-// is, lots in the lower half of the portrait picture and the road in the upper half, and room
-// in every lot for every level of the catalog.
+// The committed level templates, scenery, lot cars and tuned level catalog are the level tool's
+// output, and what it builds plays as the layouts promise: paths whose stop and join points land
+// where the road is, lots in the lower half of the portrait picture and the road in the upper
+// half, and room in every lot for every level of the catalog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,11 +31,12 @@ namespace fs = std::filesystem;
 const fs::path kSource = fs::path(VANTARO_SOURCE_DIR);
 const fs::path kAssets = kSource / "assets";
 const fs::path kLayouts = kSource / "tools/level_gen/layouts.json";
-// The folders the tool owns, every file in them its own.
+// The folders the tool owns, every file in them its own, and the catalog it tunes.
 const char* const kOwnedFolders[] = {"Levels", "Environments", "Templates/LotCars"};
 
 std::set<std::string> JsonFilesUnder(const fs::path& root) {
   std::set<std::string> names;
+  if (fs::exists(root / kLevelCatalog)) names.insert(kLevelCatalog);
   for (const char* folder : kOwnedFolders) {
     if (!fs::exists(root / folder)) continue;
     for (const auto& entry : fs::directory_iterator(root / folder)) {

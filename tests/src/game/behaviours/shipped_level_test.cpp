@@ -14,9 +14,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/pointer_script.h"
+#include "src/game/behaviours/dolly_cart_custom.h"
 #include "src/game/behaviours/level_parts_binding.h"
 #include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/procedural_mesh.h"
+#include "src/game/behaviours/traffic_car_behaviour.h"
 #include "src/game/behaviours/vantaro_level_behaviour.h"
 #include "src/game/controllers/vantaro_input_controller.h"
 #include "src/game/controllers/vantaro_player_data.h"
@@ -26,6 +28,7 @@
 #include "src/game/environment/bicycle_traffic_controller.h"
 #include "src/game/environment/parking_lot_controller.h"
 #include "src/game/environment/traffic_controller.h"
+#include "src/game/environment/traffic_spawn_pattern.h"
 #include "src/input/kel_input_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
@@ -153,6 +156,27 @@ TEST_F(ShippedLevelTest, EveryKindOfLevelOfEveryLayoutPlaysWithoutAnError) {
       const TrafficController* road = level->trafficController.Get();
       ASSERT_NE(road, nullptr);
       EXPECT_FALSE(road->CarsOnTheRoad().empty()) << road->SpawnSequenceText();
+      if (!level->LevelData().IsLooped()) {
+        // Cars made since the start ride the first stretch of every road, which the cars laid
+        // out at the start have left by now (the roads run on after a crash).
+        while (engine::Time::Seconds() < end) runtime.Tick();
+        std::vector<const TrafficController*> roads{road};
+        for (const auto& side : level->sideTrafficControllers) roads.push_back(side.Get());
+        const float left = record.TrafficFlowSpeed * static_cast<float>(engine::Time::Seconds() - now) - 3;
+        for (const TrafficController* r : roads) {
+          const std::vector<std::string> pattern = ConstructSpawnPattern(r->SpawnSequenceText());
+          if (std::none_of(pattern.begin(), pattern.end(), IsCarSlot)) continue;  // an empty road
+          bool madeLater = false;
+          for (const auto& car : r->CarsOnTheRoad()) {
+            const DollyCartCustom* cart = car ? car->dolly.Get() : nullptr;
+            const engine::SplinePath* path = r->trafficPath.Get();
+            if (!cart || cart->Path() != path) continue;
+            madeLater |= path->ConvertUnit(cart->m_Position, cart->m_PositionUnits,
+                                           engine::PositionUnits::Distance) < left;
+          }
+          EXPECT_TRUE(madeLater) << r->entity().Path() << " keeps no car it made";
+        }
+      }
       const engine::Vec3 spawn = road->spawnPoint.Get()->transform().Position();
       const engine::Vec3 out = road->trafficPath.Get()->EvaluatePosition(0.5f);
       if (!record.IsLooped()) {

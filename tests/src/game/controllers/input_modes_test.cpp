@@ -88,6 +88,18 @@ TEST_F(InputModesTest, MixReleasesOneCarPerTapAndStopsAtOnceAfterAHold) {
   EXPECT_EQ(mix.CarsShouldLeave(), 0);
 }
 
+TEST_F(InputModesTest, MixIgnoresATapWhosePressCameBeforeIt) {
+  // The touch that closes the start screen goes down before the first car reaches its stop
+  // point (which creates the mode) and comes up after.
+  Input::OnPressStarted.Raise({0.5f, 0.5f}, false);
+  MixInput mix(nullptr, 2);
+  Input::Tapped.Raise(false);
+  Input::OnPressCompleted.Raise({0.5f, 0.5f}, false, true);
+  EXPECT_EQ(mix.CarsShouldLeave(), 0);
+  Tap();  // the next tap is the player's and counts
+  EXPECT_EQ(mix.CarsShouldLeave(), 1);
+}
+
 TEST_F(InputModesTest, APressOnAButtonReleasesNothingInAnyMode) {
   TapInput tap(3);
   TapAndHoldInput hold;

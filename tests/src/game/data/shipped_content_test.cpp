@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,15 +122,18 @@ TEST_F(ShippedContentTest, EveryLevelFitsItsLayoutAndKeepsLotCarsWithinEight) {
   }
 }
 
+// Within each layout (layouts differ in lots and roads, so their numbers do not compare), a
+// level first played later has no fewer cars and no slower traffic.
 TEST_F(ShippedContentTest, LevelsGetHarderOverTheDefaultOrder) {
-  int previousCars = 0;
-  float previousSpeed = 0;
+  std::map<std::string, std::pair<int, float>> previous;  // layout -> cars, flow speed
   for (const std::string& name : DistinctInOrder(DefaultLevelOrder())) {
-    if (name == "bonus_level") continue;
-    const LevelData level = levels().GetLevelData(levels().GetLayoutNameOf(name), name);
-    EXPECT_GE(level.CarCount.front(), previousCars) << name;
+    const std::string layout = levels().GetLayoutNameOf(name);
+    const LevelData level = levels().GetLevelData(layout, name);
+    const int cars = std::accumulate(level.CarCount.begin(), level.CarCount.end(), 0);
+    auto& [previousCars, previousSpeed] = previous[layout];
+    EXPECT_GE(cars, previousCars) << name;
     EXPECT_GE(level.TrafficFlowSpeed, previousSpeed) << name;
-    previousCars = level.CarCount.front();
+    previousCars = cars;
     previousSpeed = level.TrafficFlowSpeed;
   }
 }
