@@ -5,7 +5,7 @@
 // Levels 1 (the tutorial), 33 (a police challenge), 38 (twin lots, nine cars) and 55 (a fire
 // truck challenge) are played; the counters say how much each one draws.
 //
-// It needs a display: run it under Xvfb (`xvfb-run -s "-screen 0 1280x1024x24"` or DISPLAY=:N)
+// It needs a display: run it under Xvfb (`xvfb-run -a -s "-screen 0 1280x1024x24"` or DISPLAY=:N)
 // from a Release build: `build/release/vantaro_bench --benchmark_filter=WindowFrame`.
 #include <benchmark/benchmark.h>
 #include <time.h>

@@ -5,7 +5,7 @@
 // their GPU copies, glyphs, sounds) goes with it.
 //
 // It plays in real time, about five minutes. From a Release build, under Xvfb:
-//   xvfb-run -s "-screen 0 1280x1024x24" build/release/vantaro_bench --benchmark_filter=WindowMemory
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench --benchmark_filter=WindowMemory
 #include <benchmark/benchmark.h>
 
 #include <chrono>
