@@ -1,9 +1,12 @@
 #pragma once
 // What a run of the game is asked to do, as read from the command line.
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_options.h"
+#include "app/screenshot_options.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
@@ -16,8 +19,11 @@ struct GameOptions {
   std::string assetsDirectory;   // empty: the asset database's own choice
   std::string inputScript;       // empty: no scripted pointer
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
+  std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
   LocalRemoteConfigOptions remoteConfig;
   AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
+  // When the process began (main() makes the options first), for the cold start's time.
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 }  // namespace vantaro::app

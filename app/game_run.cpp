@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/play_session.h"
+#include "app/screen_log.h"
 #include "app/window_front_end.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
@@ -99,6 +100,9 @@ int RunGame(const GameOptions& options) {
     WindowOptions window;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
+    window.timedScreenshots = options.timedScreenshots;
+    ScreenLog screens(options.startedAt);
+    window.framePresented = [&] { screens.FramePresented(runtime); };
     bool built = false;
     const int code = RunWindowed(runtime, window, [&] { built = buildGameScene(); });
     session->Finish();

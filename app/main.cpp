@@ -10,11 +10,15 @@
 #include "app/remote_config_options.h"
 #include "app/validate_command.h"
 
+// For a build with the leak checker: D-Bus, which SDL's video opens, keeps a buffer for the
+// life of the process by design, and so does the GL driver.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:_dri.so\n"; }
+
 int main(int argc, char** argv) {
+  vantaro::app::GameOptions options;  // first: it notes when the process began
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
-  vantaro::app::GameOptions options;
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
-  vantaro::app::AddScreenshotOptions(app, options.screenshot);
+  vantaro::app::AddScreenshotOptions(app, options.screenshot, options.timedScreenshots);
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
   app.add_option("--seed", options.seed, "seed of every random draw");
   app.add_option("--data-dir", options.dataDirectory,

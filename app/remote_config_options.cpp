@@ -9,6 +9,10 @@ void AddRemoteConfigOptions(CLI::App& app, LocalRemoteConfigOptions& options) {
   app.add_flag_callback(
       "--remote-config-fail", [&options] { options.failure = LocalRemoteConfigFailure::Error; },
       "make every remote configuration fetch fail with an error");
+  app.add_option("--remote-config-latency", options.latencySeconds,
+                 "seconds a remote configuration fetch takes (the local stand-in's network)")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
 }
 
 }  // namespace vantaro

@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/core/log.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
+#include "engine/platform/loaded_libraries.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/gl/gl_ui_renderer.h"
@@ -86,21 +92,45 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
   WindowDevices devices(runtime);
 
+  // The driver is loaded now; under the leak checker it stays (see there).
+  engine::PinLoadedLibrariesForLeakCheck();
   if (buildFirstScene) buildFirstScene();
 
-  bool saved = options.screenshot.empty();
+  bool saved = true;
+  // The frame just drawn, before it is shown (the back buffer is undefined afterwards).
+  const auto save = [&](const std::string& file) {
+    const bool ok = engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(), file);
+    if (ok) {
+      engine::Log::Info(fmt::format("screenshot {} at game second {:.2f}, frame {}", file,
+                                    runtime.time().time, runtime.time().frameCount));
+    }
+    saved = saved && ok;
+  };
+  bool lastShotTaken = options.screenshot.empty();
+  std::vector<TimedScreenshot> due = options.timedScreenshots;
   for (int frame = 1; !runtime.QuitRequested(); ++frame) {
     runtime.Tick();
+    std::erase_if(due, [&](const TimedScreenshot& shot) {
+      if (runtime.time().time < shot.gameSeconds) return false;
+      save(shot.file);
+      return true;
+    });
     const bool last = runtime.QuitRequested() || (options.frames > 0 && frame >= options.frames);
-    // The frame just drawn, before it is shown (the back buffer is undefined afterwards).
     if (last && !options.screenshot.empty()) {
-      saved = engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(),
-                                     options.screenshot);
+      save(options.screenshot);
+      lastShotTaken = true;
     }
     if (last) runtime.RequestQuit();
     window->Present();
+    if (options.framePresented) options.framePresented();
   }
-  return saved ? 0 : 1;
+  for (const TimedScreenshot& shot : due) {
+    engine::Log::Error(fmt::format("no screenshot {}: the run ended at game second {:.2f}, before "
+                                   "{:.2f}",
+                                   shot.file, runtime.time().time, shot.gameSeconds));
+    saved = false;
+  }
+  return saved && lastShotTaken ? 0 : 1;
 }
 
 }  // namespace vantaro::app

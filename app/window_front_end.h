@@ -8,12 +8,15 @@
 //   return vantaro::app::RunWindowed(runtime, window, [&] { BuildFirstScene(runtime); });
 //
 // The runtime should run on a real clock. Returns the process exit code: 0 when the window
-// was closed (or the frames ran out) and the screenshot, if asked for, was written; 1 when the
-// window or the screenshot failed; 2 when there is no display to open a window on (one line
-// on stderr says so).
+// was closed (or the frames ran out) and every screenshot asked for was written; 1 when the
+// window or a screenshot failed, or the run ended before a timed screenshot was due; 2 when
+// there is no display to open a window on (one line on stderr says so). Each screenshot
+// written is logged with the game time and frame it shows.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/screenshot_options.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/window.h"
 
@@ -23,6 +26,8 @@ struct WindowOptions {
   engine::WindowSettings window;  // portrait 540 × 960 points by default
   int frames = 0;                 // stop after this many frames; 0: until the window is closed
   std::string screenshot;         // the last frame drawn goes to this PNG; empty: none
+  std::vector<TimedScreenshot> timedScreenshots;  // each when game time reaches it
+  std::function<void()> framePresented;  // after each frame is shown; may be empty
 };
 
 // Opens the window and its devices, calls `buildFirstScene` once they are ready (the UI then

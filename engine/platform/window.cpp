@@ -136,8 +136,16 @@ void Window::OnInputPhase() {
   PollEvents();
   const PointerSample sample = _pointer.Sample();
   _runtime.GetService<Pointer>().SetState(sample.down, sample.position.x, sample.position.y);
-  // The game and the UI event system read the same press through the UI's pointer queue.
-  _runtime.GetService<PointerInput>().SetPointer(sample.down, sample.position);
+  // The game and the UI event system read the same press through the UI's pointer queue. Only
+  // what the person did goes there (a press, a release, a drag): a pointer script or the
+  // built-in player drives the same queue, and a mouse merely resting or hovering over the
+  // window must not let go of their press.
+  const bool pressedOrReleased = sample.down != _forwarded.down;
+  const bool dragged = sample.down && sample.position != _forwarded.position;
+  if (pressedOrReleased || dragged) {
+    _runtime.GetService<PointerInput>().SetPointer(sample.down, sample.position);
+    _forwarded = sample;
+  }
   RenderSystem& render = _runtime.GetService<RenderSystem>();
   if (render.ScreenWidth() != _drawableWidth || render.ScreenHeight() != _drawableHeight) {
     render.SetScreenSize(_drawableWidth, _drawableHeight);

@@ -11,6 +11,8 @@
 //   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
 //   while (!runtime.QuitRequested()) { runtime.Tick(); window->Present(); }
 //
+// The mouse or a finger drives the UI's pointer queue (PointerInput) when it is pressed,
+// released or dragged, so a pointer script or the built-in player can drive it too.
 // Closing the window asks the runtime to quit; losing and regaining focus set the runtime's
 // focus. F11 switches full screen. Sizes come in two units: the window in screen points, the
 // drawable in pixels (larger on a high-DPI screen); the game sees pixels only. The runtime
@@ -90,6 +92,7 @@ class Window {
   void* _context;  // SDL_GLContext
   SubscriptionId _inputHook = 0;
   PointerTracker _pointer;
+  PointerSample _forwarded;  // the person's pointer as last given to the UI's pointer queue
   FramePacer _pacer;
   int _multisamples = 0;
   int _width = 0, _height = 0;

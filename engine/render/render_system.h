@@ -3,6 +3,7 @@
 // depth, raise its PreCull, gather what it sees, raise PreRender, submit to the back end,
 // raise PostRender. The back end is the null one until the front end sets another.
 #include <memory>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/runtime.h"
@@ -36,6 +37,16 @@ class RenderSystem final : public Service {
   int _screenWidth = Camera::kDefaultTargetWidth;
   int _screenHeight = Camera::kDefaultTargetHeight;
   RenderSettings _settings;
+  // What a frame gathers, kept so a steady scene allocates nothing.
+  struct Gathered {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> renderers;
+    std::vector<ParticleEffect*> particles;
+    std::vector<TrailRenderer*> trails;
+    std::vector<Light*> lights;
+    RenderList list;
+  };
+  Gathered _gathered;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -93,14 +94,18 @@ class BackgroundGame {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
       if (condition()) return true;
-      if (_pid < 0 || waitpid(_pid, nullptr, WNOHANG) == _pid) {
-        _pid = -1;
-        return condition();
-      }
+      if (!Running()) return condition();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
   }
+  // Waits (wall time) for the game to end by itself: its exit code, or none when it did not
+  // end in time or did not exit normally.
+  std::optional<int> WaitForExit(std::chrono::seconds limit) {
+    WaitUntil([] { return false; }, limit);
+    return _exitCode;
+  }
+  pid_t Pid() const { return _pid; }
   // SIGKILL: nothing in the game gets to run after it.
   void Kill() {
     if (_pid <= 0) return;
@@ -111,8 +116,19 @@ class BackgroundGame {
   std::string Log() const { return engine::testing::ReadBytes(_err); }
 
  private:
+  // False once the game has ended (its exit code kept).
+  bool Running() {
+    if (_pid < 0) return false;
+    int status = 0;
+    if (waitpid(_pid, &status, WNOHANG) != _pid) return true;
+    _pid = -1;
+    if (WIFEXITED(status)) _exitCode = WEXITSTATUS(status);
+    return false;
+  }
+
   std::filesystem::path _err;
   pid_t _pid = -1;
+  std::optional<int> _exitCode;
 };
 
 }  // namespace vantaro::testing

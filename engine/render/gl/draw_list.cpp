@@ -23,22 +23,80 @@ bool SameBatch(const auto& a, const auto& b) {
 
 }  // namespace
 
+MeshBounds BoundsOf(const Mesh& mesh) {
+  if (mesh.positions.empty()) return {};
+  MeshBounds b{mesh.positions.front(), mesh.positions.front()};
+  for (const Vec3& p : mesh.positions) {
+    b.min = glm::min(b.min, p);
+    b.max = glm::max(b.max, p);
+  }
+  for (const BlendShape& shape : mesh.blendShapes) {
+    for (std::size_t i = 0; i < shape.positionDeltas.size() && i < mesh.positions.size(); ++i) {
+      const Vec3 p = mesh.positions[i] + shape.positionDeltas[i];
+      b.min = glm::min(b.min, p);
+      b.max = glm::max(b.max, p);
+    }
+  }
+  return b;
+}
+
+bool OutsideClipSpace(const MeshBounds& bounds, const Mat4& toClip, bool depth) {
+  Vec4 corners[8];
+  for (int k = 0; k < 8; ++k) {
+    const Vec3 corner{k & 1 ? bounds.max.x : bounds.min.x, k & 2 ? bounds.max.y : bounds.min.y,
+                      k & 4 ? bounds.max.z : bounds.min.z};
+    corners[k] = toClip * Vec4(corner, 1);
+  }
+  // The planes -w <= c <= w of each axis: the box is convex, so all its corners beyond one
+  // plane put all of it there. The planes are linear in clip space, so this holds for corners
+  // behind the camera (w < 0) too.
+  const int axes = depth ? 3 : 2;
+  for (int axis = 0; axis < axes; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      bool allBeyond = true;
+      for (const Vec4& c : corners) allBeyond = allBeyond && side * c[axis] > c.w;
+      if (allBeyond) return true;
+    }
+  }
+  return false;
+}
+
 const Material& DrawList::DefaultMaterial() {
   static const Material kDefault{"Default", Color::White(), {}, Color::Black(), false};
   return kDefault;
 }
 
-void DrawList::Build(const RenderList& list, const Mat4& view) {
+const MeshBounds& DrawList::Bounds(const std::shared_ptr<const Mesh>& mesh) {
+  auto [at, added] = _bounds.try_emplace(mesh.get());
+  // A dead mesh whose address a new one took is another mesh.
+  if (added || at->second.mesh.expired()) at->second = {mesh, BoundsOf(*mesh)};
+  return at->second.bounds;
+}
+
+void DrawList::Build(const RenderList& list, const Views& views) {
   _models.clear();
   _opaqueItems.clear();
   _transparentItems.clear();
+  // Meshes that died leave their bounds behind; a scene seldom has many, so sweep rarely.
+  if (_bounds.size() > 2 * list.renderers.size() + 64) {
+    std::erase_if(_bounds, [](const auto& entry) { return entry.second.mesh.expired(); });
+  }
   int order = 0;
   for (const MeshRenderer* renderer : list.renderers) {
     const Mesh* mesh = renderer->GetMesh();
     if (!mesh || mesh->indices.empty()) continue;
+    const Mat4 toWorld = renderer->transform().LocalToWorld();
+    const bool cull = views.viewProjection || views.shadowViewProjection;
+    const MeshBounds* bounds = cull ? &Bounds(renderer->SharedMesh()) : nullptr;
+    const bool seen =
+        !views.viewProjection || !OutsideClipSpace(*bounds, *views.viewProjection * toWorld, true);
+    // Along the light the map reaches as far as it must; only its sides bound the casters.
+    const bool casts = !views.shadowViewProjection ||
+                       !OutsideClipSpace(*bounds, *views.shadowViewProjection * toWorld, false);
+    if (!seen && !casts) continue;
     const int model = static_cast<int>(_models.size());
-    _models.push_back(renderer->transform().LocalToWorld());
-    const float depth = (view * _models.back()[3]).z;
+    _models.push_back(toWorld);
+    const float depth = (views.view * toWorld[3]).z;
     const MeshRenderer* morphed = IsMorphed(*renderer) ? renderer : nullptr;
     // A mesh built by hand may list no submeshes: then it is one, drawn with the first slot.
     const int subMeshes = std::max(1, mesh->SubMeshCount());
@@ -51,8 +109,12 @@ void DrawList::Build(const RenderList& list, const Mat4& view) {
                                      : nullptr;
       if (!material) material = &DefaultMaterial();
       Item item{material, &renderer->SharedMesh(), morphed, sub.indexStart, sub.indexCount,
-                model, depth, order++};
-      (material->transparent ? _transparentItems : _opaqueItems).push_back(item);
+                model, depth, order++, seen, casts};
+      if (!material->transparent) {
+        _opaqueItems.push_back(item);
+      } else if (seen) {
+        _transparentItems.push_back(item);
+      }
     }
   }
 
@@ -73,13 +135,24 @@ void DrawList::Build(const RenderList& list, const Mat4& view) {
 
   _instances.clear();
   _opaque.clear();
+  _shadowCasters.clear();
   _transparent.clear();
-  AddBatches(_opaqueItems, _opaque, true);
-  AddBatches(_transparentItems, _transparent, false);
+  AddBatches(_opaqueItems, &Item::seen, _opaque, true);
+  // Mostly what the camera sees casts too: then the casters are its batches, instances and all.
+  const bool sameAsSeen = std::all_of(_opaqueItems.begin(), _opaqueItems.end(),
+                                      [](const Item& item) { return item.seen == item.casts; });
+  if (sameAsSeen) {
+    _shadowCasters.assign(_opaque.begin(), _opaque.end());
+  } else {
+    AddBatches(_opaqueItems, &Item::casts, _shadowCasters, true);
+  }
+  AddBatches(_transparentItems, &Item::seen, _transparent, false);
 }
 
-void DrawList::AddBatches(std::vector<Item>& items, std::vector<DrawBatch>& out, bool merge) {
+void DrawList::AddBatches(const std::vector<Item>& items, bool Item::*keep,
+                          std::vector<DrawBatch>& out, bool merge) {
   for (const Item& item : items) {
+    if (!(item.*keep)) continue;
     if (merge && !out.empty() && SameBatch(out.back(), item)) {
       ++out.back().instanceCount;
     } else {

@@ -5,9 +5,16 @@
 // single draws sorted back to front. Renderers morphed by blend shapes get a batch of their
 // own, since their vertices are theirs alone.
 //
+// Given the camera's clip space, renderers whose bounds lie wholly outside it are left out of
+// the camera's batches; given the shadow map's, opaque renderers wholly beside the map (seen
+// along the light) are left out of the shadow casters. Under a software GL every triangle sent
+// costs CPU time, visible or not.
+//
 // No GL here, so it is tested and measured without a display. Its vectors keep their capacity
 // from frame to frame: building the same scene again allocates nothing.
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,17 +36,36 @@ struct DrawBatch {
   int instanceCount = 0;
 };
 
+// A mesh's box in its own space, blend shapes at full weight included.
+struct MeshBounds {
+  Vec3 min{0};
+  Vec3 max{0};
+};
+MeshBounds BoundsOf(const Mesh& mesh);
+
+// True when the box, carried into clip space by `toClip`, lies wholly beyond one of the side
+// planes (left, right, bottom, top), or with `depth` also the near or far plane.
+bool OutsideClipSpace(const MeshBounds& bounds, const Mat4& toClip, bool depth);
+
 class DrawList {
  public:
   // What a submesh without a material slot is drawn with.
   static const Material& DefaultMaterial();
 
-  // `view` is the camera's world-to-camera matrix (for the transparent order).
-  void Build(const RenderList& list, const Mat4& view);
+  struct Views {
+    Mat4 view{1.0f};                    // the camera's world-to-camera matrix (transparent order)
+    std::optional<Mat4> viewProjection;  // world to the camera's clip space; none: keep all
+    std::optional<Mat4> shadowViewProjection;  // world to the shadow map's; none: all casters
+  };
+  void Build(const RenderList& list, const Views& views);
+  void Build(const RenderList& list, const Mat4& view) { Build(list, Views{view, {}, {}}); }
 
   const std::vector<DrawBatch>& Opaque() const { return _opaque; }
   const std::vector<DrawBatch>& Transparent() const { return _transparent; }
-  // Model matrices, batch after batch: opaque ones first, then the transparent ones.
+  // The opaque batches again, of the renderers that can cast into the shadow map.
+  const std::vector<DrawBatch>& ShadowCasters() const { return _shadowCasters; }
+  // Model matrices, batch after batch: opaque ones, shadow casters (unless they are the opaque
+  // batches themselves), then the transparent ones.
   const std::vector<Mat4>& Instances() const { return _instances; }
 
  private:
@@ -51,15 +77,25 @@ class DrawList {
     int model;     // into _models
     float depth;   // along the camera's view, for the transparent order
     int order;     // submission order, for a stable sort
+    bool seen;     // by the camera
+    bool casts;    // into the shadow map
   };
-  void AddBatches(std::vector<Item>& items, std::vector<DrawBatch>& out, bool merge);
+  struct CachedBounds {
+    std::weak_ptr<const Mesh> mesh;
+    MeshBounds bounds;
+  };
+  const MeshBounds& Bounds(const std::shared_ptr<const Mesh>& mesh);
+  void AddBatches(const std::vector<Item>& items, bool Item::*keep, std::vector<DrawBatch>& out,
+                  bool merge);
 
   std::vector<Mat4> _models;
   std::vector<Item> _opaqueItems;
   std::vector<Item> _transparentItems;
   std::vector<DrawBatch> _opaque;
+  std::vector<DrawBatch> _shadowCasters;
   std::vector<DrawBatch> _transparent;
   std::vector<Mat4> _instances;
+  std::unordered_map<const Mesh*, CachedBounds> _bounds;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_mesh_cache.h"
 
+#include "engine/render/gl/vertex_weld.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,32 @@ void FillMissingNormals(const Mesh& mesh, std::vector<LitVertex>& vertices) {
   }
 }
 
+// The vertex array of one welded copy: its vertex and index buffers, made and filled.
+template <class Vertex>
+void UploadWelded(const Welded<Vertex>& welded, GLuint& vertexArray, GLuint& vertices,
+                  GLuint& indices, void (*describe)()) {
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertices);
+  glGenBuffers(1, &indices);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.vertices.size() * sizeof(Vertex)),
+               welded.vertices.data(), GL_STATIC_DRAW);
+  describe();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(welded.indices.size() * sizeof(std::uint32_t)),
+               welded.indices.data(), GL_STATIC_DRAW);
+}
+
+void DescribePosition() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+}
+
+static_assert(sizeof(LitVertex) == 6 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(float),
+              "welding compares vertices byte by byte: no padding");
+
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -23,9 +51,10 @@ GlMeshCache::~GlMeshCache() {
 }
 
 void GlMeshCache::Free(GlMesh& gpu) {
-  glDeleteVertexArrays(1, &gpu.vertexArray);
-  glDeleteBuffers(1, &gpu.vertices);
-  glDeleteBuffers(1, &gpu.indices);
+  const GLuint arrays[] = {gpu.vertexArray, gpu.shadowVertexArray};
+  const GLuint buffers[] = {gpu.vertices, gpu.indices, gpu.shadowPositions, gpu.shadowIndices};
+  glDeleteVertexArrays(2, arrays);
+  glDeleteBuffers(4, buffers);
   gpu = {};
 }
 
@@ -49,18 +78,10 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
   }
   if (!hasNormals) FillMissingNormals(mesh, _scratch);
 
-  glGenVertexArrays(1, &gpu.vertexArray);
-  glGenBuffers(1, &gpu.vertices);
-  glGenBuffers(1, &gpu.indices);
-  glBindVertexArray(gpu.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_scratch.size() * sizeof(LitVertex)),
-               _scratch.data(), GL_STATIC_DRAW);
-  DescribeLitVertex();
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  UploadWelded(Weld(std::span<const LitVertex>(_scratch), mesh.indices), gpu.vertexArray,
+               gpu.vertices, gpu.indices, DescribeLitVertex);
+  UploadWelded(Weld(std::span<const Vec3>(mesh.positions), mesh.indices), gpu.shadowVertexArray,
+               gpu.shadowPositions, gpu.shadowIndices, DescribePosition);
   glBindVertexArray(0);
   ++_uploads;
 }

@@ -3,6 +3,10 @@
 // lives. A mesh is known by its identity (the shared mesh object), so a mesh must not change
 // once a renderer draws it; a changed shape is a new mesh. Copies of meshes that died are
 // freed at the end of the frame.
+//
+// Each copy comes twice: lit (position and normal, equal vertices welded) and for the shadow
+// map (positions only, welded by position, so a box's 36 corners are 8). Both keep the mesh's
+// index order, so a submesh's index range draws the same faces from either.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -18,6 +22,9 @@ struct GlMesh {
   GLuint vertexArray = 0;
   GLuint vertices = 0;
   GLuint indices = 0;
+  GLuint shadowVertexArray = 0;  // positions at location 0
+  GLuint shadowPositions = 0;
+  GLuint shadowIndices = 0;
 };
 
 class GlMeshCache {

@@ -168,12 +168,20 @@ GlRenderBackend::Sun GlRenderBackend::SunOf(const RenderList& list) {
 
 void GlRenderBackend::Submit(const CameraView& view, const RenderList& list) {
   if (view.viewportWidth <= 0 || view.viewportHeight <= 0) return;
-  _drawList.Build(list, view.view);
-  UploadInstances();
   const Sun sun = SunOf(list);
+  const bool shadows = _shadowDistance > 0;
+  if (shadows) {
+    _shadowViewProjection = FitShadow(view.view, view.projection, sun.direction, _shadowDistance,
+                                      kShadowMapSize)
+                                .viewProjection;
+  }
+  DrawList::Views views{view.view, view.projection * view.view, {}};
+  if (shadows) views.shadowViewProjection = _shadowViewProjection;
+  _drawList.Build(list, views);
+  UploadInstances();
 
   _shadowsDrawn = false;
-  if (_shadowDistance > 0 && !_drawList.Opaque().empty()) DrawShadowMap(view, sun);
+  if (shadows && !_drawList.ShadowCasters().empty()) DrawShadowMap();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
@@ -201,11 +209,7 @@ void GlRenderBackend::SetFrontFace(bool invertCulling) {
   glFrontFace(invertCulling ? GL_CCW : GL_CW);
 }
 
-void GlRenderBackend::DrawShadowMap(const CameraView& view, const Sun& sun) {
-  const ShadowFit fit =
-      FitShadow(view.view, view.projection, sun.direction, _shadowDistance, kShadowMapSize);
-  _shadowViewProjection = fit.viewProjection;
-
+void GlRenderBackend::DrawShadowMap() {
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -224,7 +228,7 @@ void GlRenderBackend::DrawShadowMap(const CameraView& view, const Sun& sun) {
   glUseProgram(_shadow.Id());
   SetUniform(_shadowViewProjectionAt, _shadowViewProjection);
   _firstInstanceAt = _shadowFirstInstanceAt;
-  for (const DrawBatch& batch : _drawList.Opaque()) Draw(batch);
+  for (const DrawBatch& batch : _drawList.ShadowCasters()) Draw(batch, Pass::Shadow);
 
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
@@ -288,7 +292,7 @@ void GlRenderBackend::DrawMeshes(const CameraView& view, const RenderList& list,
       SetUniform(_litAt.color, current->color);
       SetUniform(_litAt.emission, Rgb(current->emissionColor));
     }
-    Draw(batch);
+    Draw(batch, Pass::Lit);
   };
   for (const DrawBatch& batch : _drawList.Opaque()) draw(batch);
   if (_drawList.Transparent().empty()) return;
@@ -299,7 +303,7 @@ void GlRenderBackend::DrawMeshes(const CameraView& view, const RenderList& list,
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderBackend::Draw(const DrawBatch& batch) {
+void GlRenderBackend::Draw(const DrawBatch& batch, Pass pass) {
   glUniform1i(_firstInstanceAt, batch.firstInstance);
   const Mesh& mesh = **batch.mesh;
   if (batch.morphed) {
@@ -332,7 +336,7 @@ void GlRenderBackend::Draw(const DrawBatch& batch) {
                           batch.instanceCount);
   } else {
     const GlMesh& gpu = _meshes.Get(*batch.mesh);
-    glBindVertexArray(gpu.vertexArray);
+    glBindVertexArray(pass == Pass::Shadow ? gpu.shadowVertexArray : gpu.vertexArray);
     glDrawElementsInstanced(
         GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.indexStart) * 4),

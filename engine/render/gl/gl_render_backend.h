@@ -5,7 +5,9 @@
 //
 // A view is drawn as: the sun's shadow map (opaque meshes), the clear (sky gradient, solid
 // colour or depth), opaque meshes batched per material and mesh, transparent meshes back to
-// front, trails, then particles. When every view is drawn, the UI renderer (when one is set)
+// front, trails, then particles. Meshes wholly outside the view (or beside the shadow map)
+// are left out of that pass. The shadow map is drawn from position-only copies of the meshes
+// (see GlMeshCache). When every view is drawn, the UI renderer (when one is set)
 // draws the screen-space canvases over them. Lighting is one directional light (the first
 // Light, else a default sun) plus the render settings' ambient, per face: the meshes are
 // flat-shaded.
@@ -64,10 +66,11 @@ class GlRenderBackend final : public RenderBackend {
   };
   static Sun SunOf(const RenderList& list);
   void UploadInstances();
-  void DrawShadowMap(const CameraView& view, const Sun& sun);
+  void DrawShadowMap();  // of _drawList's casters, through _shadowViewProjection
   void Clear(const CameraView& view, const RenderList& list);
   void DrawMeshes(const CameraView& view, const RenderList& list, const Sun& sun);
-  void Draw(const DrawBatch& batch);
+  enum class Pass { Shadow, Lit };  // the shadow map reads positions only
+  void Draw(const DrawBatch& batch, Pass pass);
   void DrawTrails(const CameraView& view, const RenderList& list);
   void DrawParticles(const CameraView& view, const RenderList& list);
   void SetFrontFace(bool invertCulling);

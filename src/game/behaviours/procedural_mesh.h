@@ -8,6 +8,7 @@
 //    "materials": [{"name": "Paint/Red", "color": [0.9, 0.2, 0.2, 1]}],
 //    "parts": [{"shape": "RoundedBox", "size": [0.9, 0.4, 1.6], "position": [0, 0.35, 0],
 //               "bevel": 0.08, "material": 0}]}
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct MeshPart {
 
 // The parts as one mesh, one submesh per material slot up to the highest slot used.
 engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount);
+// The same, shared by every model of identical parts while any of them lives: all the cars of
+// a kind are one mesh, uploaded once and drawn together in one instanced batch per material.
+std::shared_ptr<const engine::Mesh> SharedPartsMesh(std::span<const MeshPart> parts, int slotCount);
 
 class ProceduralMesh : public engine::Component {
  public:

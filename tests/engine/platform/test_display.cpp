@@ -1,7 +1,5 @@
 #include "tests/engine/platform/test_display.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <poll.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "engine/platform/display.h"
+#include "engine/platform/loaded_libraries.h"
 
 namespace engine::test_support {
 namespace {
@@ -115,15 +114,6 @@ bool EnsureDisplay(std::string& why) {
   return ready;
 }
 
-void PinLoadedLibraries() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void*) {
-        if (info->dlpi_name && *info->dlpi_name) {
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
-}
+void PinLoadedLibraries() { engine::PinLoadedLibraries(); }
 
 }  // namespace engine::test_support

@@ -168,25 +168,56 @@ TEST_F(WindowedRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore + 1);
 }
 
-TEST(ScreenshotOptionsTest, TakesAFileAndRefusesHeadlessRuns) {
+TEST_F(WindowedRunTest, TimedScreenshotsAreTakenWhenDueAndOneNeverDueFailsTheRun) {
+  const std::string late = screenshot + ".late.png";
+  WindowOptions options;
+  options.frames = 3;
+  options.timedScreenshots = {{0, screenshot}, {1e6, late}};
+  ::testing::internal::CaptureStderr();
+  const int code = RunWindowed(runtime, options, [&] { BuildFilledScreen(runtime); });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(std::filesystem::exists(screenshot));
+  EXPECT_NE(said.find("screenshot " + screenshot + " at game second "),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(std::filesystem::exists(late));
+  EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore + 1) << said;
+}
+
+TEST(ScreenshotOptionsTest, TakeFilesAndTimesAndRefuseHeadlessRuns) {
   struct Case {
     std::vector<std::string> arguments;
     bool parses;
     const char* file;
+    std::vector<TimedScreenshot> timed;
   };
   const Case cases[] = {
-      {{}, true, ""},
-      {{"--screenshot", "shot.png"}, true, "shot.png"},
-      {{"--screenshot", "shot.png", "--headless"}, false, ""},
-      {{"--screenshot"}, false, ""},
+      {{}, true, "", {}},
+      {{"--screenshot", "shot.png"}, true, "shot.png", {}},
+      {{"--screenshot", "shot.png", "--headless"}, false, "", {}},
+      {{"--screenshot"}, false, "", {}},
+      {{"--screenshot-at", "2.5=menu.png", "--screenshot-at", "9=play.png"},
+       true,
+       "",
+       {{2.5, "menu.png"}, {9, "play.png"}}},
+      {{"--screenshot-at", "0=a=b.png"}, true, "", {{0, "a=b.png"}}},
+      {{"--screenshot-at", "2.5=menu.png", "--headless"}, false, "", {}},
+      {{"--screenshot-at", "menu.png"}, false, "", {}},
+      {{"--screenshot-at", "-1=menu.png"}, false, "", {}},
+      {{"--screenshot-at", "soon=menu.png"}, false, "", {}},
+      {{"--screenshot-at", "2s=menu.png"}, false, "", {}},
+      {{"--screenshot-at", "2="}, false, "", {}},
+      {{"--screenshot-at", "nan=menu.png"}, false, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     CLI::App app;
     bool headless = false;
     std::string file;
+    std::vector<TimedScreenshot> timed;
     app.add_flag("--headless", headless);
-    AddScreenshotOptions(app, file);
+    AddScreenshotOptions(app, file, timed);
     std::vector<std::string> reversed(c.arguments.rbegin(), c.arguments.rend());
     bool parsed = true;
     try {
@@ -195,6 +226,7 @@ TEST(ScreenshotOptionsTest, TakesAFileAndRefusesHeadlessRuns) {
     EXPECT_EQ(parsed, c.parses);
     if (c.parses) {
       EXPECT_EQ(file, c.file);
+      EXPECT_EQ(timed, c.timed);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/pointer.h"
+#include "engine/platform/pointer_script.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/gl_render_backend.h"
@@ -20,6 +21,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/pointer_input.h"
 #include "tests/engine/platform/test_display.h"
 #include "tools/render_demo/demo_scene.h"
 
@@ -251,6 +253,30 @@ TEST_F(WindowTest, MouseAndFingerDriveThePointerInPixelsFromTheBottomLeft) {
   Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   runtime.Tick();
   EXPECT_TRUE(runtime.HasFocus());
+}
+
+// A script (or the built-in player) feeds the pointer before the window does each frame, as
+// the game sets them up; the mouse resting over the window must not let go of its press.
+TEST(WindowPointerTest, AScriptedHoldLastsUntilThePersonClicks) {
+  std::string why;
+  if (!test_support::EnsureDisplay(why)) GTEST_SKIP() << "no window tests: " << why;
+  Runtime runtime;
+  std::string error;
+  PointerScriptPlayer script(runtime, *PointerScript::Parse("0 down 0.5 0.5\n", error));
+  std::unique_ptr<Window> window = Window::Open(runtime);
+  ASSERT_NE(window, nullptr);
+  test_support::PinLoadedLibraries();
+  const PointerInput& input = runtime.GetService<PointerInput>();
+
+  runtime.Tick();  // the press is given in this frame and shows from the next
+  for (int frame = 2; frame <= 6; ++frame) {
+    runtime.Tick();
+    EXPECT_TRUE(input.IsDown()) << "frame " << frame;
+  }
+  Push(MouseButton(true, 100, 200));
+  Push(MouseButton(false, 100, 200));
+  for (int frame = 0; frame < 3; ++frame) runtime.Tick();
+  EXPECT_FALSE(input.IsDown()) << "the person's click lets go";
 }
 
 TEST_F(WindowTest, TextArrivesOnlyWhileAFieldAsksForItAndKeysAreNamed) {

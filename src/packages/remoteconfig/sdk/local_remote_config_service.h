@@ -17,7 +17,8 @@ class MainThreadDispatcher;
 
 enum class LocalRemoteConfigFailure { None, Error, Throttled };
 
-// Filled by the app from its command line (--remote-config FILE, --remote-config-fail).
+// Filled by the app from its command line (--remote-config FILE, --remote-config-fail,
+// --remote-config-latency SECONDS).
 struct LocalRemoteConfigOptions {
   std::string serverFile;  // empty: no server values
   LocalRemoteConfigFailure failure = LocalRemoteConfigFailure::None;

@@ -11,6 +11,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_writer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace engine {
 namespace {
 
@@ -156,6 +158,78 @@ TEST_F(DrawListTest, BuildingTheSameSceneAgainReusesItsStorage) {
   EXPECT_EQ(drawList.Instances().data(), instances);
   EXPECT_EQ(drawList.Opaque().data(), opaque);
   EXPECT_EQ(drawList.Transparent().data(), transparent);
+}
+
+// The camera at the origin facing +Z, 60 degrees wide, seeing from 0.1 to 100 m.
+const Mat4 kProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+
+TEST(OutsideClipSpaceTest, OnlyABoxWhollyBeyondOnePlaneIsOutside) {
+  const MeshBounds unit{Vec3(-0.5f), Vec3(0.5f)};
+  struct Case {
+    const char* what;
+    Vec3 at;
+    bool depth;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 10}, true, false},
+      {"far to the left", {-30, 0, 10}, true, true},
+      {"far above", {0, 30, 10}, true, true},
+      {"half across the right edge", {5.9f, 0, 10}, true, false},
+      {"behind the camera", {0, 0, -10}, true, true},
+      {"behind, even with its depth left untested", {0, 0, -10}, false, true},
+      {"beyond the far plane", {0, 0, 200}, true, true},
+      {"round the camera itself", {0, 0, 0}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(OutsideClipSpace(unit, kProjection * glm::translate(Mat4(1.0f), c.at), c.depth),
+              c.outside);
+  }
+  // A shadow map's box: along its depth it reaches as far as it must, so only its sides count.
+  const Mat4 map = glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -50.0f, 50.0f);
+  const Mat4 farAlong = map * glm::translate(Mat4(1.0f), Vec3(0, 0, 80));
+  EXPECT_FALSE(OutsideClipSpace(unit, farAlong, false));
+  EXPECT_TRUE(OutsideClipSpace(unit, farAlong, true));
+}
+
+TEST(MeshBoundsTest, HoldTheMeshAndItsBlendShapesAtFullWeight) {
+  Mesh mesh = MakeBox({2, 2, 2});
+  mesh.blendShapes.push_back({"Stretch", std::vector<Vec3>(mesh.positions.size(), Vec3(0))});
+  mesh.blendShapes.back().positionDeltas[0] = {0, 5, 0};
+  const MeshBounds b = BoundsOf(mesh);
+  EXPECT_EQ(b.min, Vec3(-1, -1, -1));
+  EXPECT_EQ(b.max.x, 1);
+  EXPECT_EQ(b.max.y, mesh.positions[0].y + 5);
+}
+
+TEST_F(DrawListTest, TheCameraDrawsWhatItCanSeeAndTheMapWhatCanCastIntoIt) {
+  const Mat4 shadow = glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -50.0f, 50.0f);
+  const MaterialPtr glass = Glass(0.5f);
+  MeshRenderer* ahead = Add(box, {red}, {0, 0, 4});
+  MeshRenderer* besideTheMap = Add(box, {red}, {8, 0, 20});  // seen, but off the map's side
+  MeshRenderer* behind = Add(box, {red}, {0, 0, -4});        // unseen, yet it casts
+  Add(box, {glass}, {-40, 0, 10});                            // neither
+  Add(box, {red}, {40, 0, 10});
+  drawList.Build(list, {Mat4(1.0f), kProjection, shadow});
+
+  const auto positionsOf = [&](const std::vector<DrawBatch>& batches) {
+    std::vector<Vec3> at;
+    for (const DrawBatch& b : batches) {
+      for (int i = 0; i < b.instanceCount; ++i) at.push_back(drawList.Instances()[b.firstInstance + i][3]);
+    }
+    return at;
+  };
+  const Vec3 aheadAt = ahead->transform().Position(), besideAt = besideTheMap->transform().Position(),
+             behindAt = behind->transform().Position();
+  EXPECT_EQ(positionsOf(drawList.Opaque()), (std::vector<Vec3>{aheadAt, besideAt}));
+  EXPECT_EQ(positionsOf(drawList.ShadowCasters()), (std::vector<Vec3>{aheadAt, behindAt}));
+  EXPECT_TRUE(drawList.Transparent().empty());
+
+  // Without views nothing is left out, and the casters are the opaque batches.
+  Build();
+  EXPECT_EQ(positionsOf(drawList.Opaque()).size(), 4u);
+  EXPECT_EQ(positionsOf(drawList.ShadowCasters()), positionsOf(drawList.Opaque()));
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// What the window shows, told in the log: each panel or popup once it has opened (it takes
+// presses from then on), and, once, the first frame shown in which the main menu does, which
+// is where a cold start ends:
+//
+//   screen open: MainMenuPanel at game second 2.41, frame 38
+//   first interactive frame: the main menu, frame 38, 803 ms after start
+//
+// Call FramePresented() after each frame is shown.
+#include <chrono>
+
+#include "engine/core/object.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace vantaro {
+class KelUIFrameBase;
+}
+
+namespace vantaro::app {
+
+class ScreenLog {
+ public:
+  // `start`: the moment the process began, for the cold start's milliseconds.
+  explicit ScreenLog(std::chrono::steady_clock::time_point start) : _start(start) {}
+
+  void FramePresented(const engine::Runtime& runtime);
+  bool MainMenuReached() const { return _mainMenuReached; }
+
+ private:
+  void Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown,
+              const engine::Runtime& runtime);
+
+  std::chrono::steady_clock::time_point _start;
+  engine::Ref<KelUIFrameBase> _panel, _popup;  // the ones last logged, while still open
+  bool _mainMenuReached = false;
+};
+
+}  // namespace vantaro::app

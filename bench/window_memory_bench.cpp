@@ -1,0 +1,82 @@
+// Memory of a long session in a window: `vantaro --autoplay` plays on a fresh data directory
+// in a real window (OpenGL, the real clock) while its resident memory is read from the kernel
+// after the 10th and the 20th completed level (won or lost, by its level report). A steady
+// game holds no more after twenty levels than after ten: what each level loads (meshes and
+// their GPU copies, glyphs, sounds) goes with it.
+//
+// It plays in real time, about five minutes. From a Release build, under Xvfb:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench --benchmark_filter=WindowMemory
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "bench/windowed_game.h"
+
+namespace vantaro {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kFirstSample = 10;
+constexpr int kSecondSample = 20;
+constexpr auto kMostWallTime = 20min;
+
+// Completed levels so far: the report's level lines (its summary line comes at the end only).
+int CompletedLevels(const fs::path& report) {
+  std::ifstream in(report);
+  std::string line;
+  int levels = 0;
+  while (std::getline(in, line)) levels += line.find("\"level_number\"") != std::string::npos;
+  return levels;
+}
+
+void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under Xvfb or with DISPLAY set");
+    return;
+  }
+  const fs::path folder = fs::temp_directory_path() / "vantaro-memory-bench";
+  long afterFirst = 0, afterSecond = 0, peak = 0;
+  for (auto _ : state) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path report = folder / "report.jsonl";
+    const auto start = std::chrono::steady_clock::now();
+    // One level more than sampled, so the game is still there to be read after the last.
+    bench::WindowedGame game({"--autoplay", "--levels", std::to_string(kSecondSample + 1),
+                              "--report", report.string(), "--data-dir",
+                              (folder / "data").string()});
+    afterFirst = afterSecond = 0;
+    while (std::chrono::steady_clock::now() - start < kMostWallTime && !afterSecond) {
+      game.Log();  // drained, so the game never waits on a full pipe
+      const int levels = CompletedLevels(report);
+      if (!afterFirst && levels >= kFirstSample) afterFirst = game.ResidentKilobytes();
+      if (levels >= kSecondSample) afterSecond = game.ResidentKilobytes();
+      std::this_thread::sleep_for(100ms);
+    }
+    peak = game.PeakResidentKilobytes();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!afterFirst || !afterSecond) {
+      state.SkipWithError("the game did not complete twenty levels");
+      break;
+    }
+  }
+  fs::remove_all(folder);
+  state.counters["rss_mb_after_10_levels"] = static_cast<double>(afterFirst) / 1024;
+  state.counters["rss_mb_after_20_levels"] = static_cast<double>(afterSecond) / 1024;
+  state.counters["growth_mb_10_to_20"] = static_cast<double>(afterSecond - afterFirst) / 1024;
+  state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_WindowMemoryOverTwentyLevels)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace vantaro

@@ -1,0 +1,48 @@
+#pragma once
+// Vertices equal in every byte the GPU reads become one, and the indices point at the one kept.
+// Flat-shaded meshes list each face's corners apart; a quad's two triangles still share two
+// corners, and a shadow map, which reads positions only, can share every corner of a model.
+// Under a software GL each vertex shaded is CPU time, and an indexed draw shades a repeated
+// vertex once.
+//
+//   Welded<LitVertex> lit = Weld(std::span<const LitVertex>(vertices), mesh.indices);
+//
+// The indices keep their count and order, so submesh ranges stay valid. An index past the
+// end of the vertices (a malformed mesh) points at the first vertex.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+template <class Vertex>
+struct Welded {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+template <class Vertex>
+Welded<Vertex> Weld(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+  // Compared byte by byte: a vertex type with padding would compare its padding too.
+  static_assert(std::is_trivially_copyable_v<Vertex>);
+  Welded<Vertex> out;
+  out.indices.reserve(indices.size());
+  std::unordered_map<std::string_view, std::uint32_t> kept;  // bytes of an input vertex
+  kept.reserve(vertices.size());
+  std::vector<std::uint32_t> remap(vertices.size(), 0);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const std::string_view bytes(reinterpret_cast<const char*>(&vertices[i]), sizeof(Vertex));
+    const auto [at, added] = kept.try_emplace(bytes, static_cast<std::uint32_t>(out.vertices.size()));
+    if (added) out.vertices.push_back(vertices[i]);
+    remap[i] = at->second;
+  }
+  for (const std::uint32_t index : indices) {
+    out.indices.push_back(index < remap.size() ? remap[index] : 0);
+  }
+  return out;
+}
+
+}  // namespace engine
