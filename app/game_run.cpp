@@ -61,8 +61,14 @@ int RunGame(const GameOptions& options) {
     return kExitBadArguments;
   }
   if (!options.assetsDirectory.empty()) engine::AssetDatabase::SetRoot(options.assetsDirectory);
+  // A headless run plays minutes of game a second and writes after every level: syncing each
+  // write to the disk would cost more than the play. Its writes still survive the process being
+  // killed; only a power cut may lose the last ones. A player's window run syncs every write.
+  const engine::PreferenceDurability durability = options.headless
+                                                      ? engine::PreferenceDurability::CrashSafe
+                                                      : engine::PreferenceDurability::PowerLossSafe;
   std::unique_ptr<engine::PreferenceStore> store =
-      engine::PreferenceStore::OpenInDirectory(dataDirectory);
+      engine::PreferenceStore::OpenInDirectory(dataDirectory, durability);
   engine::ScopedCurrentPreferences currentStore(*store);
 
   // A window runs on the machine's clock; a headless run on a simulated one, so it repeats.

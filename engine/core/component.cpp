@@ -12,6 +12,10 @@ namespace engine {
 Transform& Component::transform() const { return _entity->transform(); }
 Runtime& Component::runtime() const { return _entity->runtime(); }
 
+void Component::FixedUpdate() { runtime().DropPerFrameCall(this, PerFrameCall::FixedUpdate); }
+void Component::Update() { runtime().DropPerFrameCall(this, PerFrameCall::Update); }
+void Component::LateUpdate() { runtime().DropPerFrameCall(this, PerFrameCall::LateUpdate); }
+
 bool Component::IsActiveAndEnabled() const {
   return _enabled && !_removed && _entity->ActiveInHierarchy();
 }

@@ -20,6 +20,7 @@ class Routine;
 class RoutineHandle;
 struct Collision;  // engine/physics
 class Collider;    // engine/physics
+struct ComponentTypeRecord;
 
 class Component : public Object {
  public:
@@ -64,9 +65,6 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDestroy() {}
   // Engine facilities that must react at once (a body leaving the physics world) override this;
   // it runs when destruction is requested, before the deferred OnDisable/OnDestroy.
@@ -78,13 +76,21 @@ class Component : public Object {
   friend class Entity;
   friend class Runtime;
 
+  // The per-frame calls (overridden from anywhere in a class). The defaults tell the runtime
+  // that the class has nothing to do there, and it stops making that call for the class. Being
+  // private, they cannot be called from an override, so reaching one means there is none.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+
   Entity* _entity = nullptr;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _removed = false;        // taken off its entity (destroyed or removed)
-  int _runtimeIndex = -1;
+  ComponentTypeRecord* _typeRecord = nullptr;
+  int _perFrameSlots[3] = {-1, -1, -1};  // its place in each of the runtime's per-frame lists
 };
 
 }  // namespace engine

@@ -128,6 +128,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
 void Entity::AddChildOwned(std::unique_ptr<Entity> child) {
   child->_parent = this;
   child->_scene = nullptr;
+  child->_transform.MarkStale();
   _children.push_back(std::move(child));
 }
 
@@ -138,6 +139,7 @@ std::unique_ptr<Entity> Entity::ReleaseChild(Entity* child) {
   std::unique_ptr<Entity> owned = std::move(*it);
   _children.erase(it);
   owned->_parent = nullptr;
+  owned->_transform.MarkStale();
   return owned;
 }
 

@@ -154,10 +154,19 @@ void Runtime::ProcessDestroyQueue() {
       owned.reset();
     }
   }
-  if (_liveHoles > 0) {
-    std::erase(_live, nullptr);
-    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_runtimeIndex = static_cast<int>(i);
-    _liveHoles = 0;
+  CompactPerFrameLists();
+}
+
+void Runtime::CompactPerFrameLists() {
+  if (_perFrameDepth > 0) return;  // a call may destroy things; its list must hold still
+  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
+    PerFrameList& list = _perFrame[call];
+    if (list.holes == 0) continue;
+    std::erase(list.members, nullptr);
+    for (std::size_t i = 0; i < list.members.size(); ++i) {
+      list.members[i]->_perFrameSlots[call] = static_cast<int>(i);
+    }
+    list.holes = 0;
   }
 }
 
@@ -176,21 +185,39 @@ void Runtime::DestroyAllScenes() {
 }
 
 void Runtime::Register(Component* c, const std::type_info& type) {
-  c->_runtimeIndex = static_cast<int>(_live.size());
-  _live.push_back(c);
-  _byType[std::type_index(type)].push_back(c);
+  ComponentTypeRecord& record = _byType[std::type_index(type)];
+  c->_typeRecord = &record;
+  record.live.push_back(c);
+  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
+    if (record.emptyCalls & (1u << call)) continue;
+    c->_perFrameSlots[call] = static_cast<int>(_perFrame[call].members.size());
+    _perFrame[call].members.push_back(c);
+  }
 }
 
 void Runtime::Unregister(Component* c) {
-  if (c->_runtimeIndex >= 0 && c->_runtimeIndex < static_cast<int>(_live.size()) &&
-      _live[c->_runtimeIndex] == c) {
-    _live[c->_runtimeIndex] = nullptr;
-    ++_liveHoles;
+  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
+    const int slot = c->_perFrameSlots[call];
+    if (slot < 0) continue;
+    _perFrame[call].members[slot] = nullptr;
+    ++_perFrame[call].holes;
+    c->_perFrameSlots[call] = -1;
   }
-  c->_runtimeIndex = -1;
-  auto it = _byType.find(std::type_index(typeid(*c)));
-  if (it != _byType.end()) std::erase(it->second, c);
+  if (ComponentTypeRecord* record = c->_typeRecord) {
+    std::erase(record->live, c);
+    c->_typeRecord = nullptr;
+  }
   std::erase(_pendingStarts, c);
+}
+
+void Runtime::DropPerFrameCall(Component* c, PerFrameCall call) {
+  const int index = static_cast<int>(call);
+  if (c->_typeRecord) c->_typeRecord->emptyCalls |= static_cast<std::uint8_t>(1u << index);
+  const int slot = c->_perFrameSlots[index];
+  if (slot < 0) return;
+  _perFrame[index].members[slot] = nullptr;
+  ++_perFrame[index].holes;
+  c->_perFrameSlots[index] = -1;
 }
 
 void Runtime::FlushStarts() {
@@ -205,13 +232,22 @@ void Runtime::FlushStarts() {
   }
 }
 
-template <class F>
-void Runtime::ForEachLive(F&& call) {
-  const std::size_t count = _live.size();
+void Runtime::RunPerFrameCall(PerFrameCall call) {
+  // Components added by a call wait for the next frame; the list may grow meanwhile.
+  std::vector<Component*>& members = _perFrame[static_cast<int>(call)].members;
+  const std::size_t count = members.size();
+  ++_perFrameDepth;
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = _live[i];
-    if (c && c->_started && c->_enabledCalled) call(c);
+    Component* c = members[i];
+    if (!c || !c->_started || !c->_enabledCalled) continue;
+    switch (call) {
+      case PerFrameCall::FixedUpdate: c->FixedUpdate(); break;
+      case PerFrameCall::Update: c->Update(); break;
+      case PerFrameCall::LateUpdate: c->LateUpdate(); break;
+      case PerFrameCall::kCount: break;
+    }
   }
+  --_perFrameDepth;
 }
 
 void Runtime::RunFixedSteps() {
@@ -225,7 +261,7 @@ void Runtime::RunFixedSteps() {
     _time.inFixedStep = true;
     _time.fixedTime += step;
     FlushStarts();
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    RunPerFrameCall(PerFrameCall::FixedUpdate);
     Hook(Phase::FixedStep).Raise();
     _time.inFixedStep = false;
   }
@@ -249,10 +285,10 @@ void Runtime::Tick() {
   Hook(Phase::Input).Raise();
   RunFixedSteps();
   FlushStarts();
-  ForEachLive([](Component* c) { c->Update(); });
+  RunPerFrameCall(PerFrameCall::Update);
   _routines.ResumeDue();
   Hook(Phase::Tweens).Raise();
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  RunPerFrameCall(PerFrameCall::LateUpdate);
   Hook(Phase::Cameras).Raise();
   Hook(Phase::Render).Raise();
 
@@ -293,7 +329,9 @@ void Runtime::Walk(const std::function<bool(Entity&)>& visitor) const {
 }
 
 int Runtime::LiveComponentCount() const {
-  return static_cast<int>(std::count_if(_live.begin(), _live.end(), [](auto* c) { return c; }));
+  std::size_t count = 0;
+  for (const auto& [type, record] : _byType) count += record.live.size();
+  return static_cast<int>(count);
 }
 
 }  // namespace engine

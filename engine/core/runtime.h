@@ -34,6 +34,15 @@ struct Prefab {
 
 enum class Phase { Input, FixedStep, Tweens, Cameras, Render, EndOfFrame, kCount };
 
+// The component calls made every frame (or fixed step).
+enum class PerFrameCall { FixedUpdate, Update, LateUpdate, kCount };
+
+// The live components of one class, and the per-frame calls the class leaves empty.
+struct ComponentTypeRecord {
+  std::vector<Component*> live;  // creation order
+  std::uint8_t emptyCalls = 0;   // bit i: PerFrameCall i
+};
+
 // Base of the runtime's services (physics world, tween manager, UI event system...), made on
 // first use and destroyed after the scenes.
 class Service {
@@ -105,7 +114,7 @@ class Runtime {
   const std::vector<Component*>& OfExactType() const {
     static const std::vector<Component*> kNone;
     auto it = _byType.find(std::type_index(typeid(T)));
-    return it == _byType.end() ? kNone : it->second;
+    return it == _byType.end() ? kNone : it->second.live;
   }
   // Depth-first over every entity of every scene until the visitor returns false.
   void Walk(const std::function<bool(Entity&)>& visitor) const;
@@ -156,7 +165,12 @@ class Runtime {
   void QueueStart(Component* c) { _pendingStarts.push_back(c); }
   void FlushStarts();
   void RunFixedSteps();
-  template <class F> void ForEachLive(F&& call);
+  // Makes the call on every started, enabled component listed for it, in creation order.
+  void RunPerFrameCall(PerFrameCall call);
+  // A component reached the empty default of a call: neither it nor later components of its
+  // class are called there again.
+  void DropPerFrameCall(Component* c, PerFrameCall call);
+  void CompactPerFrameLists();
   void RequestEntityDestroy(Entity* root);
   void RequestComponentDestroy(Component* c);
   void FinalizeComponent(Component* c);
@@ -175,9 +189,15 @@ class Runtime {
   Scene* _activeScene = nullptr;
   Scene* _persistentScene = nullptr;
 
-  std::vector<Component*> _live;  // creation order; null where destroyed
-  int _liveHoles = 0;
-  std::unordered_map<std::type_index, std::vector<Component*>> _byType;
+  // Components that may have something to do in each per-frame call, in creation order; null
+  // where one was destroyed or found to have nothing to do (compacted at the end of a frame).
+  struct PerFrameList {
+    std::vector<Component*> members;
+    int holes = 0;
+  };
+  PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
+  int _perFrameDepth = 0;  // per-frame calls running; the lists are not compacted meanwhile
+  std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
   std::vector<Component*> _pendingStarts;
   std::vector<Component*> _startsInFlight;
   std::vector<Ref<Entity>> _pendingEntities;
