@@ -9,6 +9,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/render/mesh_builders.h"
+#include "src/game/behaviours/procedural_mesh_cache.h"
 
 namespace vantaro {
 
@@ -92,6 +93,11 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
     out.indices.insert(out.indices.end(), indices.begin(), indices.end());
   }
   if (hasThinning) out.blendShapes.push_back({"Thin", std::move(thinning)});
+  // Kept for as long as the run: no room left over from growing.
+  out.positions.shrink_to_fit();
+  out.normals.shrink_to_fit();
+  out.uvs.shrink_to_fit();
+  out.indices.shrink_to_fit();
   return out;
 }
 
@@ -100,7 +106,7 @@ engine::MeshRenderer* ProceduralMesh::Renderer() {
   engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>();
   if (!renderer) renderer = entity().AddComponent<engine::MeshRenderer>();
   const int slotCount = static_cast<int>(materials.size());
-  renderer->SetMesh(std::make_shared<const engine::Mesh>(BuildPartsMesh(parts, slotCount)));
+  renderer->SetMesh(runtime().GetService<ProceduralMeshCache>().Find(parts, slotCount));
   std::vector<engine::MaterialPtr> slots;
   for (const MaterialSpec& recipe : materials) slots.push_back(SharedMaterials::Find(recipe));
   renderer->SetSharedMaterials(std::move(slots));

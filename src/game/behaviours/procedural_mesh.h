@@ -50,6 +50,7 @@ struct MeshPart {
   bool thinningShape = false;
 
   static void Describe(engine::FieldList<MeshPart>& fields);
+  bool operator==(const MeshPart&) const = default;
 };
 
 // The parts as one mesh, one submesh per material slot up to the highest slot used.
