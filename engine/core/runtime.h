@@ -90,7 +90,7 @@ class Runtime {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) { found = t; return false; }
+        if (auto* t = ComponentAs<T>(c.get())) { found = t; return false; }
       }
       return true;
     });
@@ -103,7 +103,7 @@ class Runtime {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
       }
       return true;
     });

@@ -17,13 +17,12 @@ namespace {
 bool IsLive(const Component* c) { return !c->IsDestroying() && c->IsActiveAndEnabled(); }
 
 template <class T, class Keep>
-std::vector<T*> LiveOfType(const Runtime& runtime, Keep&& keep) {
-  std::vector<T*> out;
+void LiveOfType(const Runtime& runtime, std::vector<T*>& out, Keep&& keep) {
+  out.clear();
   for (Component* c : runtime.OfExactType<T>()) {
     auto* t = static_cast<T*>(c);
     if (IsLive(t) && keep(*t)) out.push_back(t);
   }
-  return out;
 }
 
 template <class T>
@@ -78,29 +77,30 @@ void RenderSystem::SetScreenSize(int widthPixels, int heightPixels) {
 }
 
 void RenderSystem::RenderFrame() {
-  std::vector<Camera*> cameras = LiveOfType<Camera>(_runtime, [](const Camera&) { return true; });
-  std::stable_sort(cameras.begin(), cameras.end(),
+  LiveOfType(_runtime, _cameras, [](const Camera&) { return true; });
+  std::stable_sort(_cameras.begin(), _cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 
-  const auto renderers = LiveOfType<MeshRenderer>(
-      _runtime, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); });
-  const auto particles = LiveOfType<ParticleEffect>(
-      _runtime, [](const ParticleEffect& p) { return p.ParticleCount() > 0; });
-  const auto trails = LiveOfType<TrailRenderer>(
-      _runtime, [](const TrailRenderer& t) { return !t.Points().empty(); });
-  const auto lights = LiveOfType<Light>(_runtime, [](const Light&) { return true; });
+  LiveOfType(_runtime, _renderers, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); });
+  LiveOfType(_runtime, _particles, [](const ParticleEffect& p) { return p.ParticleCount() > 0; });
+  LiveOfType(_runtime, _trails, [](const TrailRenderer& t) { return !t.Points().empty(); });
+  LiveOfType(_runtime, _lights, [](const Light&) { return true; });
 
   const TimeState& time = _runtime.time();
   _backend->BeginFrame({time.frameCount, time.time, _screenWidth, _screenHeight});
-  for (Camera* camera : cameras) {
+  for (Camera* camera : _cameras) {
     if (!IsLive(camera)) continue;  // an earlier camera's handler turned it off
     camera->PreCull.Raise(*camera);
-    RenderList list;
+    RenderList& list = _list;
+    list.renderers.clear();
+    list.particles.clear();
+    list.trails.clear();
+    list.lights.clear();
     list.settings = _settings;
-    AddSeen(*camera, renderers, list.renderers);
-    AddSeen(*camera, particles, list.particles);
-    AddSeen(*camera, trails, list.trails);
-    for (const Light* light : lights) list.lights.push_back(light);  // lights reach every layer
+    AddSeen(*camera, _renderers, list.renderers);
+    AddSeen(*camera, _particles, list.particles);
+    AddSeen(*camera, _trails, list.trails);
+    for (const Light* light : _lights) list.lights.push_back(light);  // lights reach every layer
     const CameraView view = MakeView(*camera);
     camera->PreRender.Raise(*camera);
     _backend->Submit(view, list);

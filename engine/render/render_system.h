@@ -36,6 +36,13 @@ class RenderSystem final : public Service {
   int _screenWidth = Camera::kDefaultTargetWidth;
   int _screenHeight = Camera::kDefaultTargetHeight;
   RenderSettings _settings;
+  // Reused from frame to frame, so a steady frame allocates nothing.
+  std::vector<Camera*> _cameras;
+  std::vector<MeshRenderer*> _renderers;
+  std::vector<ParticleEffect*> _particles;
+  std::vector<TrailRenderer*> _trails;
+  std::vector<Light*> _lights;
+  RenderList _list;
 };
 
 }  // namespace engine
