@@ -26,10 +26,12 @@ void Component::SetEnabled(bool enabled) {
   if (_removed || IsDestroying() || !_awoken || !_entity->ActiveInHierarchy()) return;
   if (enabled && !_enabledCalled) {
     _enabledCalled = true;
+    runtime().RefreshPerFrameCalls(this);
     OnEnable();
     if (!_started) runtime().QueueStart(this);
   } else if (!enabled && _enabledCalled) {
     _enabledCalled = false;
+    runtime().RefreshPerFrameCalls(this);
     OnDisable();
   }
 }

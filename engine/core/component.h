@@ -6,6 +6,7 @@
 //   FixedUpdate, Update, LateUpdate   each frame while active and enabled
 //   OnDestroy  at the end of the frame in which it (or its entity) was destroyed, if it awoke
 // Nothing is called once destruction was requested, except OnDisable and OnDestroy.
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -90,7 +91,8 @@ class Component : public Object {
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _removed = false;        // taken off its entity (destroyed or removed)
   ComponentTypeRecord* _typeRecord = nullptr;
-  int _perFrameSlots[3] = {-1, -1, -1};  // its place in each of the runtime's per-frame lists
+  std::uint64_t _creation = 0;     // order of registration, for the runtime's per-frame lists
+  std::uint8_t _listedCalls = 0;  // bit i: on the runtime's list for per-frame call i
 };
 
 }  // namespace engine

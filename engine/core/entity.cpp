@@ -56,12 +56,14 @@ void Entity::RefreshActivation() {
       if (_activeInHierarchy != active) return;  // a callback turned the entity off again
       if (c->_enabled && !c->_enabledCalled && !c->IsDestroying() && !c->_removed) {
         c->_enabledCalled = true;
+        _runtime.RefreshPerFrameCalls(c);
         c->OnEnable();
         if (!c->_started) _runtime.QueueStart(c);
       }
     } else {
       if (c->_enabledCalled) {
         c->_enabledCalled = false;
+        _runtime.RefreshPerFrameCalls(c);
         c->OnDisable();
       }
       _runtime.routines().StopOwnedBy(c);

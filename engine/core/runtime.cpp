@@ -154,20 +154,6 @@ void Runtime::ProcessDestroyQueue() {
       owned.reset();
     }
   }
-  CompactPerFrameLists();
-}
-
-void Runtime::CompactPerFrameLists() {
-  if (_perFrameDepth > 0) return;  // a call may destroy things; its list must hold still
-  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
-    PerFrameList& list = _perFrame[call];
-    if (list.holes == 0) continue;
-    std::erase(list.members, nullptr);
-    for (std::size_t i = 0; i < list.members.size(); ++i) {
-      list.members[i]->_perFrameSlots[call] = static_cast<int>(i);
-    }
-    list.holes = 0;
-  }
 }
 
 void Runtime::DestroyAllScenes() {
@@ -187,37 +173,57 @@ void Runtime::DestroyAllScenes() {
 void Runtime::Register(Component* c, const std::type_info& type) {
   ComponentTypeRecord& record = _byType[std::type_index(type)];
   c->_typeRecord = &record;
+  c->_creation = _nextCreation++;
   record.live.push_back(c);
-  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
-    if (record.emptyCalls & (1u << call)) continue;
-    c->_perFrameSlots[call] = static_cast<int>(_perFrame[call].members.size());
-    _perFrame[call].members.push_back(c);
-  }
 }
 
 void Runtime::Unregister(Component* c) {
-  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
-    const int slot = c->_perFrameSlots[call];
-    if (slot < 0) continue;
-    _perFrame[call].members[slot] = nullptr;
-    ++_perFrame[call].holes;
-    c->_perFrameSlots[call] = -1;
-  }
   if (ComponentTypeRecord* record = c->_typeRecord) {
     std::erase(record->live, c);
     c->_typeRecord = nullptr;
   }
+  RefreshPerFrameCalls(c);
   std::erase(_pendingStarts, c);
 }
 
+void Runtime::RefreshPerFrameCalls(Component* c) {
+  const bool callable = c->_typeRecord && c->_started && c->_enabledCalled && !c->IsDestroying();
+  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
+    SetListed(c, call, callable && !(c->_typeRecord->emptyCalls & (1u << call)));
+  }
+}
+
 void Runtime::DropPerFrameCall(Component* c, PerFrameCall call) {
+  if (!c->_typeRecord) return;
   const int index = static_cast<int>(call);
-  if (c->_typeRecord) c->_typeRecord->emptyCalls |= static_cast<std::uint8_t>(1u << index);
-  const int slot = c->_perFrameSlots[index];
-  if (slot < 0) return;
-  _perFrame[index].members[slot] = nullptr;
-  ++_perFrame[index].holes;
-  c->_perFrameSlots[index] = -1;
+  c->_typeRecord->emptyCalls |= static_cast<std::uint8_t>(1u << index);
+  // The whole class goes off the list: what one instance lacks, they all lack.
+  for (Component* other : c->_typeRecord->live) SetListed(other, index, false);
+}
+
+void Runtime::SetListed(Component* c, int call, bool listed) {
+  const std::uint8_t bit = static_cast<std::uint8_t>(1u << call);
+  if (((c->_listedCalls & bit) != 0) == listed) return;
+  PerFrameList& list = _perFrame[call];
+  // The list is in creation order; a component's place is found by its creation number.
+  const auto place = std::lower_bound(
+      list.members.begin(), list.members.end(), c->_creation,
+      [](const Component* m, std::uint64_t creation) { return m->_creation < creation; });
+  const auto position = static_cast<std::size_t>(place - list.members.begin());
+  if (listed) {
+    list.members.insert(place, c);
+    c->_listedCalls |= bit;
+    for (std::size_t* cursor : list.cursors) {
+      if (position < *cursor) ++*cursor;
+    }
+  } else {
+    c->_listedCalls &= static_cast<std::uint8_t>(~bit);
+    if (place == list.members.end() || *place != c) return;
+    list.members.erase(place);
+    for (std::size_t* cursor : list.cursors) {
+      if (position < *cursor) --*cursor;
+    }
+  }
 }
 
 void Runtime::FlushStarts() {
@@ -226,6 +232,7 @@ void Runtime::FlushStarts() {
     for (Component* c : _startsInFlight) {
       if (c->_started || !c->_enabledCalled || c->IsDestroying()) continue;
       c->_started = true;
+      RefreshPerFrameCalls(c);
       c->Start();
     }
     _startsInFlight.clear();
@@ -233,13 +240,15 @@ void Runtime::FlushStarts() {
 }
 
 void Runtime::RunPerFrameCall(PerFrameCall call) {
-  // Components added by a call wait for the next frame; the list may grow meanwhile.
-  std::vector<Component*>& members = _perFrame[static_cast<int>(call)].members;
-  const std::size_t count = members.size();
-  ++_perFrameDepth;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = members[i];
-    if (!c || !c->_started || !c->_enabledCalled) continue;
+  PerFrameList& list = _perFrame[static_cast<int>(call)];
+  std::size_t next = 0;
+  list.cursors.push_back(&next);
+  struct Unwind {
+    std::vector<std::size_t*>& cursors;
+    ~Unwind() { cursors.pop_back(); }
+  } unwind{list.cursors};
+  while (next < list.members.size()) {
+    Component* c = list.members[next++];
     switch (call) {
       case PerFrameCall::FixedUpdate: c->FixedUpdate(); break;
       case PerFrameCall::Update: c->Update(); break;
@@ -247,7 +256,6 @@ void Runtime::RunPerFrameCall(PerFrameCall call) {
       case PerFrameCall::kCount: break;
     }
   }
-  --_perFrameDepth;
 }
 
 void Runtime::RunFixedSteps() {

@@ -165,12 +165,15 @@ class Runtime {
   void QueueStart(Component* c) { _pendingStarts.push_back(c); }
   void FlushStarts();
   void RunFixedSteps();
-  // Makes the call on every started, enabled component listed for it, in creation order.
+  // Makes the call on every component listed for it, in creation order.
   void RunPerFrameCall(PerFrameCall call);
-  // A component reached the empty default of a call: neither it nor later components of its
-  // class are called there again.
+  // Lists or unlists the component after its started or enabled state changed: a component is
+  // listed for a call while it is started, enabled and alive, unless its class has nothing there.
+  void RefreshPerFrameCalls(Component* c);
+  // A component reached the empty default of a call: neither it nor any other component of its
+  // class is called there again.
   void DropPerFrameCall(Component* c, PerFrameCall call);
-  void CompactPerFrameLists();
+  void SetListed(Component* c, int call, bool listed);
   void RequestEntityDestroy(Entity* root);
   void RequestComponentDestroy(Component* c);
   void FinalizeComponent(Component* c);
@@ -189,14 +192,17 @@ class Runtime {
   Scene* _activeScene = nullptr;
   Scene* _persistentScene = nullptr;
 
-  // Components that may have something to do in each per-frame call, in creation order; null
-  // where one was destroyed or found to have nothing to do (compacted at the end of a frame).
+  // For each per-frame call, the components it is made on, in creation order, kept so as
+  // things change. While the call runs over its list, its cursor is the position it goes on
+  // from, moved with every component listed or unlisted before it: one listed behind it waits
+  // for the next frame, one listed ahead is still called, as when every component was tested in
+  // turn.
   struct PerFrameList {
     std::vector<Component*> members;
-    int holes = 0;
+    std::vector<std::size_t*> cursors;  // of the runs in progress (a run inside a run: nested Ticks)
   };
   PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
-  int _perFrameDepth = 0;  // per-frame calls running; the lists are not compacted meanwhile
+  std::uint64_t _nextCreation = 0;
   std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
   std::vector<Component*> _pendingStarts;
   std::vector<Component*> _startsInFlight;

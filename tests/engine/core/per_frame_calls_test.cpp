@@ -84,6 +84,45 @@ TEST_F(PerFrameCallsTest, OnlyClassesWithTheCallGetItInCreationOrder) {
   EXPECT_EQ(Frame(), later);
 }
 
+// A component switched on or off by another's Update during the frame: one later in creation
+// order is called (or not) this very frame, one earlier waits for the next.
+class Switches : public Tagged {
+ public:
+  using Tagged::Tagged;
+  void Update() override {
+    Note("Update");
+    for (auto [target, on] : switches) target->SetEnabled(on);
+    switches.clear();
+  }
+  std::vector<std::pair<Component*, bool>> switches;
+};
+
+TEST_F(PerFrameCallsTest, SwitchedDuringAFrameCountsFromItsPlace) {
+  Updates* before = Add<Updates>("before");
+  Switches* switcher = Add<Switches>("s");
+  Updates* after = Add<Updates>("after");
+  Updates* last = Add<Updates>("last");
+  Frame();
+  const struct {
+    const char* what;
+    std::vector<std::pair<Component*, bool>> switches;
+    Journal thisFrame, nextFrame;
+  } cases[] = {
+      {"both off", {{before, false}, {after, false}},
+       {"before.Update", "s.Update", "last.Update"}, {"s.Update", "last.Update"}},
+      {"both on again", {{before, true}, {after, true}},
+       {"s.Update", "after.Update", "last.Update"},
+       {"before.Update", "s.Update", "after.Update", "last.Update"}},
+      {"off and on at once", {{after, false}, {last, false}, {after, true}},
+       {"before.Update", "s.Update", "after.Update"}, {"before.Update", "s.Update", "after.Update"}},
+  };
+  for (const auto& k : cases) {
+    switcher->switches = k.switches;
+    EXPECT_EQ(Frame(), k.thisFrame) << k.what;
+    EXPECT_EQ(Frame(), k.nextFrame) << k.what;
+  }
+}
+
 // Unloading a scene from an Update frees its components at once; the rest of the frame's
 // calls must go on over the components still there.
 class UnloadsScene : public Tagged {
