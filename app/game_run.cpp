@@ -18,6 +18,7 @@
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/layout_pass.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
@@ -112,6 +113,8 @@ int RunGame(const GameOptions& options) {
   }
 
   if (!buildGameScene()) return kExitNoGame;
+  // Nothing draws the UI: its layout is worked out only when the pointer is tested against it.
+  runtime.GetService<engine::LayoutPass>().SetRunEachFrame(false);
   // Nothing in the game quits yet, so a run without --frames ends when it is interrupted.
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
