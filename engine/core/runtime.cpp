@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -168,6 +169,20 @@ void Runtime::DestroyAllScenes() {
     }
   }
   ProcessDestroyQueue();
+}
+
+int runtime_detail::NextTypeSlot() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+ComponentTypeRecord& Runtime::RecordOf(int slot, const std::type_info& type) const {
+  const auto index = static_cast<std::size_t>(slot);
+  if (index < _recordsBySlot.size() && _recordsBySlot[index]) return *_recordsBySlot[index];
+  if (index >= _recordsBySlot.size()) _recordsBySlot.resize(index + 1, nullptr);
+  ComponentTypeRecord& record = _byType[std::type_index(type)];
+  _recordsBySlot[index] = &record;
+  return record;
 }
 
 void Runtime::Register(Component* c, const std::type_info& type) {

@@ -43,6 +43,17 @@ struct ComponentTypeRecord {
   std::uint8_t emptyCalls = 0;   // bit i: PerFrameCall i
 };
 
+namespace runtime_detail {
+// A small number for each class asked about by OfExactType, the same in every runtime, so a
+// runtime finds the class's record by index instead of by hashing its name.
+int NextTypeSlot();
+template <class T>
+int TypeSlot() {
+  static const int slot = NextTypeSlot();
+  return slot;
+}
+}  // namespace runtime_detail
+
 // Base of the runtime's services (physics world, tween manager, UI event system...), made on
 // first use and destroyed after the scenes.
 class Service {
@@ -112,9 +123,7 @@ class Runtime {
   // Every live component of exactly this class, in creation order; cheap (a registry).
   template <class T>
   const std::vector<Component*>& OfExactType() const {
-    static const std::vector<Component*> kNone;
-    auto it = _byType.find(std::type_index(typeid(T)));
-    return it == _byType.end() ? kNone : it->second.live;
+    return RecordOf(runtime_detail::TypeSlot<T>(), typeid(T)).live;
   }
   // Depth-first over every entity of every scene until the visitor returns false.
   void Walk(const std::function<bool(Entity&)>& visitor) const;
@@ -161,6 +170,8 @@ class Runtime {
   friend class Component;
 
   void Register(Component* c, const std::type_info& type);
+  // The record of a class (made empty if none of it was ever registered), found by its slot.
+  ComponentTypeRecord& RecordOf(int slot, const std::type_info& type) const;
   void Unregister(Component* c);
   void QueueStart(Component* c) { _pendingStarts.push_back(c); }
   void FlushStarts();
@@ -203,7 +214,9 @@ class Runtime {
   };
   PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
   std::uint64_t _nextCreation = 0;
-  std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
+  // Records are never removed, so pointers to them stay good for the runtime's life.
+  mutable std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
+  mutable std::vector<ComponentTypeRecord*> _recordsBySlot;
   std::vector<Component*> _pendingStarts;
   std::vector<Component*> _startsInFlight;
   std::vector<Ref<Entity>> _pendingEntities;
