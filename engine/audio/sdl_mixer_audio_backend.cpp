@@ -8,6 +8,7 @@
 
 #include "engine/audio/wav_format.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/platform/shared_library.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ const MixerLibrary& Mixer() {
   return mixer;
 }
 
-std::string SdlError() { return SDL_GetError(); }
+std::string SdlError() { return Sdl().SDL_GetError(); }
 
 }  // namespace
 
@@ -48,19 +49,20 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(const SdlMixerO
     Log::Error("SDL_mixer is already open; one sound device per process");
     return nullptr;
   }
+  if (!LoadSdl("sound")) return nullptr;
   const MixerLibrary& mix = Mixer();
   if (!mix.loaded) {
     Log::Error("no sound: SDL_mixer cannot be loaded: " + mix.error);
     return nullptr;
   }
-  if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!options.driver.empty()) Sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Error("no sound: SDL audio did not start: " + SdlError());
     return nullptr;
   }
   if (mix.Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
     Log::Error("no sound: SDL_mixer could not open the device: " + SdlError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   const int channels = mix.Mix_AllocateChannels(std::max(options.channels, kMinimumChannels));
@@ -73,7 +75,7 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
   for (auto& [clip, cached] : _chunks) Mixer().Mix_FreeChunk(cached.chunk);
   _chunks.clear();
   Mixer().Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
 }
 
@@ -81,7 +83,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
   if (auto it = _chunks.find(clip.Get()); it != _chunks.end()) return it->second.chunk;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
-  Mix_Chunk* chunk = Mixer().Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  Mix_Chunk* chunk = Mixer().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/platform/shared_library.h"
 
 namespace engine {
@@ -75,13 +76,14 @@ UiFonts::UiFonts() {
 }
 
 std::unique_ptr<UiFonts> UiFonts::Open() {
+  if (!LoadSdl("the font library")) return nullptr;
   if (!Ttf().loaded) {
     Log::Error("cannot start the font library: SDL_ttf cannot be loaded: " + Ttf().error);
     return nullptr;
   }
   auto fonts = std::unique_ptr<UiFonts>(new UiFonts());
   if (Ttf().TTF_Init() != 0) {
-    Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
+    Log::Error(std::string("cannot start the font library: ") + Sdl().SDL_GetError());
     return nullptr;
   }
   fonts->_ttfStarted = true;
@@ -96,7 +98,7 @@ std::unique_ptr<UiFonts> UiFonts::Open() {
     face.measure = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
     face.draw = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
     if (!face.measure || !face.draw) {
-      Log::Error("cannot open the font " + file.string() + ": " + TTF_GetError());
+      Log::Error("cannot open the font " + file.string() + ": " + Sdl().SDL_GetError());
       return nullptr;
     }
     face.drawSize = kReferenceSize;
@@ -187,7 +189,7 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
   if (!surface) return false;
   // The surface's top row is the font's ascent line and its left column the pen, or the ink
   // when the ink starts left of the pen. Crop to the ink.
-  SDL_LockSurface(surface);
+  Sdl().SDL_LockSurface(surface);
   const auto alphaAt = [surface](int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
@@ -214,8 +216,8 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
       }
     }
   }
-  SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
+  Sdl().SDL_UnlockSurface(surface);
+  Sdl().SDL_FreeSurface(surface);
   return true;
 }
 
