@@ -19,6 +19,7 @@
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/layout_pass.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
@@ -62,8 +63,14 @@ int RunGame(const GameOptions& options) {
     return kExitBadArguments;
   }
   if (!options.assetsDirectory.empty()) engine::AssetDatabase::SetRoot(options.assetsDirectory);
+  // A headless run plays minutes of game a second and writes after every level: syncing each
+  // write to the disk would cost more than the play. Its writes still survive the process being
+  // killed; only a power cut may lose the last ones. A player's window run syncs every write.
+  const engine::PreferenceDurability durability = options.headless
+                                                      ? engine::PreferenceDurability::CrashSafe
+                                                      : engine::PreferenceDurability::PowerLossSafe;
   std::unique_ptr<engine::PreferenceStore> store =
-      engine::PreferenceStore::OpenInDirectory(dataDirectory);
+      engine::PreferenceStore::OpenInDirectory(dataDirectory, durability);
   engine::ScopedCurrentPreferences currentStore(*store);
 
   // A window runs on the machine's clock; a headless run on a simulated one, so it repeats.
@@ -110,6 +117,8 @@ int RunGame(const GameOptions& options) {
   }
 
   if (!buildGameScene()) return kExitNoGame;
+  // Nothing draws the UI: its layout is worked out only when the pointer is tested against it.
+  runtime.GetService<engine::LayoutPass>().SetRunEachFrame(false);
   // Nothing in the game quits yet, so a run without --frames ends when it is interrupted.
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);

@@ -2,18 +2,15 @@
 // headless: the time to load and initialise it, and how many simulated seconds of play run
 // per wall second in the whole game with the input pressed again and again.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/scratch_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/pointer_script.h"
-#include "engine/prefs/preferences.h"
 #include "src/game/controllers/vantaro_unlockables_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
@@ -25,28 +22,7 @@ constexpr const char* kHeaviestTemplate = "two_lots";
 constexpr const char* kHeaviestLayout = "twin_lots_layout";
 constexpr const char* kHeaviestLevel = "newuniquelevel_91";
 
-// A preference store of its own in a fresh folder, current while it lives.
-class ScratchStore {
- public:
-  ScratchStore() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vantaro-level-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) _path = pattern;
-    _store = engine::PreferenceStore::OpenInDirectory(_path);
-    _current = std::make_unique<engine::ScopedCurrentPreferences>(*_store);
-  }
-  ~ScratchStore() {
-    _current.reset();
-    _store.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-
- private:
-  std::filesystem::path _path;
-  std::unique_ptr<engine::PreferenceStore> _store;
-  std::unique_ptr<engine::ScopedCurrentPreferences> _current;
-};
+using bench::ScratchStore;
 
 void BM_LevelLoadAndInitialise(benchmark::State& state) {
   ScratchStore prefs;

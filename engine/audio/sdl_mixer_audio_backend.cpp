@@ -8,13 +8,39 @@
 
 #include "engine/audio/wav_format.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
 
 bool g_open = false;
 
-std::string SdlError() { return SDL_GetError(); }
+// SDL_mixer and what it pulls in are loaded with the first sound device, not at start.
+#define ENGINE_MIXER_FUNCTIONS(X)                                                            \
+  X(Mix_OpenAudio) X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk)               \
+  X(Mix_GroupAvailable) X(Mix_GroupOldest) X(Mix_HaltChannel) X(Mix_LoadWAV_RW)             \
+  X(Mix_PlayChannel) X(Mix_Playing) X(Mix_Volume)
+
+struct MixerLibrary {
+  ENGINE_MIXER_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)
+  bool loaded = false;
+  std::string error;
+};
+
+const MixerLibrary& Mixer() {
+  static const MixerLibrary mixer = [] {
+    MixerLibrary m;
+    const SharedLibrary library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", m.error);
+#define ENGINE_FIND(name) &&library.Find(#name, m.name, m.error)
+    m.loaded = library ENGINE_MIXER_FUNCTIONS(ENGINE_FIND);
+#undef ENGINE_FIND
+    return m;
+  }();
+  return mixer;
+}
+
+std::string SdlError() { return Sdl().SDL_GetError(); }
 
 }  // namespace
 
@@ -23,27 +49,33 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(const SdlMixerO
     Log::Error("SDL_mixer is already open; one sound device per process");
     return nullptr;
   }
-  if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!LoadSdl("sound")) return nullptr;
+  const MixerLibrary& mix = Mixer();
+  if (!mix.loaded) {
+    Log::Error("no sound: SDL_mixer cannot be loaded: " + mix.error);
+    return nullptr;
+  }
+  if (!options.driver.empty()) Sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Error("no sound: SDL audio did not start: " + SdlError());
     return nullptr;
   }
-  if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+  if (mix.Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
     Log::Error("no sound: SDL_mixer could not open the device: " + SdlError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  const int channels = Mix_AllocateChannels(std::max(options.channels, kMinimumChannels));
+  const int channels = mix.Mix_AllocateChannels(std::max(options.channels, kMinimumChannels));
   g_open = true;
   return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(channels));
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-  Mix_HaltChannel(-1);  // no channel may still read a chunk when it is freed
-  for (auto& [clip, cached] : _chunks) Mix_FreeChunk(cached.chunk);
+  Mixer().Mix_HaltChannel(-1);  // no channel may still read a chunk when it is freed
+  for (auto& [clip, cached] : _chunks) Mixer().Mix_FreeChunk(cached.chunk);
   _chunks.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Mixer().Mix_CloseAudio();
+  Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
 }
 
@@ -51,7 +83,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
   if (auto it = _chunks.find(clip.Get()); it != _chunks.end()) return it->second.chunk;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  Mix_Chunk* chunk = Mixer().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;
@@ -61,10 +93,10 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
 }
 
 int SdlMixerAudioBackend::FreeOrOldestChannel() {
-  const int free = Mix_GroupAvailable(-1);
+  const int free = Mixer().Mix_GroupAvailable(-1);
   if (free >= 0) return free;
-  const int oldest = Mix_GroupOldest(-1);
-  if (oldest >= 0) Mix_HaltChannel(oldest);
+  const int oldest = Mixer().Mix_GroupOldest(-1);
+  if (oldest >= 0) Mixer().Mix_HaltChannel(oldest);
   return oldest;
 }
 
@@ -75,14 +107,14 @@ void SdlMixerAudioBackend::PlayOneShot(const AudioClipHandle& clip, float volume
   const int channel = FreeOrOldestChannel();
   if (channel < 0) return;
   // The volume goes on the channel before the clip starts, so no sample plays at the old one.
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+  Mixer().Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (Mixer().Mix_PlayChannel(channel, chunk, 0) < 0) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
   }
 }
 
-void SdlMixerAudioBackend::StopAll() { Mix_HaltChannel(-1); }
+void SdlMixerAudioBackend::StopAll() { Mixer().Mix_HaltChannel(-1); }
 
-int SdlMixerAudioBackend::PlayingChannelCount() const { return Mix_Playing(-1); }
+int SdlMixerAudioBackend::PlayingChannelCount() const { return Mixer().Mix_Playing(-1); }
 
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace engine {
 Transform& Component::transform() const { return _entity->transform(); }
 Runtime& Component::runtime() const { return _entity->runtime(); }
 
+void Component::FixedUpdate() { runtime().DropPerFrameCall(this, PerFrameCall::FixedUpdate); }
+void Component::Update() { runtime().DropPerFrameCall(this, PerFrameCall::Update); }
+void Component::LateUpdate() { runtime().DropPerFrameCall(this, PerFrameCall::LateUpdate); }
+
 bool Component::IsActiveAndEnabled() const {
   return _enabled && !_removed && _entity->ActiveInHierarchy();
 }
@@ -22,10 +26,12 @@ void Component::SetEnabled(bool enabled) {
   if (_removed || IsDestroying() || !_awoken || !_entity->ActiveInHierarchy()) return;
   if (enabled && !_enabledCalled) {
     _enabledCalled = true;
+    runtime().RefreshPerFrameCalls(this);
     OnEnable();
     if (!_started) runtime().QueueStart(this);
   } else if (!enabled && _enabledCalled) {
     _enabledCalled = false;
+    runtime().RefreshPerFrameCalls(this);
     OnDisable();
   }
 }

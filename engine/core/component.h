@@ -6,6 +6,7 @@
 //   FixedUpdate, Update, LateUpdate   each frame while active and enabled
 //   OnDestroy  at the end of the frame in which it (or its entity) was destroyed, if it awoke
 // Nothing is called once destruction was requested, except OnDisable and OnDestroy.
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -20,6 +21,7 @@ class Routine;
 class RoutineHandle;
 struct Collision;  // engine/physics
 class Collider;    // engine/physics
+struct ComponentTypeRecord;
 
 class Component : public Object {
  public:
@@ -64,9 +66,6 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDestroy() {}
   // Engine facilities that must react at once (a body leaving the physics world) override this;
   // it runs when destruction is requested, before the deferred OnDisable/OnDestroy.
@@ -78,13 +77,22 @@ class Component : public Object {
   friend class Entity;
   friend class Runtime;
 
+  // The per-frame calls (overridden from anywhere in a class). The defaults tell the runtime
+  // that the class has nothing to do there, and it stops making that call for the class. Being
+  // private, they cannot be called from an override, so reaching one means there is none.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+
   Entity* _entity = nullptr;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _removed = false;        // taken off its entity (destroyed or removed)
-  int _runtimeIndex = -1;
+  ComponentTypeRecord* _typeRecord = nullptr;
+  std::uint64_t _creation = 0;     // order of registration, for the runtime's per-frame lists
+  std::uint8_t _listedCalls = 0;  // bit i: on the runtime's list for per-frame call i
 };
 
 }  // namespace engine

@@ -56,12 +56,14 @@ void Entity::RefreshActivation() {
       if (_activeInHierarchy != active) return;  // a callback turned the entity off again
       if (c->_enabled && !c->_enabledCalled && !c->IsDestroying() && !c->_removed) {
         c->_enabledCalled = true;
+        _runtime.RefreshPerFrameCalls(c);
         c->OnEnable();
         if (!c->_started) _runtime.QueueStart(c);
       }
     } else {
       if (c->_enabledCalled) {
         c->_enabledCalled = false;
+        _runtime.RefreshPerFrameCalls(c);
         c->OnDisable();
       }
       _runtime.routines().StopOwnedBy(c);
@@ -128,6 +130,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
 void Entity::AddChildOwned(std::unique_ptr<Entity> child) {
   child->_parent = this;
   child->_scene = nullptr;
+  child->_transform.MarkStale();
   _children.push_back(std::move(child));
 }
 
@@ -138,6 +141,7 @@ std::unique_ptr<Entity> Entity::ReleaseChild(Entity* child) {
   std::unique_ptr<Entity> owned = std::move(*it);
   _children.erase(it);
   owned->_parent = nullptr;
+  owned->_transform.MarkStale();
   return owned;
 }
 

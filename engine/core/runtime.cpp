@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -154,11 +155,6 @@ void Runtime::ProcessDestroyQueue() {
       owned.reset();
     }
   }
-  if (_liveHoles > 0) {
-    std::erase(_live, nullptr);
-    for (std::size_t i = 0; i < _live.size(); ++i) _live[i]->_runtimeIndex = static_cast<int>(i);
-    _liveHoles = 0;
-  }
 }
 
 void Runtime::DestroyAllScenes() {
@@ -175,22 +171,74 @@ void Runtime::DestroyAllScenes() {
   ProcessDestroyQueue();
 }
 
+int runtime_detail::NextTypeSlot() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+ComponentTypeRecord& Runtime::RecordOf(int slot, const std::type_info& type) const {
+  const auto index = static_cast<std::size_t>(slot);
+  if (index < _recordsBySlot.size() && _recordsBySlot[index]) return *_recordsBySlot[index];
+  if (index >= _recordsBySlot.size()) _recordsBySlot.resize(index + 1, nullptr);
+  ComponentTypeRecord& record = _byType[std::type_index(type)];
+  _recordsBySlot[index] = &record;
+  return record;
+}
+
 void Runtime::Register(Component* c, const std::type_info& type) {
-  c->_runtimeIndex = static_cast<int>(_live.size());
-  _live.push_back(c);
-  _byType[std::type_index(type)].push_back(c);
+  ComponentTypeRecord& record = _byType[std::type_index(type)];
+  c->_typeRecord = &record;
+  c->_creation = _nextCreation++;
+  record.live.push_back(c);
 }
 
 void Runtime::Unregister(Component* c) {
-  if (c->_runtimeIndex >= 0 && c->_runtimeIndex < static_cast<int>(_live.size()) &&
-      _live[c->_runtimeIndex] == c) {
-    _live[c->_runtimeIndex] = nullptr;
-    ++_liveHoles;
+  if (ComponentTypeRecord* record = c->_typeRecord) {
+    std::erase(record->live, c);
+    c->_typeRecord = nullptr;
   }
-  c->_runtimeIndex = -1;
-  auto it = _byType.find(std::type_index(typeid(*c)));
-  if (it != _byType.end()) std::erase(it->second, c);
+  RefreshPerFrameCalls(c);
   std::erase(_pendingStarts, c);
+}
+
+void Runtime::RefreshPerFrameCalls(Component* c) {
+  const bool callable = c->_typeRecord && c->_started && c->_enabledCalled && !c->IsDestroying();
+  for (int call = 0; call < static_cast<int>(PerFrameCall::kCount); ++call) {
+    SetListed(c, call, callable && !(c->_typeRecord->emptyCalls & (1u << call)));
+  }
+}
+
+void Runtime::DropPerFrameCall(Component* c, PerFrameCall call) {
+  if (!c->_typeRecord) return;
+  const int index = static_cast<int>(call);
+  c->_typeRecord->emptyCalls |= static_cast<std::uint8_t>(1u << index);
+  // The whole class goes off the list: what one instance lacks, they all lack.
+  for (Component* other : c->_typeRecord->live) SetListed(other, index, false);
+}
+
+void Runtime::SetListed(Component* c, int call, bool listed) {
+  const std::uint8_t bit = static_cast<std::uint8_t>(1u << call);
+  if (((c->_listedCalls & bit) != 0) == listed) return;
+  PerFrameList& list = _perFrame[call];
+  // The list is in creation order; a component's place is found by its creation number.
+  const auto place = std::lower_bound(
+      list.members.begin(), list.members.end(), c->_creation,
+      [](const Component* m, std::uint64_t creation) { return m->_creation < creation; });
+  const auto position = static_cast<std::size_t>(place - list.members.begin());
+  if (listed) {
+    list.members.insert(place, c);
+    c->_listedCalls |= bit;
+    for (std::size_t* cursor : list.cursors) {
+      if (position < *cursor) ++*cursor;
+    }
+  } else {
+    c->_listedCalls &= static_cast<std::uint8_t>(~bit);
+    if (place == list.members.end() || *place != c) return;
+    list.members.erase(place);
+    for (std::size_t* cursor : list.cursors) {
+      if (position < *cursor) --*cursor;
+    }
+  }
 }
 
 void Runtime::FlushStarts() {
@@ -199,18 +247,29 @@ void Runtime::FlushStarts() {
     for (Component* c : _startsInFlight) {
       if (c->_started || !c->_enabledCalled || c->IsDestroying()) continue;
       c->_started = true;
+      RefreshPerFrameCalls(c);
       c->Start();
     }
     _startsInFlight.clear();
   }
 }
 
-template <class F>
-void Runtime::ForEachLive(F&& call) {
-  const std::size_t count = _live.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = _live[i];
-    if (c && c->_started && c->_enabledCalled) call(c);
+void Runtime::RunPerFrameCall(PerFrameCall call) {
+  PerFrameList& list = _perFrame[static_cast<int>(call)];
+  std::size_t next = 0;
+  list.cursors.push_back(&next);
+  struct Unwind {
+    std::vector<std::size_t*>& cursors;
+    ~Unwind() { cursors.pop_back(); }
+  } unwind{list.cursors};
+  while (next < list.members.size()) {
+    Component* c = list.members[next++];
+    switch (call) {
+      case PerFrameCall::FixedUpdate: c->FixedUpdate(); break;
+      case PerFrameCall::Update: c->Update(); break;
+      case PerFrameCall::LateUpdate: c->LateUpdate(); break;
+      case PerFrameCall::kCount: break;
+    }
   }
 }
 
@@ -225,7 +284,7 @@ void Runtime::RunFixedSteps() {
     _time.inFixedStep = true;
     _time.fixedTime += step;
     FlushStarts();
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    RunPerFrameCall(PerFrameCall::FixedUpdate);
     Hook(Phase::FixedStep).Raise();
     _time.inFixedStep = false;
   }
@@ -249,10 +308,10 @@ void Runtime::Tick() {
   Hook(Phase::Input).Raise();
   RunFixedSteps();
   FlushStarts();
-  ForEachLive([](Component* c) { c->Update(); });
+  RunPerFrameCall(PerFrameCall::Update);
   _routines.ResumeDue();
   Hook(Phase::Tweens).Raise();
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  RunPerFrameCall(PerFrameCall::LateUpdate);
   Hook(Phase::Cameras).Raise();
   Hook(Phase::Render).Raise();
 
@@ -293,7 +352,9 @@ void Runtime::Walk(const std::function<bool(Entity&)>& visitor) const {
 }
 
 int Runtime::LiveComponentCount() const {
-  return static_cast<int>(std::count_if(_live.begin(), _live.end(), [](auto* c) { return c; }));
+  std::size_t count = 0;
+  for (const auto& [type, record] : _byType) count += record.live.size();
+  return static_cast<int>(count);
 }
 
 }  // namespace engine

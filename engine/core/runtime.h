@@ -34,6 +34,26 @@ struct Prefab {
 
 enum class Phase { Input, FixedStep, Tweens, Cameras, Render, EndOfFrame, kCount };
 
+// The component calls made every frame (or fixed step).
+enum class PerFrameCall { FixedUpdate, Update, LateUpdate, kCount };
+
+// The live components of one class, and the per-frame calls the class leaves empty.
+struct ComponentTypeRecord {
+  std::vector<Component*> live;  // creation order
+  std::uint8_t emptyCalls = 0;   // bit i: PerFrameCall i
+};
+
+namespace runtime_detail {
+// A small number for each class asked about by OfExactType, the same in every runtime, so a
+// runtime finds the class's record by index instead of by hashing its name.
+int NextTypeSlot();
+template <class T>
+int TypeSlot() {
+  static const int slot = NextTypeSlot();
+  return slot;
+}
+}  // namespace runtime_detail
+
 // Base of the runtime's services (physics world, tween manager, UI event system...), made on
 // first use and destroyed after the scenes.
 class Service {
@@ -81,7 +101,7 @@ class Runtime {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) { found = t; return false; }
+        if (auto* t = ComponentAs<T>(c.get())) { found = t; return false; }
       }
       return true;
     });
@@ -94,7 +114,7 @@ class Runtime {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
       }
       return true;
     });
@@ -103,9 +123,7 @@ class Runtime {
   // Every live component of exactly this class, in creation order; cheap (a registry).
   template <class T>
   const std::vector<Component*>& OfExactType() const {
-    static const std::vector<Component*> kNone;
-    auto it = _byType.find(std::type_index(typeid(T)));
-    return it == _byType.end() ? kNone : it->second;
+    return RecordOf(runtime_detail::TypeSlot<T>(), typeid(T)).live;
   }
   // Depth-first over every entity of every scene until the visitor returns false.
   void Walk(const std::function<bool(Entity&)>& visitor) const;
@@ -152,11 +170,21 @@ class Runtime {
   friend class Component;
 
   void Register(Component* c, const std::type_info& type);
+  // The record of a class (made empty if none of it was ever registered), found by its slot.
+  ComponentTypeRecord& RecordOf(int slot, const std::type_info& type) const;
   void Unregister(Component* c);
   void QueueStart(Component* c) { _pendingStarts.push_back(c); }
   void FlushStarts();
   void RunFixedSteps();
-  template <class F> void ForEachLive(F&& call);
+  // Makes the call on every component listed for it, in creation order.
+  void RunPerFrameCall(PerFrameCall call);
+  // Lists or unlists the component after its started or enabled state changed: a component is
+  // listed for a call while it is started, enabled and alive, unless its class has nothing there.
+  void RefreshPerFrameCalls(Component* c);
+  // A component reached the empty default of a call: neither it nor any other component of its
+  // class is called there again.
+  void DropPerFrameCall(Component* c, PerFrameCall call);
+  void SetListed(Component* c, int call, bool listed);
   void RequestEntityDestroy(Entity* root);
   void RequestComponentDestroy(Component* c);
   void FinalizeComponent(Component* c);
@@ -175,9 +203,20 @@ class Runtime {
   Scene* _activeScene = nullptr;
   Scene* _persistentScene = nullptr;
 
-  std::vector<Component*> _live;  // creation order; null where destroyed
-  int _liveHoles = 0;
-  std::unordered_map<std::type_index, std::vector<Component*>> _byType;
+  // For each per-frame call, the components it is made on, in creation order, kept so as
+  // things change. While the call runs over its list, its cursor is the position it goes on
+  // from, moved with every component listed or unlisted before it: one listed behind it waits
+  // for the next frame, one listed ahead is still called, as when every component was tested in
+  // turn.
+  struct PerFrameList {
+    std::vector<Component*> members;
+    std::vector<std::size_t*> cursors;  // of the runs in progress (a run inside a run: nested Ticks)
+  };
+  PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
+  std::uint64_t _nextCreation = 0;
+  // Records are never removed, so pointers to them stay good for the runtime's life.
+  mutable std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
+  mutable std::vector<ComponentTypeRecord*> _recordsBySlot;
   std::vector<Component*> _pendingStarts;
   std::vector<Component*> _startsInFlight;
   std::vector<Ref<Entity>> _pendingEntities;

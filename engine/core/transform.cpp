@@ -14,9 +14,27 @@ Mat4 Transform::LocalMatrix() const {
   return glm::scale(m, _localScale);
 }
 
+void Transform::MarkStale() {
+  if ((_stale & (kWorldStale | kRotationStale)) == (kWorldStale | kRotationStale)) return;
+  _stale = kAllStale;
+  for (int i = 0; i < _owner.ChildCount(); ++i) _owner.Child(i)->transform().MarkStale();
+}
+
 Mat4 Transform::LocalToWorld() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+  if (_stale & kWorldStale) {
+    const Transform* parent = Parent();
+    _world = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    _stale &= ~kWorldStale;
+  }
+  return _world;
+}
+
+Mat4 Transform::WorldToLocal() const {
+  if (_stale & (kWorldStale | kInverseStale)) {
+    _worldInverse = glm::inverse(LocalToWorld());
+    _stale &= ~kInverseStale;
+  }
+  return _worldInverse;
 }
 
 Vec3 Transform::Position() const {
@@ -30,8 +48,12 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 Quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * _localRotation : _localRotation;
+  if (_stale & kRotationStale) {
+    const Transform* parent = Parent();
+    _worldRotation = parent ? parent->Rotation() * _localRotation : _localRotation;
+    _stale &= ~kRotationStale;
+  }
+  return _worldRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {

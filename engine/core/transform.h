@@ -1,5 +1,12 @@
 #pragma once
 // Position, rotation and scale of an entity, local to its parent.
+//
+// The world matrix, world rotation and inverse world matrix are kept once computed and worked
+// out again only after this transform, a parent's, or the parent itself changed: a change
+// marks the transform and its descendants stale. The kept values are computed exactly as the
+// uncached ones would be, so caching changes no result.
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -35,7 +42,7 @@ class Transform {
 
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorld() const;
-  Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  Mat4 WorldToLocal() const;
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
   Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
@@ -57,13 +64,32 @@ class Transform {
   unsigned Version() const { return _version; }
 
  private:
-  void Touch() { ++_version; }
+  friend class Entity;  // marks a transform stale when it moves under another parent
+
+  enum Stale : std::uint8_t {
+    kWorldStale = 1,
+    kRotationStale = 2,
+    kInverseStale = 4,
+    kAllStale = kWorldStale | kRotationStale | kInverseStale,
+  };
+  void Touch() {
+    ++_version;
+    MarkStale();
+  }
+  // This transform and every descendant. A transform whose world matrix and rotation are both
+  // stale has stale descendants already (a child is brought up to date only after its parent),
+  // so the walk stops there.
+  void MarkStale();
 
   Entity& _owner;
   Vec3 _localPosition{0, 0, 0};
   Quat _localRotation{1, 0, 0, 0};
   Vec3 _localScale{1, 1, 1};
   unsigned _version = 0;
+  mutable std::uint8_t _stale = kAllStale;
+  mutable Quat _worldRotation{1, 0, 0, 0};
+  mutable Mat4 _world{1.0f};
+  mutable Mat4 _worldInverse{1.0f};
 };
 
 }  // namespace engine

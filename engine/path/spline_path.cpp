@@ -97,9 +97,18 @@ Vec3 SplinePath::EvaluateTangent(float value, PositionUnits units) const {
   return WorldDirectionAt(ToPathUnits(value, units));
 }
 
+Quat SplinePath::OrientationAt(float pathUnits) const {
+  return QuatLookRotation(WorldDirectionAt(pathUnits), kUp) *
+         QuatAngleAxis(Shape().Roll(pathUnits), kForward);
+}
+
 Quat SplinePath::EvaluateOrientation(float value, PositionUnits units) const {
+  return OrientationAt(ToPathUnits(value, units));
+}
+
+SplinePath::Pose SplinePath::EvaluatePose(float value, PositionUnits units) const {
   const float u = ToPathUnits(value, units);
-  return QuatLookRotation(WorldDirectionAt(u), kUp) * QuatAngleAxis(Shape().Roll(u), kForward);
+  return {transform().TransformPoint(Shape().Point(u)), OrientationAt(u)};
 }
 
 Vec3 SplinePath::WaypointPosition(int index) const {

@@ -64,6 +64,12 @@ class SplinePath final : public Component {
   Vec3 EvaluateTangent(float value, PositionUnits units = PositionUnits::Distance) const;  // unit
   // Looks along the tangent with world up, then rolls about the forward axis.
   Quat EvaluateOrientation(float value, PositionUnits units = PositionUnits::Distance) const;
+  // Both of the above with one distance lookup.
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  Pose EvaluatePose(float value, PositionUnits units = PositionUnits::Distance) const;
   Vec3 WaypointPosition(int index) const;  // a bad index logs an error: the entity's position
 
   // The same in the entity's space.
@@ -79,6 +85,7 @@ class SplinePath final : public Component {
   PathShape Shape() const { return {waypoints, looped}; }
   const ArcLengthTable& Table() const;
   Vec3 WorldDirectionAt(float pathUnits) const;
+  Quat OrientationAt(float pathUnits) const;
 
   mutable ArcLengthTable _table;
   mutable bool _tableValid = false;

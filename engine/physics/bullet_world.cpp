@@ -13,6 +13,13 @@ bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
   return ca->layers->Get(ca->layer, cb->layer);
 }
 
+btDefaultCollisionConstructionInfo CollisionPoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 BulletWorld::BulletWorld(const LayerMatrix& layers) : filter(layers) {
   gCompoundChildShapePairCallback = &ChildShapesMeet;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;

@@ -28,11 +28,16 @@ class PairFilter final : public btOverlapFilterCallback {
 // shapes' user pointers.
 bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b);
 
+// Bullet's default pools hold 4096 contact manifolds and collision algorithms, about 4 MB
+// written through when the world is made. A level has far fewer touching candidates at once;
+// beyond the pools Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo CollisionPoolSizes();
+
 struct BulletWorld {
   explicit BulletWorld(const LayerMatrix& layers);
 
   PairFilter filter;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{CollisionPoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/physics/bullet_world.h"
+#include "engine/physics/ray_test_memo.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/record_poses.h"
 #include "engine/physics/rigidbody.h"
@@ -49,7 +50,9 @@ bool LeavingWorld(const Collider& collider) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
-    : _runtime(runtime), _bullet(std::make_unique<physics_detail::BulletWorld>(_layers)) {
+    : _runtime(runtime),
+      _bullet(std::make_unique<physics_detail::BulletWorld>(_layers)),
+      _rayMemo(std::make_unique<physics_detail::RayTestMemo>()) {
   _bullet->world.setGravity(ToBt(_gravity));
   // Awake objects get new bounds every step; static ones when they are moved.
   _bullet->world.setForceUpdateAllAabbs(false);

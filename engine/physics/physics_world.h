@@ -32,6 +32,7 @@ namespace physics_detail {
 struct BodyRecord;
 struct BulletWorld;
 struct ColliderRecord;
+class RayTestMemo;
 }  // namespace physics_detail
 
 class PhysicsWorld final : public Service {
@@ -123,6 +124,7 @@ class PhysicsWorld final : public Service {
     Vec3 normal;
   };
   std::vector<RawHit> _rawHits;
+  std::unique_ptr<physics_detail::RayTestMemo> _rayMemo;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/ray_test_memo.h"
 #include "engine/physics/record_poses.h"
 
 namespace engine {
@@ -23,16 +24,34 @@ constexpr float kLongestRay = 1e5f;  // an endless ray stops here
 
 // Collects the hits Bullet reports, skipping triggers, colliders off the mask and the caster.
 // For the nearest hit it narrows Bullet's search as it goes.
+//
+// Bullet's broadphase asks needsCollision of every object the ray's bounds meet and then tests
+// the ray against it. The collector does that test itself, there, through the memo, and tells
+// Bullet to skip its own: the same test with the same inputs, in the same order.
 template <class RawHit>
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
-  RayCollector(std::uint32_t mask, const Entity* ignore, bool nearestOnly,
+  RayCollector(const btVector3& from, const btVector3& to, std::uint32_t mask,
+               const Entity* ignore, bool nearestOnly, physics_detail::RayTestMemo& memo,
                std::vector<RawHit>& hits)
-      : _mask(mask), _ignore(ignore), _nearestOnly(nearestOnly), _hits(hits) {}
+      : _mask(mask), _ignore(ignore), _nearestOnly(nearestOnly), _memo(memo), _hits(hits) {
+    // As Bullet's own ray callback makes them.
+    _from.setIdentity();
+    _from.setOrigin(from);
+    _to.setIdentity();
+    _to.setOrigin(to);
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return info && info->kind != ObjectKind::Trigger && (info->layerBits & _mask) != 0;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ObjectInfo* info = InfoOf(object);
+    if (!info || info->kind == ObjectKind::Trigger || (info->layerBits & _mask) == 0 ||
+        IsIgnored(OwnerOf(*info))) {
+      return false;
+    }
+    // Bullet's interface makes this const; the hit goes to this collector all the same.
+    _memo.Test(_from, _to, *object, *const_cast<RayCollector*>(this));
+    return false;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -57,16 +76,22 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   }
 
  private:
-  bool IsIgnored(const ColliderRecord& collider) const {
-    if (!_ignore) return false;
-    const Entity& entity = collider.collider->entity();
-    return &entity == _ignore || entity.IsDescendantOf(_ignore);
+  bool IsIgnored(const ColliderRecord& collider) const { return IsIgnored(collider.collider->entity()); }
+  bool IsIgnored(const Entity& entity) const {
+    return _ignore && (&entity == _ignore || entity.IsDescendantOf(_ignore));
+  }
+  // Every collider of an object sits on this entity or below it: when it is ignored, so is the
+  // whole object, and Bullet need not test it at all.
+  static const Entity& OwnerOf(const ObjectInfo& info) {
+    return info.kind == ObjectKind::Body ? info.body->rigidbody->entity() : info.collider->collider->entity();
   }
 
   std::uint32_t _mask;
   const Entity* _ignore;
   bool _nearestOnly;
+  physics_detail::RayTestMemo& _memo;
   std::vector<RawHit>& _hits;
+  btTransform _from, _to;
 };
 
 struct Ray {
@@ -102,9 +127,9 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float leng
   Ray ray;
   if (!MakeRay(origin, direction, length, ray)) return false;
   _rawHits.clear();
-  RayCollector<RawHit> collector(mask, ignore, true, _rawHits);
-  _bullet->world.rayTest(ToBt(ray.origin), ToBt(ray.origin + ray.direction * ray.length),
-                         collector);
+  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * ray.length);
+  RayCollector<RawHit> collector(from, to, mask, ignore, true, *_rayMemo, _rawHits);
+  _bullet->world.rayTest(from, to, collector);
   if (_rawHits.empty()) return false;
   hit = MakeHit(_rawHits.back(), ray);
   return true;
@@ -116,9 +141,9 @@ int PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float le
   Ray ray;
   if (!MakeRay(origin, direction, length, ray)) return 0;
   _rawHits.clear();
-  RayCollector<RawHit> collector(mask, ignore, false, _rawHits);
-  _bullet->world.rayTest(ToBt(ray.origin), ToBt(ray.origin + ray.direction * ray.length),
-                         collector);
+  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * ray.length);
+  RayCollector<RawHit> collector(from, to, mask, ignore, false, *_rayMemo, _rawHits);
+  _bullet->world.rayTest(from, to, collector);
   std::sort(_rawHits.begin(), _rawHits.end(), [](const RawHit& a, const RawHit& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->id < b.collider->id;
   });

@@ -24,8 +24,9 @@ bool IsSet(const char* name) {
 
 bool HasDisplay() {
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!LoadSdl("the video system")) return false;
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = Sdl().SDL_GetCurrentVideoDriver();
   const bool windowing =
       driver && std::find(std::begin(kWindowingDrivers), std::end(kWindowingDrivers),
                           std::string_view(driver)) != std::end(kWindowingDrivers);

@@ -9,7 +9,7 @@
 namespace engine {
 
 Haptics::~Haptics() {
-  if (_device) SDL_HapticClose(_device);
+  if (_device) Sdl().SDL_HapticClose(_device);
   if (_subsystemStarted) StopSdl(SDL_INIT_HAPTIC);
 }
 
@@ -17,14 +17,14 @@ bool Haptics::Open() {
   if (_device) return true;
   if (!_subsystemStarted) {
     // Quietly: no haptics is the common case on a desktop.
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
+    if (!SdlAvailable() || Sdl().SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
     _subsystemStarted = true;
   }
-  if (SDL_NumHaptics() <= 0) return false;
-  _device = SDL_HapticOpen(0);
+  if (Sdl().SDL_NumHaptics() <= 0) return false;
+  _device = Sdl().SDL_HapticOpen(0);
   if (!_device) return false;
-  if (SDL_HapticRumbleInit(_device) != 0) {  // a device that cannot rumble is no use here
-    SDL_HapticClose(_device);
+  if (Sdl().SDL_HapticRumbleInit(_device) != 0) {  // a device that cannot rumble is no use here
+    Sdl().SDL_HapticClose(_device);
     _device = nullptr;
   }
   return _device != nullptr;
@@ -32,7 +32,7 @@ bool Haptics::Open() {
 
 void Haptics::Rumble(float strength, int milliseconds) {
   if (!_device || milliseconds <= 0) return;
-  SDL_HapticRumblePlay(_device, std::clamp(strength, 0.0f, 1.0f),
+  Sdl().SDL_HapticRumblePlay(_device, std::clamp(strength, 0.0f, 1.0f),
                        static_cast<Uint32>(milliseconds));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 namespace {
@@ -47,8 +48,9 @@ bool OpenUrl(std::string_view url) {
     Log::Error("refused to open the address \"" + shown + "\"");
     return false;
   }
-  if (SDL_OpenURL(text.c_str()) != 0) {
-    Log::Warning("cannot open " + text + ": " + SDL_GetError());
+  if (!LoadSdl("a web browser")) return false;
+  if (Sdl().SDL_OpenURL(text.c_str()) != 0) {
+    Log::Warning("cannot open " + text + ": " + Sdl().SDL_GetError());
     return false;
   }
   return true;

@@ -38,15 +38,15 @@ Key KeyOf(SDL_Keycode code) {
 }
 
 void SetContextAttributes(int multisamples) {
-  SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 0 ? multisamples : 0);
+  Sdl().SDL_GL_ResetAttributes();
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 0 ? multisamples : 0);
 }
 
 double SteadySeconds() {
@@ -57,10 +57,11 @@ double SteadySeconds() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& settings) {
+  if (!LoadSdl("the video system")) return nullptr;
   // A finger drives the pointer itself; the mouse events SDL would make from it are doubles.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Sdl().SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // The click that brings the window forward is a tap like any other.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  Sdl().SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!StartSdl(SDL_INIT_VIDEO, "the video system")) return nullptr;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -72,19 +73,19 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& set
     const int samples = tries[i];
     SetContextAttributes(samples);
     SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        Sdl().SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, flags);
     if (!window) continue;
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = Sdl().SDL_GL_CreateContext(window);
     if (!context) {
-      SDL_DestroyWindow(window);
+      Sdl().SDL_DestroyWindow(window);
       continue;
     }
     auto opened = std::unique_ptr<Window>(new Window(runtime, window, context, settings));
     opened->_multisamples = samples;
     return opened;
   }
-  Log::Error(std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError());
+  Log::Error(std::string("cannot open an OpenGL 3.3 window: ") + Sdl().SDL_GetError());
   StopSdl(SDL_INIT_VIDEO);
   return nullptr;
 }
@@ -95,9 +96,9 @@ Window::Window(Runtime& runtime, SDL_Window* window, void* context,
       _window(window),
       _context(context),
       _screenBefore(Screen::Width(), Screen::Height()) {
-  _pacer.SetVsync(settings.vsync && SDL_GL_SetSwapInterval(1) == 0);
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-  SDL_StopTextInput();  // until a field asks for it, so no input method pops up
+  _pacer.SetVsync(settings.vsync && Sdl().SDL_GL_SetSwapInterval(1) == 0);
+  if (!settings.vsync) Sdl().SDL_GL_SetSwapInterval(0);
+  Sdl().SDL_StopTextInput();  // until a field asks for it, so no input method pops up
   ReadSizes();
   _runtime.GetService<RenderSystem>().SetScreenSize(_drawableWidth, _drawableHeight);
   // Canvases size themselves by the screen from the first frame on.
@@ -111,14 +112,14 @@ Window::~Window() {
     if (dynamic_cast<GlRenderBackend*>(&render->Backend())) render->SetBackend(nullptr);
   }
   Screen::SetSize(_screenBefore.x, _screenBefore.y);
-  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
-  SDL_DestroyWindow(_window);
+  Sdl().SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+  Sdl().SDL_DestroyWindow(_window);
   StopSdl(SDL_INIT_VIDEO);
 }
 
 void Window::ReadSizes() {
-  SDL_GetWindowSize(_window, &_width, &_height);
-  SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
+  Sdl().SDL_GetWindowSize(_window, &_width, &_height);
+  Sdl().SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
 }
 
 Vec2 Window::PointToPixels(float x, float y) const {
@@ -157,7 +158,7 @@ void Window::OnInputPhase() {
 
 void Window::PollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (Sdl().SDL_PollEvent(&event)) Handle(event);
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -216,7 +217,7 @@ void Window::Handle(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       // Only for a field that asked: stray text (an input method late to close) goes nowhere.
-      if (SDL_IsTextInputActive()) TextInput.Raise(std::string(event.text.text));
+      if (Sdl().SDL_IsTextInputActive()) TextInput.Raise(std::string(event.text.text));
       break;
     default:
       break;
@@ -224,29 +225,29 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(_window);
+  Sdl().SDL_GL_SwapWindow(_window);
   const double wait = _pacer.WaitAfterFrame(SteadySeconds(), _runtime.time().targetFrameRate);
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void Window::SetSize(int width, int height) {
-  SDL_SetWindowSize(_window, width, height);
+  Sdl().SDL_SetWindowSize(_window, width, height);
   ReadSizes();
 }
 
 bool Window::IsFullscreen() const {
-  return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+  return (Sdl().SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
+  if (Sdl().SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("cannot switch full screen: ") + Sdl().SDL_GetError());
   }
   ReadSizes();
 }
 
-void Window::StartTextInput() { SDL_StartTextInput(); }
-void Window::StopTextInput() { SDL_StopTextInput(); }
-bool Window::IsTextInputActive() const { return SDL_IsTextInputActive() == SDL_TRUE; }
+void Window::StartTextInput() { Sdl().SDL_StartTextInput(); }
+void Window::StopTextInput() { Sdl().SDL_StopTextInput(); }
+bool Window::IsTextInputActive() const { return Sdl().SDL_IsTextInputActive() == SDL_TRUE; }
 
 }  // namespace engine

@@ -170,8 +170,10 @@ class PreferenceStore::Connection {
     bool empty = false;
     std::optional<Problem> problem = connection->Connect(file);
     if (!problem) problem = connection->CheckIsStore(empty);
-    if (!problem && !file.empty()) problem = connection->UseWriteAheadLog(durability);
+    if (!problem && !file.empty()) problem = connection->SkipSyncWhileMaking(durability, empty);
+    if (!problem && !file.empty()) problem = connection->UseWriteAheadLog();
     if (!problem && empty) problem = connection->CreateLayout();
+    if (!problem && !file.empty()) problem = connection->UseDurability(durability);
     if (!problem) problem = connection->PrepareStatements();
     if (problem) return {nullptr, std::move(*problem)};
     sqlite3_db_config(connection->_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -267,16 +269,30 @@ class PreferenceStore::Connection {
     return std::nullopt;
   }
 
-  std::optional<Problem> UseWriteAheadLog(PreferenceDurability durability) {
+  std::optional<Problem> UseWriteAheadLog() {
     std::string journal;
     if (int result = QueryText("PRAGMA journal_mode=WAL", journal); !Succeeded(result)) {
       return ProblemOf(result);
     }
     if (journal != "wal") return Problem{false, "write-ahead log refused: " + journal};
+    return std::nullopt;
+  }
+
+  std::optional<Problem> UseDurability(PreferenceDurability durability) {
     const char* sync = durability == PreferenceDurability::PowerLossSafe
                            ? "PRAGMA synchronous=FULL"
                            : "PRAGMA synchronous=NORMAL";
     if (int result = Execute(sync); result != SQLITE_OK) return ProblemOf(result);
+    return std::nullopt;
+  }
+
+  // A crash-safe store being made afresh holds nothing yet: the few writes that switch it to
+  // the log and lay out its table need no sync (a process killed meanwhile still leaves the
+  // file whole; only a power cut could spoil it, and a spoilt store is moved aside and made
+  // again). Its later writes follow the durability asked for.
+  std::optional<Problem> SkipSyncWhileMaking(PreferenceDurability durability, bool empty) {
+    if (!empty || durability != PreferenceDurability::CrashSafe) return std::nullopt;
+    if (int result = Execute("PRAGMA synchronous=OFF"); result != SQLITE_OK) return ProblemOf(result);
     return std::nullopt;
   }
 

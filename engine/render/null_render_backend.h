@@ -1,6 +1,7 @@
 #pragma once
 // The back end of headless runs: draws nothing, remembers what it was given so tests and
 // reports can see what a window would have shown.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ class NullRenderBackend final : public RenderBackend {
   int FramesBegun() const { return _framesBegun; }
   int FramesEnded() const { return _framesEnded; }
   // The submissions of the last frame begun, in order.
-  const std::vector<Submission>& LastFrame() const { return _lastFrame; }
+  std::span<const Submission> LastFrame() const { return {_submissions.data(), _used}; }
 
  private:
   int _framesBegun = 0;
   int _framesEnded = 0;
-  std::vector<Submission> _lastFrame;
+  // Kept from frame to frame (names and all), so a steady frame allocates nothing.
+  std::vector<Submission> _submissions;
+  std::size_t _used = 0;
 };
 
 }  // namespace engine

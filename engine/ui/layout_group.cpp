@@ -1,8 +1,12 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/entity.h"
+#include "engine/ui/layout_pass.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable() { runtime().GetService<LayoutPass>().NoteEnabledLayoutGroup(1); }
+void LayoutGroup::OnDisable() { runtime().GetService<LayoutPass>().NoteEnabledLayoutGroup(-1); }
 
 void LayoutGroup::Arrange(RectTransform& self, const RectTransform::Placement& parent) {
   RectTransform::Placement placed = self.PlaceIn(parent);

@@ -31,6 +31,9 @@ class LayoutGroup : public UiPart {
 
  protected:
   LayoutGroup() : UiPart(UiPartKind::LayoutGroup) {}
+  // The layout pass runs each frame while any group is enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   struct Item {
     RectTransform* rect = nullptr;

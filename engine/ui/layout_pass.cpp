@@ -59,7 +59,7 @@ bool HierarchyBefore(const Entity& a, const Entity& b) {
 
 LayoutPass::LayoutPass(Runtime& runtime) : _runtime(runtime) {
   _hook = runtime.Hook(Phase::Cameras).Subscribe([this] {
-    if (_runEachFrame) Run();
+    if (_runEachFrame || _enabledLayoutGroups > 0) Run();
   });
 }
 

@@ -43,8 +43,12 @@ class LayoutPass final : public Service {
   const std::vector<Item>& Items() const { return _items; }
   // The root canvases of the last run, in sort order.
   const std::vector<const Canvas*>& RootCanvases() const { return _roots; }
-  // Off: the pass runs only when asked (hit tests still run it).
+  // Off: the pass runs only when asked (hit tests still run it), or each frame while a layout
+  // group is enabled, since groups move their children in it. A front end that draws nothing
+  // turns it off.
   void SetRunEachFrame(bool on) { _runEachFrame = on; }
+  // Layout groups count themselves in while enabled.
+  void NoteEnabledLayoutGroup(int change) { _enabledLayoutGroups += change; }
 
  private:
   struct Context {
@@ -61,6 +65,7 @@ class LayoutPass final : public Service {
   Runtime& _runtime;
   SubscriptionId _hook = 0;
   bool _runEachFrame = true;
+  int _enabledLayoutGroups = 0;
   int _sequence = 0;
   std::vector<const Canvas*> _roots;
   std::vector<Item> _items;

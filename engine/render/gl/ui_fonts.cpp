@@ -10,9 +10,35 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
+
+// SDL_ttf and the font libraries under it are loaded with the first fonts, not at start.
+#define ENGINE_TTF_FUNCTIONS(X)                                                              \
+  X(TTF_Init) X(TTF_Quit) X(TTF_OpenFont) X(TTF_CloseFont) X(TTF_SetFontHinting)           \
+  X(TTF_SetFontSize) X(TTF_FontLineSkip) X(TTF_FontAscent) X(TTF_FontDescent)             \
+  X(TTF_GlyphIsProvided32) X(TTF_GlyphMetrics32) X(TTF_RenderGlyph32_Blended)
+
+struct TtfLibrary {
+  ENGINE_TTF_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)
+  bool loaded = false;
+  std::string error;
+};
+
+const TtfLibrary& Ttf() {
+  static const TtfLibrary ttf = [] {
+    TtfLibrary t;
+    const SharedLibrary library = SharedLibrary::Open("libSDL2_ttf-2.0.so.0", t.error);
+#define ENGINE_FIND(name) &&library.Find(#name, t.name, t.error)
+    t.loaded = library ENGINE_TTF_FUNCTIONS(ENGINE_FIND);
+#undef ENGINE_FIND
+    return t;
+  }();
+  return ttf;
+}
 
 // Indexed by UiFace.
 constexpr std::string_view kFaceFiles[kUiFaceCount] = {
@@ -50,9 +76,14 @@ UiFonts::UiFonts() {
 }
 
 std::unique_ptr<UiFonts> UiFonts::Open() {
+  if (!LoadSdl("the font library")) return nullptr;
+  if (!Ttf().loaded) {
+    Log::Error("cannot start the font library: SDL_ttf cannot be loaded: " + Ttf().error);
+    return nullptr;
+  }
   auto fonts = std::unique_ptr<UiFonts>(new UiFonts());
-  if (TTF_Init() != 0) {
-    Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
+  if (Ttf().TTF_Init() != 0) {
+    Log::Error(std::string("cannot start the font library: ") + Sdl().SDL_GetError());
     return nullptr;
   }
   fonts->_ttfStarted = true;
@@ -64,33 +95,33 @@ std::unique_ptr<UiFonts> UiFonts::Open() {
       return nullptr;
     }
     Face& face = fonts->_faces[i];
-    face.measure = TTF_OpenFont(file.c_str(), kReferenceSize);
-    face.draw = TTF_OpenFont(file.c_str(), kReferenceSize);
+    face.measure = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
+    face.draw = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
     if (!face.measure || !face.draw) {
-      Log::Error("cannot open the font " + file.string() + ": " + TTF_GetError());
+      Log::Error("cannot open the font " + file.string() + ": " + Sdl().SDL_GetError());
       return nullptr;
     }
     face.drawSize = kReferenceSize;
-    TTF_SetFontHinting(face.measure, TTF_HINTING_NONE);
+    Ttf().TTF_SetFontHinting(face.measure, TTF_HINTING_NONE);
     // Light hinting sharpens rows without moving glyphs sideways off their measured places.
-    TTF_SetFontHinting(face.draw, TTF_HINTING_LIGHT);
+    Ttf().TTF_SetFontHinting(face.draw, TTF_HINTING_LIGHT);
   }
   const Face& text = fonts->FaceOf(UiFace::Regular);
-  fonts->_lineHeight = static_cast<float>(TTF_FontLineSkip(text.measure)) / kReferenceSize;
-  fonts->_descent = static_cast<float>(-TTF_FontDescent(text.measure)) / kReferenceSize;
+  fonts->_lineHeight = static_cast<float>(Ttf().TTF_FontLineSkip(text.measure)) / kReferenceSize;
+  fonts->_descent = static_cast<float>(-Ttf().TTF_FontDescent(text.measure)) / kReferenceSize;
   return fonts;
 }
 
 UiFonts::~UiFonts() {
   for (Face& face : _faces) {
-    if (face.measure) TTF_CloseFont(face.measure);
-    if (face.draw) TTF_CloseFont(face.draw);
+    if (face.measure) Ttf().TTF_CloseFont(face.measure);
+    if (face.draw) Ttf().TTF_CloseFont(face.draw);
   }
-  if (_ttfStarted) TTF_Quit();
+  if (_ttfStarted) Ttf().TTF_Quit();
 }
 
 bool UiFonts::Provides(UiFace face, char32_t codePoint) const {
-  return TTF_GlyphIsProvided32(FaceOf(face).measure, codePoint) != 0;
+  return Ttf().TTF_GlyphIsProvided32(FaceOf(face).measure, codePoint) != 0;
 }
 
 UiFace UiFonts::FaceFor(char32_t codePoint, bool bold) const {
@@ -113,7 +144,7 @@ float UiFonts::AdvanceInEms(UiFace which, char32_t codePoint) const {
     return it->second;
   }
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(face.measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  if (Ttf().TTF_GlyphMetrics32(face.measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
     advance = 0;
   }
   const float ems = static_cast<float>(advance) / kReferenceSize;
@@ -130,7 +161,7 @@ float UiFonts::LineHeight(float fontSize) const { return _lineHeight * fontSize;
 
 bool UiFonts::InkBox(UiFace face, char32_t codePoint, Rect& ems) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(FaceOf(face).measure, codePoint, &minX, &maxX, &minY, &maxY,
+  if (Ttf().TTF_GlyphMetrics32(FaceOf(face).measure, codePoint, &minX, &maxX, &minY, &maxY,
                          &advance) != 0 ||
       maxX <= minX || maxY <= minY) {
     return false;
@@ -146,19 +177,19 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
   Face& face = _faces[static_cast<int>(which)];
   pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
   if (face.drawSize != pixelSize) {
-    if (TTF_SetFontSize(face.draw, pixelSize) != 0) return false;
+    if (Ttf().TTF_SetFontSize(face.draw, pixelSize) != 0) return false;
     face.drawSize = pixelSize;
   }
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(face.draw, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  if (Ttf().TTF_GlyphMetrics32(face.draw, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
     return false;
   }
   SDL_Surface* surface =
-      TTF_RenderGlyph32_Blended(face.draw, codePoint, SDL_Color{255, 255, 255, 255});
+      Ttf().TTF_RenderGlyph32_Blended(face.draw, codePoint, SDL_Color{255, 255, 255, 255});
   if (!surface) return false;
   // The surface's top row is the font's ascent line and its left column the pen, or the ink
   // when the ink starts left of the pen. Crop to the ink.
-  SDL_LockSurface(surface);
+  Sdl().SDL_LockSurface(surface);
   const auto alphaAt = [surface](int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
@@ -177,7 +208,7 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
     out.width = x1 - x0 + 1;
     out.height = y1 - y0 + 1;
     out.left = x0 + std::min(0, minX);
-    out.top = TTF_FontAscent(face.draw) - y0;
+    out.top = Ttf().TTF_FontAscent(face.draw) - y0;
     out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
       for (int x = 0; x < out.width; ++x) {
@@ -185,8 +216,8 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
       }
     }
   }
-  SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
+  Sdl().SDL_UnlockSurface(surface);
+  Sdl().SDL_FreeSurface(surface);
   return true;
 }
 

@@ -24,7 +24,7 @@ class FieldList;
 
 namespace vantaro {
 
-class CyclistBehaviour : public engine::Component, public ICrashable {
+class CyclistBehaviour final : public engine::Component, public ICrashable {
  public:
   static constexpr const char* kType = "bicycle";
 

@@ -44,11 +44,18 @@ void DollyCartCustom::SetCartPosition(float position) {
   m_Position = path->StandardizeUnit(position, m_PositionUnits);
   if (CurrentPlacement(*path, m_Position) == _lastPlacement) return;
   engine::Transform& t = transform();
-  if (m_MovementEnabled) {
-    const engine::Vec3 onPath = path->EvaluatePosition(m_Position, m_PositionUnits);
-    t.SetPosition({onPath.x, t.Position().y, onPath.z});
+  // One lookup for both, unless the path rides on the cart and moves with it.
+  if (m_MovementEnabled && m_RotationEnabled && !path->entity().IsDescendantOf(&entity())) {
+    const engine::SplinePath::Pose pose = path->EvaluatePose(m_Position, m_PositionUnits);
+    t.SetPosition({pose.position.x, t.Position().y, pose.position.z});
+    t.SetRotation(pose.rotation);
+  } else {
+    if (m_MovementEnabled) {
+      const engine::Vec3 onPath = path->EvaluatePosition(m_Position, m_PositionUnits);
+      t.SetPosition({onPath.x, t.Position().y, onPath.z});
+    }
+    if (m_RotationEnabled) t.SetRotation(path->EvaluateOrientation(m_Position, m_PositionUnits));
   }
-  if (m_RotationEnabled) t.SetRotation(path->EvaluateOrientation(m_Position, m_PositionUnits));
   _lastPlacement = CurrentPlacement(*path, m_Position);
 }
 

@@ -36,7 +36,7 @@ inline std::span<const engine::EnumName<UpdateMethod>> EnumNames(UpdateMethod) {
 }
 }  // namespace dolly_cart
 
-class DollyCartCustom : public engine::Component {
+class DollyCartCustom final : public engine::Component {
  public:
   using UpdateMethod = dolly_cart::UpdateMethod;
 

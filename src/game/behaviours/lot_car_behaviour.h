@@ -30,7 +30,7 @@ struct LotCarDebugSettings {
   float followingDistance = 0;
 };
 
-class LotCarBehaviour : public CarBaseBehaviour {
+class LotCarBehaviour final : public CarBaseBehaviour {
  public:
   static void Describe(engine::FieldList<LotCarBehaviour>& fields);
 

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/render/mesh_builders.h"
+#include "src/game/behaviours/procedural_mesh_cache.h"
 
 namespace vantaro {
 
@@ -58,49 +57,7 @@ std::vector<engine::Vec3> ThinningDeltas(const engine::Mesh& ring, float outerRa
   return deltas;
 }
 
-template <class T>
-void Append(std::string& key, const T& value) {
-  char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  key.append(bytes, sizeof(T));
-}
-
-// Every field that shapes the mesh, field by field (no padding bytes).
-std::string KeyOf(std::span<const MeshPart> parts, int slotCount) {
-  std::string key;
-  Append(key, slotCount);
-  for (const MeshPart& part : parts) {
-    Append(key, part.shape);
-    Append(key, part.size);
-    Append(key, part.position);
-    Append(key, part.rotation.x);
-    Append(key, part.rotation.y);
-    Append(key, part.rotation.z);
-    Append(key, part.rotation.w);
-    Append(key, part.bevel);
-    Append(key, part.segments);
-    Append(key, part.material);
-    Append(key, part.thinningShape);
-  }
-  return key;
-}
-
 }  // namespace
-
-std::shared_ptr<const engine::Mesh> SharedPartsMesh(std::span<const MeshPart> parts,
-                                                   int slotCount) {
-  // Held weakly: a model no entity shows any more is freed (and leaves the GPU) with its last
-  // renderer.
-  static std::unordered_map<std::string, std::weak_ptr<const engine::Mesh>> built;
-  std::string key = KeyOf(parts, slotCount);
-  if (auto found = built.find(key); found != built.end()) {
-    if (std::shared_ptr<const engine::Mesh> mesh = found->second.lock()) return mesh;
-  }
-  std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
-  auto mesh = std::make_shared<const engine::Mesh>(BuildPartsMesh(parts, slotCount));
-  built[std::move(key)] = mesh;
-  return mesh;
-}
 
 engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
   engine::Mesh out;
@@ -137,6 +94,11 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
     out.indices.insert(out.indices.end(), indices.begin(), indices.end());
   }
   if (hasThinning) out.blendShapes.push_back({"Thin", std::move(thinning)});
+  // Kept for as long as the run: no room left over from growing.
+  out.positions.shrink_to_fit();
+  out.normals.shrink_to_fit();
+  out.uvs.shrink_to_fit();
+  out.indices.shrink_to_fit();
   return out;
 }
 
@@ -145,7 +107,7 @@ engine::MeshRenderer* ProceduralMesh::Renderer() {
   engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>();
   if (!renderer) renderer = entity().AddComponent<engine::MeshRenderer>();
   const int slotCount = static_cast<int>(materials.size());
-  renderer->SetMesh(SharedPartsMesh(parts, slotCount));
+  renderer->SetMesh(runtime().GetService<ProceduralMeshCache>().Find(parts, slotCount));
   std::vector<engine::MaterialPtr> slots;
   for (const MaterialSpec& recipe : materials) slots.push_back(SharedMaterials::Find(recipe));
   renderer->SetSharedMaterials(std::move(slots));

@@ -51,13 +51,11 @@ struct MeshPart {
   bool thinningShape = false;
 
   static void Describe(engine::FieldList<MeshPart>& fields);
+  bool operator==(const MeshPart&) const = default;
 };
 
 // The parts as one mesh, one submesh per material slot up to the highest slot used.
 engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount);
-// The same, shared by every model of identical parts while any of them lives: all the cars of
-// a kind are one mesh, uploaded once and drawn together in one instanced batch per material.
-std::shared_ptr<const engine::Mesh> SharedPartsMesh(std::span<const MeshPart> parts, int slotCount);
 
 class ProceduralMesh : public engine::Component {
  public:

@@ -13,7 +13,7 @@
 
 namespace vantaro {
 
-class TrafficCarBehaviour : public CarBaseBehaviour, public ICrashable {
+class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
  public:
   static void Describe(engine::FieldList<TrafficCarBehaviour>& fields);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/core/runtime.h"
 
@@ -132,6 +134,56 @@ TEST_F(TransformTest, LookAtFacesTheTargetWithUpKeptUp) {
   const Quat before = c.Rotation();
   c.LookAt(c.Position());  // no direction: left as it was
   ExpectSameRotation(c.Rotation(), before, "look at itself");
+}
+
+
+// The world values a transform keeps must follow every change above it, whether or not they
+// were read in between: each is compared, exactly, with the product of the local values.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+  Entity* grandchild = runtime.CreateEntity("grandchild", child);
+  Entity* other = runtime.CreateEntity("other");
+  other->transform().SetPosition({0, 0, -3});
+  other->transform().SetEulerAngles({0, -90, 0});
+  parent->transform().SetPosition({1, 2, 3});
+  child->transform().SetLocalPosition({0, 1, 0});
+  child->transform().SetLocalEulerAngles({0, 30, 0});
+  grandchild->transform().SetLocalPosition({2, 0, 1});
+
+  const auto expectFresh = [](const Entity& e, const char* what) {
+    std::vector<const Entity*> chain;
+    for (const Entity* a = &e; a; a = a->Parent()) chain.insert(chain.begin(), a);
+    Mat4 world = chain.front()->transform().LocalMatrix();
+    Quat rotation = chain.front()->transform().LocalRotation();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      world = world * chain[i]->transform().LocalMatrix();
+      rotation = rotation * chain[i]->transform().LocalRotation();
+    }
+    EXPECT_EQ(e.transform().LocalToWorld(), world) << what;
+    EXPECT_EQ(e.transform().WorldToLocal(), glm::inverse(world)) << what;
+    EXPECT_EQ(e.transform().Rotation(), rotation) << what;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } cases[] = {
+      {"parent moved", [&] { parent->transform().SetPosition({4, 0, -1}); }},
+      {"parent turned", [&] { parent->transform().SetEulerAngles({0, 45, 10}); }},
+      {"parent scaled", [&] { parent->transform().SetLocalScale({2, 1, 3}); }},
+      {"child moved", [&] { child->transform().SetLocalPosition({1, 1, 1}); }},
+      {"child under another parent", [&] { child->SetParent(other, false); }},
+      {"new parent moved", [&] { other->transform().SetPosition({-2, 5, 0}); }},
+      {"child made a root", [&] { child->SetParent(nullptr, false); }},
+      {"old parent moved again", [&] { parent->transform().SetPosition({9, 9, 9}); }},
+  };
+  for (bool readBetween : {true, false}) {
+    for (const auto& k : cases) {
+      if (readBetween) expectFresh(*grandchild, "before");
+      k.apply();
+      expectFresh(*grandchild, k.change);
+      expectFresh(*child, k.change);
+    }
+    child->SetParent(parent, false);
+  }
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ bool ReadAck(int fd, int& step) {
 }
 
 // A child writes step after step and acknowledges each once its call has returned; it is killed
-// without warning in the middle. Every step it acknowledged must be in the store afterwards.
-TEST(PreferenceStoreKillTest, KeepsEveryAcknowledgedWriteOfAKilledProcess) {
+// without warning in the middle. Every step it acknowledged must be in the store afterwards,
+// whichever durability it opened the store with (headless runs write crash-safe).
+class PreferenceStoreKillTest : public ::testing::TestWithParam<PreferenceDurability> {};
+
+TEST_P(PreferenceStoreKillTest, KeepsEveryAcknowledgedWriteOfAKilledProcess) {
   testing::ScratchDirectory dir;
   int acks[2];
   ASSERT_EQ(pipe(acks), 0);
@@ -36,7 +39,7 @@ TEST(PreferenceStoreKillTest, KeepsEveryAcknowledgedWriteOfAKilledProcess) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(acks[0]);
-    auto store = PreferenceStore::OpenInDirectory(dir.Path());
+    auto store = PreferenceStore::OpenInDirectory(dir.Path(), GetParam());
     for (int step = 1; step < 1'000'000; ++step) {
       if (!store->SetInt(StepKey(step), step) || !store->SetInt("latest", step)) _exit(3);
       if (write(acks[1], &step, sizeof step) != sizeof step) _exit(4);
@@ -64,6 +67,10 @@ TEST(PreferenceStoreKillTest, KeepsEveryAcknowledgedWriteOfAKilledProcess) {
   EXPECT_GE(latest, acknowledged.back());
   EXPECT_LE(latest, acknowledged.back() + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Durabilities, PreferenceStoreKillTest,
+                         ::testing::Values(PreferenceDurability::PowerLossSafe,
+                                           PreferenceDurability::CrashSafe));
 
 }  // namespace
 }  // namespace engine

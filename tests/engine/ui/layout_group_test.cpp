@@ -90,5 +90,32 @@ TEST_F(LayoutGroupTest, GridFillsRowsOfCellsFromTheTopLeft) {
   ExpectCorners(cells[5], {550, 800}, {650, 900});
 }
 
+// A front end that draws nothing turns the per-frame pass off; an enabled group still
+// arranges its children each frame, and with no group enabled the pass waits to be asked.
+TEST_F(LayoutGroupTest, WithoutPerFrameLayoutAnEnabledGroupStillArrangesEachFrame) {
+  LayoutPass& pass = runtime.GetService<LayoutPass>();
+  pass.SetRunEachFrame(false);
+  Canvas* canvas = MakeCanvas();
+  MakeImage(canvas, "picture", {540, 960}, {100, 100});
+  runtime.Tick();
+  EXPECT_TRUE(pass.Items().empty()) << "no group: nothing ran the pass";
+  pass.Run();
+  EXPECT_EQ(pass.Items().size(), 1u) << "asked: it runs";
+
+  RectTransform* row = MakeRect(canvas, "row", {540, 500}, {1000, 200});
+  auto* group = row->entity().AddComponent<HorizontalLayoutGroup>();
+  RectTransform* a = MakeRect(row, "a", {0, 0}, {100, 50});
+  runtime.Tick();
+  ExpectCorners(a, {40, 550}, {140, 600});
+  group->SetChildAlignment(Alignment::LowerRight);
+  runtime.Tick();
+  ExpectCorners(a, {940, 400}, {1040, 450});
+
+  group->SetEnabled(false);
+  group->SetChildAlignment(Alignment::UpperLeft);
+  runtime.Tick();  // a disabled group arranges nothing
+  ExpectCorners(a, {940, 400}, {1040, 450});
+}
+
 }  // namespace
 }  // namespace engine::testing

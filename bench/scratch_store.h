@@ -1,0 +1,39 @@
+#pragma once
+// A preference store of its own in a fresh folder, current while it lives, for benchmarks that
+// run the game.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/preferences.h"
+
+namespace bench {
+
+class ScratchStore {
+ public:
+  ScratchStore() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vantaro-bench-store-XXXXXX").string();
+    if (mkdtemp(pattern.data())) _path = pattern;
+    _store = engine::PreferenceStore::OpenInDirectory(_path);
+    _current = std::make_unique<engine::ScopedCurrentPreferences>(*_store);
+  }
+  ~ScratchStore() {
+    _current.reset();
+    _store.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+  ScratchStore(const ScratchStore&) = delete;
+  ScratchStore& operator=(const ScratchStore&) = delete;
+
+ private:
+  std::filesystem::path _path;
+  std::unique_ptr<engine::PreferenceStore> _store;
+  std::unique_ptr<engine::ScopedCurrentPreferences> _current;
+};
+
+}  // namespace bench
