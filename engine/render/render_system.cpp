@@ -81,10 +81,17 @@ void RenderSystem::RenderFrame() {
   std::stable_sort(_cameras.begin(), _cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 
-  LiveOfType(_runtime, _renderers, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); });
-  LiveOfType(_runtime, _particles, [](const ParticleEffect& p) { return p.ParticleCount() > 0; });
-  LiveOfType(_runtime, _trails, [](const TrailRenderer& t) { return !t.Points().empty(); });
-  LiveOfType(_runtime, _lights, [](const Light&) { return true; });
+  if (_backend->ReadsRenderLists()) {
+    LiveOfType(_runtime, _renderers, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); });
+    LiveOfType(_runtime, _particles, [](const ParticleEffect& p) { return p.ParticleCount() > 0; });
+    LiveOfType(_runtime, _trails, [](const TrailRenderer& t) { return !t.Points().empty(); });
+    LiveOfType(_runtime, _lights, [](const Light&) { return true; });
+  } else {
+    _renderers.clear();
+    _particles.clear();
+    _trails.clear();
+    _lights.clear();
+  }
 
   const TimeState& time = _runtime.time();
   _backend->BeginFrame({time.frameCount, time.time, _screenWidth, _screenHeight});
