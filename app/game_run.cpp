@@ -19,6 +19,8 @@
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/layout_pass.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
@@ -117,7 +119,10 @@ int RunGame(const GameOptions& options) {
   }
 
   if (!buildGameScene()) return kExitNoGame;
-  // Nothing draws the UI: its layout is worked out only when the pointer is tested against it.
+  // Nothing is drawn: the cameras' events are raised but what they see is not gathered, and the
+  // UI's layout is worked out only when the pointer is tested against it.
+  runtime.GetService<engine::RenderSystem>().SetBackend(
+      std::make_unique<engine::NullRenderBackend>(/*readsRenderLists=*/false));
   runtime.GetService<engine::LayoutPass>().SetRunEachFrame(false);
   // Nothing in the game quits yet, so a run without --frames ends when it is interrupted.
   std::signal(SIGINT, OnInterrupt);

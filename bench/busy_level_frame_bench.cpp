@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "bench/allocation_counter.h"
 #include "bench/scratch_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/layout_pass.h"
 #include "src/game/autoplay/autoplay_player.h"
 #include "src/gamecycle/kel_game_controller.h"
@@ -42,7 +45,10 @@ void BM_BusyLevelFrame(benchmark::State& state) {
       state.SkipWithError("the game scene did not load");
       return;
     }
-    runtime.GetService<engine::LayoutPass>().SetRunEachFrame(false);  // as the headless front end
+    // As the headless front end runs it: nothing drawn, the UI laid out only when hit tested.
+    runtime.GetService<engine::RenderSystem>().SetBackend(
+        std::make_unique<engine::NullRenderBackend>(/*readsRenderLists=*/false));
+    runtime.GetService<engine::LayoutPass>().SetRunEachFrame(false);
     while (engine::Time::Seconds() < kMeasureFromSecond) runtime.Tick();
     if (!PlayingALevel()) {
       state.SkipWithError("no level is being played when the measure begins");

@@ -27,7 +27,7 @@ Runtime::~Runtime() {
   g_current = this;
   DestroyAllScenes();
   _routines.StopAll();
-  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services[*it].reset();
   g_current = _previous;
 }
 

@@ -145,22 +145,22 @@ class Runtime {
   void RequestQuit() { _quitRequested = true; }
   bool QuitRequested() const { return _quitRequested; }
 
-  // Services, made on first use.
+  // Services, made on first use; found by their class's slot, so asking is cheap.
   template <class S>
   S& GetService() {
-    auto key = std::type_index(typeid(S));
-    auto it = _services.find(key);
-    if (it != _services.end()) return static_cast<S&>(*it->second);
-    auto service = std::make_unique<S>(*this);
+    const auto slot = static_cast<std::size_t>(runtime_detail::TypeSlot<S>());
+    if (S* found = FindService<S>()) return *found;
+    auto service = std::make_unique<S>(*this);  // may make other services meanwhile
     S& ref = *service;
-    _services.emplace(key, std::move(service));
-    _serviceOrder.push_back(key);
+    if (slot >= _services.size()) _services.resize(slot + 1);
+    _services[slot] = std::move(service);
+    _serviceOrder.push_back(slot);
     return ref;
   }
   template <class S>
   S* FindService() const {
-    auto it = _services.find(std::type_index(typeid(S)));
-    return it == _services.end() ? nullptr : static_cast<S*>(it->second.get());
+    const auto slot = static_cast<std::size_t>(runtime_detail::TypeSlot<S>());
+    return slot < _services.size() ? static_cast<S*>(_services[slot].get()) : nullptr;
   }
 
   int LiveComponentCount() const;
@@ -226,8 +226,8 @@ class Runtime {
   Event<> _hooks[static_cast<int>(Phase::kCount)];
   RoutineScheduler _routines;
 
-  std::unordered_map<std::type_index, std::unique_ptr<Service>> _services;
-  std::vector<std::type_index> _serviceOrder;
+  std::vector<std::unique_ptr<Service>> _services;  // by class slot; mostly empty
+  std::vector<std::size_t> _serviceOrder;            // slots, in the order made
 
   Runtime* _previous = nullptr;
 };

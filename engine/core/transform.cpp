@@ -15,8 +15,12 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::MarkStale() {
-  if ((_stale & (kWorldStale | kRotationStale)) == (kWorldStale | kRotationStale)) return;
+  // A position is worked out from the parent's matrix, so it may be up to date while this
+  // transform's own matrix is not: this transform is marked whatever it held.
+  const bool descendantsStale =
+      (_stale & (kWorldStale | kRotationStale)) == (kWorldStale | kRotationStale);
   _stale = kAllStale;
+  if (descendantsStale) return;
   for (int i = 0; i < _owner.ChildCount(); ++i) _owner.Child(i)->transform().MarkStale();
 }
 
@@ -38,8 +42,12 @@ Mat4 Transform::WorldToLocal() const {
 }
 
 Vec3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+  if (_stale & kPositionStale) {
+    const Transform* parent = Parent();
+    _worldPosition = parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    _stale &= ~kPositionStale;
+  }
+  return _worldPosition;
 }
 
 void Transform::SetPosition(const Vec3& world) {

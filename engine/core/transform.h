@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale of an entity, local to its parent.
 //
-// The world matrix, world rotation and inverse world matrix are kept once computed and worked
+// The world matrix, position, rotation and inverse world matrix are kept once computed and worked
 // out again only after this transform, a parent's, or the parent itself changed: a change
 // marks the transform and its descendants stale. The kept values are computed exactly as the
 // uncached ones would be, so caching changes no result.
@@ -70,15 +70,16 @@ class Transform {
     kWorldStale = 1,
     kRotationStale = 2,
     kInverseStale = 4,
-    kAllStale = kWorldStale | kRotationStale | kInverseStale,
+    kPositionStale = 8,
+    kAllStale = kWorldStale | kRotationStale | kInverseStale | kPositionStale,
   };
   void Touch() {
     ++_version;
     MarkStale();
   }
-  // This transform and every descendant. A transform whose world matrix and rotation are both
-  // stale has stale descendants already (a child is brought up to date only after its parent),
-  // so the walk stops there.
+  // This transform and every descendant. Below a transform whose world matrix and rotation are
+  // both stale every descendant is stale already (a child's values are worked out only from an
+  // up-to-date parent), so the walk stops there.
   void MarkStale();
 
   Entity& _owner;
@@ -88,6 +89,7 @@ class Transform {
   unsigned _version = 0;
   mutable std::uint8_t _stale = kAllStale;
   mutable Quat _worldRotation{1, 0, 0, 0};
+  mutable Vec3 _worldPosition{0, 0, 0};
   mutable Mat4 _world{1.0f};
   mutable Mat4 _worldInverse{1.0f};
 };

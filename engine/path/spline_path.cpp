@@ -1,5 +1,7 @@
 #include "engine/path/spline_path.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/assets/component_registry.h"
@@ -98,8 +100,11 @@ Vec3 SplinePath::EvaluateTangent(float value, PositionUnits units) const {
 }
 
 Quat SplinePath::OrientationAt(float pathUnits) const {
-  return QuatLookRotation(WorldDirectionAt(pathUnits), kUp) *
-         QuatAngleAxis(Shape().Roll(pathUnits), kForward);
+  // Most paths never roll: a roll of (positive) zero is the turn QuatAngleAxis(0, kForward)
+  // gives, bit for bit, without its sine and cosine.
+  const float roll = Shape().Roll(pathUnits);
+  const Quat twist = (roll == 0 && !std::signbit(roll)) ? Quat{1, 0, 0, 0} : QuatAngleAxis(roll, kForward);
+  return QuatLookRotation(WorldDirectionAt(pathUnits), kUp) * twist;
 }
 
 Quat SplinePath::EvaluateOrientation(float value, PositionUnits units) const {

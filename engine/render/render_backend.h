@@ -49,6 +49,9 @@ class RenderBackend {
   virtual void BeginFrame(const RenderFrameInfo& frame) = 0;
   virtual void Submit(const CameraView& view, const RenderList& list) = 0;
   virtual void EndFrame() = 0;
+  // False for a back end that looks at nothing in its render lists: the render system then
+  // hands it empty ones (cameras still raise their events).
+  virtual bool ReadsRenderLists() const { return true; }
 };
 
 }  // namespace engine

@@ -82,11 +82,19 @@ void RenderSystem::RenderFrame() {
   LiveOfType(_runtime, [](const Camera&) { return true; }, g.cameras);
   std::stable_sort(g.cameras.begin(), g.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-  LiveOfType(_runtime, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); },
-             g.renderers);
-  LiveOfType(_runtime, [](const ParticleEffect& p) { return p.ParticleCount() > 0; }, g.particles);
-  LiveOfType(_runtime, [](const TrailRenderer& t) { return !t.Points().empty(); }, g.trails);
-  LiveOfType(_runtime, [](const Light&) { return true; }, g.lights);
+  if (_backend->ReadsRenderLists()) {
+    LiveOfType(_runtime, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); },
+               g.renderers);
+    LiveOfType(_runtime, [](const ParticleEffect& p) { return p.ParticleCount() > 0; },
+               g.particles);
+    LiveOfType(_runtime, [](const TrailRenderer& t) { return !t.Points().empty(); }, g.trails);
+    LiveOfType(_runtime, [](const Light&) { return true; }, g.lights);
+  } else {
+    g.renderers.clear();
+    g.particles.clear();
+    g.trails.clear();
+    g.lights.clear();
+  }
 
   const TimeState& time = _runtime.time();
   _backend->BeginFrame({time.frameCount, time.time, _screenWidth, _screenHeight});

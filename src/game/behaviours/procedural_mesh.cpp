@@ -68,8 +68,24 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
   std::vector<engine::Vec3> thinning;
   bool hasThinning = false;
 
+  // Every part first, so the whole is written into storage of its final size.
+  std::vector<engine::Mesh> built;
+  built.reserve(parts.size());
+  std::size_t vertexCount = 0, indexCount = 0;
   for (const MeshPart& part : parts) {
-    const engine::Mesh mesh = BuildPart(part);
+    built.push_back(BuildPart(part));
+    vertexCount += built.back().positions.size();
+    indexCount += built.back().indices.size();
+  }
+  out.positions.reserve(vertexCount);
+  out.normals.reserve(vertexCount);
+  out.uvs.reserve(vertexCount);
+  out.indices.reserve(indexCount);
+  thinning.reserve(vertexCount);
+
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const MeshPart& part = parts[p];
+    const engine::Mesh& mesh = built[p];
     const engine::Mat4 placement =
         glm::translate(engine::Mat4(1), part.position) * glm::mat4_cast(part.rotation);
     const engine::Quat turn = part.rotation;
@@ -79,13 +95,12 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
       out.normals.push_back(turn * mesh.normals[i]);
       out.uvs.push_back(i < mesh.uvs.size() ? mesh.uvs[i] : engine::Vec2{0});
     }
-    std::vector<engine::Vec3> deltas(mesh.positions.size(), engine::Vec3{0});
     if (part.shape == Shape::Ring && part.thinningShape) {
-      deltas = ThinningDeltas(mesh, part.size.x * 0.5f);
-      for (auto& d : deltas) d = turn * d;
+      for (const engine::Vec3& d : ThinningDeltas(mesh, part.size.x * 0.5f)) thinning.push_back(turn * d);
       hasThinning = true;
+    } else {
+      thinning.resize(thinning.size() + mesh.positions.size(), engine::Vec3{0});
     }
-    thinning.insert(thinning.end(), deltas.begin(), deltas.end());
     auto& into = indicesBySlot[static_cast<size_t>(std::max(part.material, 0))];
     for (std::uint32_t index : mesh.indices) into.push_back(base + index);
   }
@@ -94,11 +109,6 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
     out.indices.insert(out.indices.end(), indices.begin(), indices.end());
   }
   if (hasThinning) out.blendShapes.push_back({"Thin", std::move(thinning)});
-  // Kept for as long as the run: no room left over from growing.
-  out.positions.shrink_to_fit();
-  out.normals.shrink_to_fit();
-  out.uvs.shrink_to_fit();
-  out.indices.shrink_to_fit();
   return out;
 }
 

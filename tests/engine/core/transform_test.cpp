@@ -161,6 +161,10 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     EXPECT_EQ(e.transform().LocalToWorld(), world) << what;
     EXPECT_EQ(e.transform().WorldToLocal(), glm::inverse(world)) << what;
     EXPECT_EQ(e.transform().Rotation(), rotation) << what;
+    const Vec3 local = e.transform().LocalPosition();
+    const Vec3 position =
+        e.Parent() ? Vec3(e.Parent()->transform().LocalToWorld() * Vec4(local, 1.0f)) : local;
+    EXPECT_EQ(e.transform().Position(), position) << what;
   };
   const struct {
     const char* change;
@@ -170,6 +174,11 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
       {"parent turned", [&] { parent->transform().SetEulerAngles({0, 45, 10}); }},
       {"parent scaled", [&] { parent->transform().SetLocalScale({2, 1, 3}); }},
       {"child moved", [&] { child->transform().SetLocalPosition({1, 1, 1}); }},
+      {"child moved after only its position was read", [&] {
+         parent->transform().SetPosition({1, 1, 1});
+         (void)child->transform().Position();
+         child->transform().SetLocalPosition({0, 2, 0});
+       }},
       {"child under another parent", [&] { child->SetParent(other, false); }},
       {"new parent moved", [&] { other->transform().SetPosition({-2, 5, 0}); }},
       {"child made a root", [&] { child->SetParent(nullptr, false); }},

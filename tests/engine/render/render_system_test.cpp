@@ -97,6 +97,25 @@ TEST_F(RenderSystemTest, CameraEventsSurroundTheSubmissionAndPreCullChangesReach
   EXPECT_TRUE(backend->LastFrame()[0].invertCulling);
 }
 
+// A back end that reads no lists (a headless run's) still gets every camera, with its events,
+// but nothing it would have seen is gathered.
+TEST_F(RenderSystemTest, ABackEndThatReadsNoListsGetsEveryCameraAndEmptyLists) {
+  auto owned = std::make_unique<NullRenderBackend>(/*readsRenderLists=*/false);
+  NullRenderBackend* blind = owned.get();
+  runtime.GetService<RenderSystem>().SetBackend(std::move(owned));
+  Camera* camera = MakeCamera("Main", 0);
+  int preCulls = 0;
+  camera->PreCull.Subscribe([&](Camera&) { ++preCulls; });
+  MakeRenderer("shown");
+  runtime.CreateEntity("sun")->AddComponent<Light>();
+  runtime.Tick();
+  EXPECT_EQ(preCulls, 1);
+  ASSERT_EQ(blind->LastFrame().size(), 1u);
+  EXPECT_EQ(blind->LastFrame()[0].cameraName, "Main");
+  EXPECT_EQ(blind->LastFrame()[0].renderers, 0);
+  EXPECT_EQ(blind->LastFrame()[0].lights, 0);
+}
+
 TEST_F(RenderSystemTest, ScreenSizeReachesCamerasMadeBeforeAndAfter) {
   Camera* before = MakeCamera("before", 0);
   EXPECT_EQ(before->TargetWidth(), 1080);

@@ -67,7 +67,9 @@ TEST_F(LevelRemoteTuningTest, AnOverrideTheLotsCannotHoldIsIgnoredWithAWarning) 
     EXPECT_TRUE(log.Has(c.lot1Cars));
     const auto warnings = logged.Texts(engine::LogKind::Warning);
     ASSERT_EQ(warnings.size(), warningsBefore + (c.warned ? 1 : 0));
-    if (c.warned) EXPECT_NE(warnings.back().find(c.levelName), std::string::npos);
+    if (c.warned) {
+      EXPECT_NE(warnings.back().find(c.levelName), std::string::npos);
+    }
     cycle->DisposeLevel();
     Frames(1);
     log.Clear();
