@@ -105,16 +105,6 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     };
     untilPlaying();
     for (int i = 0; i < 60; ++i) frame();  // its cars under way, every mesh uploaded
-    for (engine::Component* c : runtime.OfExactType<engine::MeshRenderer>()) {
-      auto* r = static_cast<engine::MeshRenderer*>(c);
-      if (!r->entity().ActiveInHierarchy()) continue;
-      std::string path;
-      for (const engine::Entity* e = &r->entity(); e; e = e->Parent()) path = e->Name() + "/" + path;
-      fprintf(stderr, "MR %s mesh=%p sub=%d verts=%zu idx=%zu vis=%d mats=", path.c_str(), (void*)r->GetMesh(), r->GetMesh() ? r->GetMesh()->SubMeshCount() : -1,
-              r->GetMesh() ? r->GetMesh()->positions.size() : 0, r->GetMesh() ? r->GetMesh()->indices.size() : 0, r->Visible());
-      for (int i = 0; i < r->MaterialCount(); ++i) fprintf(stderr, "%p,", (void*)r->SharedMaterial(i).get());
-      fprintf(stderr, "\n");
-    }
 
     // The render phase apart: from the end of the camera phase to the end of the render phase
     // (this program's hooks run after the engine's own, subscribed earlier).
@@ -124,7 +114,7 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
         [&] { renderSeconds = ThreadCpuSeconds() - renderStart; });
 
     std::vector<double> milliseconds, renderMilliseconds;
-    long long drawCalls = 0, instances = 0, renderers = 0, allocations = 0, uiDrawCalls = 0,
+    long long drawCalls = 0, instances = 0, vertices = 0, shadowVertices = 0, renderers = 0, allocations = 0, uiDrawCalls = 0,
               uiQuads = 0;
     for (auto _ : state) {
       if (!untilPlaying()) {
@@ -141,6 +131,8 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
       renderMilliseconds.push_back(renderSeconds * 1000);
       drawCalls += gl->LastFrameStats().drawCalls;
       instances += gl->LastFrameStats().instances;
+      vertices += gl->LastFrameStats().vertices;
+      shadowVertices += gl->LastFrameStats().shadowVertices;
       if (const engine::GlUiRenderer* ui = gl->Ui()) {
         uiDrawCalls += ui->LastFrameStats().drawCalls;
         uiQuads += ui->LastFrameStats().quads;
@@ -156,6 +148,8 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     state.counters["render_ms_p50"] = Percentile(renderMilliseconds, 0.5);
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
     state.counters["instances"] = static_cast<double>(instances) / frames;
+    state.counters["vertices"] = static_cast<double>(vertices) / frames;
+    state.counters["shadow_vertices"] = static_cast<double>(shadowVertices) / frames;
     state.counters["ui_draw_calls"] = static_cast<double>(uiDrawCalls) / frames;
     state.counters["ui_quads"] = static_cast<double>(uiQuads) / frames;
     state.counters["mesh_renderers"] = static_cast<double>(renderers) / frames;

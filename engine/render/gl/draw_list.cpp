@@ -76,6 +76,7 @@ const MeshBounds& DrawList::Bounds(const std::shared_ptr<const Mesh>& mesh) {
 void DrawList::Build(const RenderList& list, const Views& views) {
   _models.clear();
   _opaqueItems.clear();
+  _shadowItems.clear();
   _transparentItems.clear();
   // Meshes that died leave their bounds behind; a scene seldom has many, so sweep rarely.
   if (_bounds.size() > 2 * list.renderers.size() + 64) {
@@ -112,13 +113,14 @@ void DrawList::Build(const RenderList& list, const Views& views) {
                 model, depth, order++, seen, casts};
       if (!material->transparent) {
         _opaqueItems.push_back(item);
+        if (casts) AddShadowRange(item);
       } else if (seen) {
         _transparentItems.push_back(item);
       }
     }
   }
 
-  std::sort(_opaqueItems.begin(), _opaqueItems.end(), [](const Item& a, const Item& b) {
+  const auto batchOrder = [](const Item& a, const Item& b) {
     const std::less<const void*> before;
     if (a.material != b.material) return before(a.material, b.material);
     if (a.mesh->get() != b.mesh->get()) return before(a.mesh->get(), b.mesh->get());
@@ -126,7 +128,9 @@ void DrawList::Build(const RenderList& list, const Views& views) {
     // Morphed ones after the rest, so they do not split the shared batch.
     if ((a.morphed != nullptr) != (b.morphed != nullptr)) return b.morphed != nullptr;
     return a.order < b.order;
-  });
+  };
+  std::sort(_opaqueItems.begin(), _opaqueItems.end(), batchOrder);
+  std::sort(_shadowItems.begin(), _shadowItems.end(), batchOrder);
   // Farthest first; equals keep their submission order.
   std::sort(_transparentItems.begin(), _transparentItems.end(), [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
@@ -138,15 +142,22 @@ void DrawList::Build(const RenderList& list, const Views& views) {
   _shadowCasters.clear();
   _transparent.clear();
   AddBatches(_opaqueItems, &Item::seen, _opaque, true);
-  // Mostly what the camera sees casts too: then the casters are its batches, instances and all.
-  const bool sameAsSeen = std::all_of(_opaqueItems.begin(), _opaqueItems.end(),
-                                      [](const Item& item) { return item.seen == item.casts; });
-  if (sameAsSeen) {
-    _shadowCasters.assign(_opaque.begin(), _opaque.end());
-  } else {
-    AddBatches(_opaqueItems, &Item::casts, _shadowCasters, true);
-  }
+  AddBatches(_shadowItems, &Item::casts, _shadowCasters, true);
   AddBatches(_transparentItems, &Item::seen, _transparent, false);
+}
+
+void DrawList::AddShadowRange(const Item& item) {
+  // Depth is all the map keeps, so a renderer's opaque submeshes that follow one another in
+  // its index buffer go in as one range, whatever their materials.
+  if (!_shadowItems.empty()) {
+    Item& last = _shadowItems.back();
+    if (last.model == item.model && last.indexStart + last.indexCount == item.indexStart) {
+      last.indexCount += item.indexCount;
+      return;
+    }
+  }
+  _shadowItems.push_back(item);
+  _shadowItems.back().material = nullptr;
 }
 
 void DrawList::AddBatches(const std::vector<Item>& items, bool Item::*keep,

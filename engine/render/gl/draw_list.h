@@ -62,10 +62,10 @@ class DrawList {
 
   const std::vector<DrawBatch>& Opaque() const { return _opaque; }
   const std::vector<DrawBatch>& Transparent() const { return _transparent; }
-  // The opaque batches again, of the renderers that can cast into the shadow map.
+  // The opaque submeshes of the renderers that can cast into the shadow map, without their
+  // materials: a renderer's adjacent submeshes are one range, so one draw covers a whole car.
   const std::vector<DrawBatch>& ShadowCasters() const { return _shadowCasters; }
-  // Model matrices, batch after batch: opaque ones, shadow casters (unless they are the opaque
-  // batches themselves), then the transparent ones.
+  // Model matrices, batch after batch: opaque ones, shadow casters, then the transparent ones.
   const std::vector<Mat4>& Instances() const { return _instances; }
 
  private:
@@ -85,11 +85,13 @@ class DrawList {
     MeshBounds bounds;
   };
   const MeshBounds& Bounds(const std::shared_ptr<const Mesh>& mesh);
+  void AddShadowRange(const Item& item);
   void AddBatches(const std::vector<Item>& items, bool Item::*keep, std::vector<DrawBatch>& out,
                   bool merge);
 
   std::vector<Mat4> _models;
   std::vector<Item> _opaqueItems;
+  std::vector<Item> _shadowItems;
   std::vector<Item> _transparentItems;
   std::vector<DrawBatch> _opaque;
   std::vector<DrawBatch> _shadowCasters;

@@ -150,6 +150,8 @@ void GlRenderBackend::BeginFrame(const RenderFrameInfo& frame) {
   _frame = frame;
   _stats.drawCalls = 0;
   _stats.instances = 0;
+  _stats.vertices = 0;
+  _stats.shadowVertices = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
@@ -303,6 +305,11 @@ void GlRenderBackend::DrawMeshes(const CameraView& view, const RenderList& list,
   glDepthMask(GL_TRUE);
 }
 
+void GlRenderBackend::CountVertices(long long count, Pass pass) {
+  _stats.vertices += count;
+  if (pass == Pass::Shadow) _stats.shadowVertices += count;
+}
+
 void GlRenderBackend::Draw(const DrawBatch& batch, Pass pass) {
   glUniform1i(_firstInstanceAt, batch.firstInstance);
   const Mesh& mesh = **batch.mesh;
@@ -334,6 +341,7 @@ void GlRenderBackend::Draw(const DrawBatch& batch, Pass pass) {
     _morphBuffer.Upload(_morphVertices.data(), _morphVertices.size() * sizeof(LitVertex));
     glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(_morphVertices.size()),
                           batch.instanceCount);
+    CountVertices(static_cast<long long>(_morphVertices.size()) * batch.instanceCount, pass);
   } else {
     const GlMesh& gpu = _meshes.Get(*batch.mesh);
     glBindVertexArray(pass == Pass::Shadow ? gpu.shadowVertexArray : gpu.vertexArray);
@@ -341,6 +349,7 @@ void GlRenderBackend::Draw(const DrawBatch& batch, Pass pass) {
         GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.indexStart) * 4),
         batch.instanceCount);
+    CountVertices(static_cast<long long>(batch.indexCount) * batch.instanceCount, pass);
   }
   ++_stats.drawCalls;
   _stats.instances += batch.instanceCount;

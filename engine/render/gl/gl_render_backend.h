@@ -52,6 +52,8 @@ class GlRenderBackend final : public RenderBackend {
   struct Stats {
     int drawCalls = 0;
     int instances = 0;
+    long long vertices = 0;        // vertices sent, all passes
+    long long shadowVertices = 0;  // of them, the shadow map's
     int glErrors = 0;  // errors GL reported, over every frame
   };
   const Stats& LastFrameStats() const { return _stats; }
@@ -71,6 +73,7 @@ class GlRenderBackend final : public RenderBackend {
   void DrawMeshes(const CameraView& view, const RenderList& list, const Sun& sun);
   enum class Pass { Shadow, Lit };  // the shadow map reads positions only
   void Draw(const DrawBatch& batch, Pass pass);
+  void CountVertices(long long count, Pass pass);
   void DrawTrails(const CameraView& view, const RenderList& list);
   void DrawParticles(const CameraView& view, const RenderList& list);
   void SetFrontFace(bool invertCulling);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,12 +76,43 @@ TEST_F(DrawListTest, RenderersSharingMaterialAndMeshAreOneInstancedBatch) {
   }
   EXPECT_EQ(redBoxes, 3);
   EXPECT_EQ(total, 5);
-  EXPECT_EQ(drawList.Instances().size(), 5u);
+  // Depth has no colour: the shadow map draws the four boxes, red and blue, as one batch.
+  std::vector<std::pair<const Mesh*, int>> casters;
+  for (const DrawBatch& b : drawList.ShadowCasters()) casters.emplace_back(b.mesh->get(), b.instanceCount);
+  std::sort(casters.begin(), casters.end());
+  std::vector<std::pair<const Mesh*, int>> expected{{box.get(), 4}, {plane.get(), 1}};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(casters, expected);
+  EXPECT_EQ(drawList.Instances().size(), 10u);
   // Batches of one material follow each other, so its settings go to the GPU once.
   const auto& o = drawList.Opaque();
   const bool redTogether = (o[0].material == red.get()) == (o[1].material == red.get()) ||
                            (o[1].material == red.get()) == (o[2].material == red.get());
   EXPECT_TRUE(redTogether);
+}
+
+TEST_F(DrawListTest, TheShadowMapDrawsARenderersOpaqueSubmeshesAsOneRange) {
+  const auto mesh = TwoPartMesh();
+  const int whole = static_cast<int>(mesh->indices.size());
+  const int second = mesh->subMeshes[1].indexStart;
+  struct Case {
+    std::vector<MaterialPtr> materials;
+    int start, count;  // of the one caster range
+  };
+  const Case cases[] = {
+      {{red, blue}, 0, whole},                   // two colours, one depth draw
+      {{Glass(0.5f), red}, second, whole - second},  // the glass part casts nothing
+      {{red, Glass(0.5f)}, 0, second},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    list.renderers.clear();
+    Add(mesh, c.materials);
+    Build();
+    ASSERT_EQ(drawList.ShadowCasters().size(), 1u);
+    EXPECT_EQ(drawList.ShadowCasters()[0].indexStart, c.start);
+    EXPECT_EQ(drawList.ShadowCasters()[0].indexCount, c.count);
+  }
 }
 
 TEST_F(DrawListTest, EachSubmeshGoesWithItsSlotAndSlotlessOnesWithTheDefault) {
