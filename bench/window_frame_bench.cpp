@@ -114,7 +114,7 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
         [&] { renderSeconds = ThreadCpuSeconds() - renderStart; });
 
     std::vector<double> milliseconds, renderMilliseconds;
-    long long drawCalls = 0, instances = 0, vertices = 0, shadowVertices = 0, renderers = 0, allocations = 0, uiDrawCalls = 0,
+    long long drawCalls = 0, instances = 0, vertices = 0, shadowVertices = 0, settledRedraws = 0, renderers = 0, allocations = 0, uiDrawCalls = 0,
               uiQuads = 0;
     for (auto _ : state) {
       if (!untilPlaying()) {
@@ -133,6 +133,7 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
       instances += gl->LastFrameStats().instances;
       vertices += gl->LastFrameStats().vertices;
       shadowVertices += gl->LastFrameStats().shadowVertices;
+      settledRedraws += gl->LastFrameStats().settledShadowRedraws;
       if (const engine::GlUiRenderer* ui = gl->Ui()) {
         uiDrawCalls += ui->LastFrameStats().drawCalls;
         uiQuads += ui->LastFrameStats().quads;
@@ -150,6 +151,7 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(instances) / frames;
     state.counters["vertices"] = static_cast<double>(vertices) / frames;
     state.counters["shadow_vertices"] = static_cast<double>(shadowVertices) / frames;
+    state.counters["settled_shadow_redraws"] = static_cast<double>(settledRedraws) / frames;
     state.counters["ui_draw_calls"] = static_cast<double>(uiDrawCalls) / frames;
     state.counters["ui_quads"] = static_cast<double>(uiQuads) / frames;
     state.counters["mesh_renderers"] = static_cast<double>(renderers) / frames;

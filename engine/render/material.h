@@ -15,6 +15,7 @@ struct Material {
   std::string mainTexture;  // asset name; empty for none
   Color emissionColor = Color::Black();
   bool transparent = false;  // drawn after the opaque ones, blended by its alpha
+  bool castsShadows = true;  // false for parts whose shadow the rest of the model covers
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/entity.h"
@@ -83,10 +84,13 @@ void DrawList::Build(const RenderList& list, const Views& views) {
     std::erase_if(_bounds, [](const auto& entry) { return entry.second.mesh.expired(); });
   }
   int order = 0;
+  _nextStillness.clear();
   for (const MeshRenderer* renderer : list.renderers) {
     const Mesh* mesh = renderer->GetMesh();
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4 toWorld = renderer->transform().LocalToWorld();
+    const int unmoved = UnmovedFrames(renderer, toWorld);
+    _nextStillness.push_back({renderer, toWorld, unmoved});
     const bool cull = views.viewProjection || views.shadowViewProjection;
     const MeshBounds* bounds = cull ? &Bounds(renderer->SharedMesh()) : nullptr;
     const bool seen =
@@ -110,10 +114,10 @@ void DrawList::Build(const RenderList& list, const Views& views) {
                                      : nullptr;
       if (!material) material = &DefaultMaterial();
       Item item{material, &renderer->SharedMesh(), morphed, sub.indexStart, sub.indexCount,
-                model, depth, order++, seen, casts};
+                model, depth, order++, seen, casts, unmoved >= kSettleFrames};
       if (!material->transparent) {
         _opaqueItems.push_back(item);
-        if (casts) AddShadowRange(item);
+        if (casts && material->castsShadows) AddShadowRange(item);
       } else if (seen) {
         _transparentItems.push_back(item);
       }
@@ -130,7 +134,15 @@ void DrawList::Build(const RenderList& list, const Views& views) {
     return a.order < b.order;
   };
   std::sort(_opaqueItems.begin(), _opaqueItems.end(), batchOrder);
-  std::sort(_shadowItems.begin(), _shadowItems.end(), batchOrder);
+  std::sort(_shadowItems.begin(), _shadowItems.end(), [&](const Item& a, const Item& b) {
+    if (a.settled != b.settled) return a.settled;
+    return batchOrder(a, b);
+  });
+  std::sort(_nextStillness.begin(), _nextStillness.end(),
+            [](const Stillness& a, const Stillness& b) {
+              return std::less<const void*>()(a.renderer, b.renderer);
+            });
+  std::swap(_stillness, _nextStillness);
   // Farthest first; equals keep their submission order.
   std::sort(_transparentItems.begin(), _transparentItems.end(), [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
@@ -142,8 +154,43 @@ void DrawList::Build(const RenderList& list, const Views& views) {
   _shadowCasters.clear();
   _transparent.clear();
   AddBatches(_opaqueItems, &Item::seen, _opaque, true);
-  AddBatches(_shadowItems, &Item::casts, _shadowCasters, true);
+  const auto firstMoving = std::find_if(_shadowItems.begin(), _shadowItems.end(),
+                                        [](const Item& item) { return !item.settled; });
+  const std::span<const Item> shadowItems(_shadowItems);
+  const auto settledCount = static_cast<std::size_t>(firstMoving - _shadowItems.begin());
+  AddBatches(shadowItems.first(settledCount), &Item::casts, _shadowCasters, true);
+  _settledCasterCount = _shadowCasters.size();
+  AddBatches(shadowItems.subspan(settledCount), &Item::casts, _shadowCasters, true);
+  _settledSignature = SignatureOfSettled(views);
   AddBatches(_transparentItems, &Item::seen, _transparent, false);
+}
+
+int DrawList::UnmovedFrames(const MeshRenderer* renderer, const Mat4& model) const {
+  const auto at = std::lower_bound(_stillness.begin(), _stillness.end(), renderer,
+                                   [](const Stillness& s, const MeshRenderer* r) {
+                                     return std::less<const void*>()(s.renderer, r);
+                                   });
+  if (at == _stillness.end() || at->renderer != renderer || at->model != model) return 0;
+  return std::min(at->unmovedFrames + 1, kSettleFrames);
+}
+
+std::uint64_t DrawList::SignatureOfSettled(const Views& views) const {
+  // FNV-1a over what decides the settled casters' map.
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+  };
+  const Mat4 map = views.shadowViewProjection.value_or(Mat4(1.0f));
+  mix(&map, sizeof(map));
+  for (const DrawBatch& batch : SettledCasters()) {
+    const Mesh* mesh = batch.mesh->get();
+    const int range[] = {batch.indexStart, batch.indexCount, batch.instanceCount};
+    mix(&mesh, sizeof(mesh));
+    mix(range, sizeof(range));
+    mix(&_instances[batch.firstInstance], sizeof(Mat4) * batch.instanceCount);
+  }
+  return hash;
 }
 
 void DrawList::AddShadowRange(const Item& item) {
@@ -160,11 +207,12 @@ void DrawList::AddShadowRange(const Item& item) {
   _shadowItems.back().material = nullptr;
 }
 
-void DrawList::AddBatches(const std::vector<Item>& items, bool Item::*keep,
+void DrawList::AddBatches(std::span<const Item> items, bool Item::*keep,
                           std::vector<DrawBatch>& out, bool merge) {
+  const std::size_t ownFirst = out.size();  // batches before these are not ours to grow
   for (const Item& item : items) {
     if (!(item.*keep)) continue;
-    if (merge && !out.empty() && SameBatch(out.back(), item)) {
+    if (merge && out.size() > ownFirst && SameBatch(out.back(), item)) {
       ++out.back().instanceCount;
     } else {
       out.push_back({item.material, item.mesh, item.morphed, item.indexStart, item.indexCount,

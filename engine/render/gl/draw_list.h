@@ -12,8 +12,10 @@
 //
 // No GL here, so it is tested and measured without a display. Its vectors keep their capacity
 // from frame to frame: building the same scene again allocates nothing.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -64,7 +66,18 @@ class DrawList {
   const std::vector<DrawBatch>& Transparent() const { return _transparent; }
   // The opaque submeshes of the renderers that can cast into the shadow map, without their
   // materials: a renderer's adjacent submeshes are one range, so one draw covers a whole car.
+  // Settled casters (unmoved for kSettleFrames frames) come first, then the moving ones.
   const std::vector<DrawBatch>& ShadowCasters() const { return _shadowCasters; }
+  std::span<const DrawBatch> SettledCasters() const {
+    return std::span(_shadowCasters).first(_settledCasterCount);
+  }
+  std::span<const DrawBatch> MovingCasters() const {
+    return std::span(_shadowCasters).subspan(_settledCasterCount);
+  }
+  // Changes whenever the settled casters would draw a different shadow map: one of them came,
+  // went or changed its mesh, or the map's view moved. Equal signatures, equal maps.
+  std::uint64_t SettledSignature() const { return _settledSignature; }
+  static constexpr int kSettleFrames = 8;
   // Model matrices, batch after batch: opaque ones, shadow casters, then the transparent ones.
   const std::vector<Mat4>& Instances() const { return _instances; }
 
@@ -79,14 +92,23 @@ class DrawList {
     int order;     // submission order, for a stable sort
     bool seen;     // by the camera
     bool casts;    // into the shadow map
+    bool settled;  // unmoved for kSettleFrames frames
   };
+  // A renderer's model matrix last frame, and for how many frames before it had not changed.
+  struct Stillness {
+    const MeshRenderer* renderer;
+    Mat4 model;
+    int unmovedFrames;
+  };
+  int UnmovedFrames(const MeshRenderer* renderer, const Mat4& model) const;
+  std::uint64_t SignatureOfSettled(const Views& views) const;
   struct CachedBounds {
     std::weak_ptr<const Mesh> mesh;
     MeshBounds bounds;
   };
   const MeshBounds& Bounds(const std::shared_ptr<const Mesh>& mesh);
   void AddShadowRange(const Item& item);
-  void AddBatches(const std::vector<Item>& items, bool Item::*keep, std::vector<DrawBatch>& out,
+  void AddBatches(std::span<const Item> items, bool Item::*keep, std::vector<DrawBatch>& out,
                   bool merge);
 
   std::vector<Mat4> _models;
@@ -95,6 +117,10 @@ class DrawList {
   std::vector<Item> _transparentItems;
   std::vector<DrawBatch> _opaque;
   std::vector<DrawBatch> _shadowCasters;
+  std::size_t _settledCasterCount = 0;
+  std::uint64_t _settledSignature = 0;
+  std::vector<Stillness> _stillness;      // last frame's, sorted by renderer
+  std::vector<Stillness> _nextStillness;  // this frame's, being gathered
   std::vector<DrawBatch> _transparent;
   std::vector<Mat4> _instances;
   std::unordered_map<const Mesh*, CachedBounds> _bounds;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr GLint kInstanceUnit = 0;
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kMovingShadowUnit = 2;
 constexpr int kMostErrorsLogged = 5;
 
 // When the scene has no light: a sun from above, behind and to the right of the view.
@@ -48,12 +49,37 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
   return backend;
 }
 
+bool GlRenderBackend::ShadowTarget::Create() {
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
+GlRenderBackend::ShadowTarget::~ShadowTarget() {
+  glDeleteTextures(1, &texture);
+  glDeleteFramebuffers(1, &framebuffer);
+}
+
 GlRenderBackend::GlRenderBackend() = default;
 
 GlRenderBackend::~GlRenderBackend() {
   glDeleteTextures(1, &_instanceTexture);
-  glDeleteTextures(1, &_shadowTexture);
-  glDeleteFramebuffers(1, &_shadowFramebuffer);
   const GLuint arrays[] = {_emptyVertexArray, _morphVertexArray, _particleVertexArray,
                            _trailVertexArray};
   glDeleteVertexArrays(4, arrays);
@@ -71,7 +97,7 @@ bool GlRenderBackend::Init() {
             _lit.Uniform("uFirstInstance"),  _lit.Uniform("uColor"),
             _lit.Uniform("uEmission"),       _lit.Uniform("uAmbient"),
             _lit.Uniform("uLightColor"),     _lit.Uniform("uToLight"),
-            _lit.Uniform("uShadows")};
+            _lit.Uniform("uShadows"),        _lit.Uniform("uMovingShadows")};
   _shadowViewProjectionAt = _shadow.Uniform("uViewProjection");
   _shadowFirstInstanceAt = _shadow.Uniform("uFirstInstance");
   _skyAt = {_sky.Uniform("uInverseViewProjection"), _sky.Uniform("uTop"),
@@ -84,30 +110,14 @@ bool GlRenderBackend::Init() {
   glUseProgram(_lit.Id());
   glUniform1i(_lit.Uniform("uInstances"), kInstanceUnit);
   glUniform1i(_lit.Uniform("uShadowMap"), kShadowUnit);
+  glUniform1i(_lit.Uniform("uMovingShadowMap"), kMovingShadowUnit);
   glUseProgram(_shadow.Id());
   glUniform1i(_shadow.Uniform("uInstances"), kInstanceUnit);
   glUseProgram(0);
 
   glGenTextures(1, &_instanceTexture);
 
-  glGenTextures(1, &_shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glGenFramebuffers(1, &_shadowFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-  const bool shadowReady = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const bool shadowReady = _settledShadowMap.Create() && _movingShadowMap.Create();
   if (!shadowReady) {
     Log::Warning("no shadow map on this context; drawing without shadows");
     _shadowDistance = 0;
@@ -152,6 +162,7 @@ void GlRenderBackend::BeginFrame(const RenderFrameInfo& frame) {
   _stats.instances = 0;
   _stats.vertices = 0;
   _stats.shadowVertices = 0;
+  _stats.settledShadowRedraws = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
@@ -183,7 +194,7 @@ void GlRenderBackend::Submit(const CameraView& view, const RenderList& list) {
   UploadInstances();
 
   _shadowsDrawn = false;
-  if (shadows && !_drawList.ShadowCasters().empty()) DrawShadowMap();
+  if (shadows) DrawShadowMap();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
@@ -212,13 +223,11 @@ void GlRenderBackend::SetFrontFace(bool invertCulling) {
 }
 
 void GlRenderBackend::DrawShadowMap() {
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_BLEND);
   // The faces turned from the sun go into the map, so a lit face never shadows itself.
   glEnable(GL_CULL_FACE);
@@ -226,11 +235,27 @@ void GlRenderBackend::DrawShadowMap() {
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.0f, 2.0f);
-
   glUseProgram(_shadow.Id());
   SetUniform(_shadowViewProjectionAt, _shadowViewProjection);
   _firstInstanceAt = _shadowFirstInstanceAt;
-  for (const DrawBatch& batch : _drawList.ShadowCasters()) Draw(batch, Pass::Shadow);
+
+  // What stands still is drawn into a map of its own, kept while it stays as it is; only what
+  // moves is drawn each frame, into a second map. Under a software GL the triangles sent cost
+  // the frame's thread far more than the second look-up costs the rasteriser's threads.
+  if (!_settledShadowValid || _drawList.SettledSignature() != _settledShadowSignature) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _settledShadowMap.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const DrawBatch& batch : _drawList.SettledCasters()) Draw(batch, Pass::Shadow);
+    _settledShadowSignature = _drawList.SettledSignature();
+    _settledShadowValid = true;
+    ++_stats.settledShadowRedraws;
+  }
+  _movingShadowsDrawn = !_drawList.MovingCasters().empty();
+  if (_movingShadowsDrawn) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _movingShadowMap.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const DrawBatch& batch : _drawList.MovingCasters()) Draw(batch, Pass::Shadow);
+  }
 
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
@@ -275,8 +300,11 @@ void GlRenderBackend::DrawMeshes(const CameraView& view, const RenderList& list,
   SetUniform(_litAt.lightColor, sun.color);
   SetUniform(_litAt.toLight, -sun.direction);
   glUniform1i(_litAt.shadows, _shadowsDrawn ? 1 : 0);
+  glUniform1i(_litAt.movingShadows, _shadowsDrawn && _movingShadowsDrawn ? 1 : 0);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, _settledShadowMap.texture);
+  glActiveTexture(GL_TEXTURE0 + kMovingShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, _movingShadowMap.texture);
   _firstInstanceAt = _litAt.firstInstance;
 
   glEnable(GL_DEPTH_TEST);

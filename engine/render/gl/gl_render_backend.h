@@ -15,6 +15,7 @@
 // culling round for it.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,7 @@ namespace engine {
 
 class GlRenderBackend final : public RenderBackend {
  public:
-  static constexpr int kShadowMapSize = 2048;
+  static constexpr int kShadowMapSize = 1024;
   static constexpr float kDefaultShadowDistance = 60;  // metres from the camera
 
   // Null (logged) when the context lacks what it needs or a shader does not build.
@@ -54,6 +55,7 @@ class GlRenderBackend final : public RenderBackend {
     int instances = 0;
     long long vertices = 0;        // vertices sent, all passes
     long long shadowVertices = 0;  // of them, the shadow map's
+    int settledShadowRedraws = 0;  // times the settled casters' map was drawn again
     int glErrors = 0;  // errors GL reported, over every frame
   };
   const Stats& LastFrameStats() const { return _stats; }
@@ -81,7 +83,7 @@ class GlRenderBackend final : public RenderBackend {
   // Uniform locations, looked up once.
   struct LitUniforms {
     GLint viewProjection, shadowViewProjection, firstInstance, color, emission, ambient,
-        lightColor, toLight, shadows;
+        lightColor, toLight, shadows, movingShadows;
   };
   struct SkyUniforms {
     GLint inverseViewProjection, top, horizon, bottom;
@@ -103,9 +105,19 @@ class GlRenderBackend final : public RenderBackend {
   GlStreamBuffer _instanceBuffer{GL_TEXTURE_BUFFER};
   GLuint _instanceTexture = 0;
 
-  GLuint _shadowFramebuffer = 0;
-  GLuint _shadowTexture = 0;
+  // A depth texture and the framebuffer that draws into it.
+  struct ShadowTarget {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    bool Create();
+    ~ShadowTarget();
+  };
+  ShadowTarget _settledShadowMap;  // drawn again only when what it shows changed
+  ShadowTarget _movingShadowMap;   // drawn every frame
+  std::uint64_t _settledShadowSignature = 0;
+  bool _settledShadowValid = false;
   bool _shadowsDrawn = false;
+  bool _movingShadowsDrawn = false;
   Mat4 _shadowViewProjection{1.0f};
   float _shadowDistance = kDefaultShadowDistance;
 

@@ -40,21 +40,28 @@ uniform vec3 uAmbient;
 uniform vec3 uLightColor;
 uniform vec3 uToLight;
 uniform bool uShadows;
-uniform sampler2DShadow uShadowMap;
+uniform bool uMovingShadows;
+uniform sampler2DShadow uShadowMap;        // what stands still
+uniform sampler2DShadow uMovingShadowMap;  // what moves
 out vec4 fragColor;
 
-// Share of the sun reaching this point: a 3x3 filtered look-up softens the shadow's edge.
-float Sunlit() {
-  vec3 p = vShadowPosition;
-  if (!uShadows || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+// Share of the sun reaching this point past one map: a 3x3 filtered look-up softens the edge.
+float SunlitPast(sampler2DShadow map, vec3 p) {
+  vec2 texel = 1.0 / vec2(textureSize(map, 0));
   float sum = 0.0;
   for (int x = -1; x <= 1; ++x) {
     for (int y = -1; y <= 1; ++y) {
-      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 1.25, p.z - 0.0008));
+      sum += texture(map, vec3(p.xy + vec2(x, y) * texel * 1.25, p.z - 0.0008));
     }
   }
   return sum / 9.0;
+}
+
+float Sunlit() {
+  vec3 p = vShadowPosition;
+  if (!uShadows || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+  float lit = SunlitPast(uShadowMap, p);
+  return uMovingShadows ? min(lit, SunlitPast(uMovingShadowMap, p)) : lit;
 }
 
 void main() {

@@ -8,13 +8,15 @@ void MaterialSpec::Describe(engine::FieldList<MaterialSpec>& fields) {
   fields.Add("name", &MaterialSpec::name)
       .Add("color", &MaterialSpec::color)
       .Add("emissionColor", &MaterialSpec::emissionColor)
-      .Add("transparent", &MaterialSpec::transparent);
+      .Add("transparent", &MaterialSpec::transparent)
+      .Add("castsShadows", &MaterialSpec::castsShadows);
 }
 
 static engine::MaterialPtr Make(const MaterialSpec& recipe) {
   engine::MaterialPtr material = engine::MakeMaterial(recipe.name, recipe.color);
   material->emissionColor = recipe.emissionColor;
   material->transparent = recipe.transparent;
+  material->castsShadows = recipe.castsShadows;
   return material;
 }
 

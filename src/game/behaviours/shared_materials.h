@@ -21,6 +21,7 @@ struct MaterialSpec {
   engine::Color color = engine::Color::White();
   engine::Color emissionColor = engine::Color::Black();
   bool transparent = false;
+  bool castsShadows = true;
 
   static void Describe(engine::FieldList<MaterialSpec>& fields);
 };

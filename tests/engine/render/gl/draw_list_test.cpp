@@ -264,5 +264,46 @@ TEST_F(DrawListTest, TheCameraDrawsWhatItCanSeeAndTheMapWhatCanCastIntoIt) {
   EXPECT_EQ(positionsOf(drawList.ShadowCasters()), positionsOf(drawList.Opaque()));
 }
 
+TEST_F(DrawListTest, WhatStandsStillSettlesIntoTheKeptShadowMapAndWhatMovesDoesNot) {
+  MeshRenderer* still = Add(box, {red}, {0, 0, 4});
+  MeshRenderer* moving = Add(plane, {red}, {1, 0, 4});
+  const auto castersOf = [](std::span<const DrawBatch> batches) {
+    std::vector<const Mesh*> meshes;
+    for (const DrawBatch& b : batches) meshes.push_back(b.mesh->get());
+    return meshes;
+  };
+  std::uint64_t signature = 0;
+  for (int frame = 0; frame <= DrawList::kSettleFrames; ++frame) {
+    moving->transform().SetPosition({1, 0, 4.0f + static_cast<float>(frame)});
+    Build();
+    // Nothing is settled before its frames are up; the last build settles the still box.
+    const bool settled = frame == DrawList::kSettleFrames;
+    EXPECT_EQ(castersOf(drawList.SettledCasters()),
+              settled ? std::vector<const Mesh*>{box.get()} : std::vector<const Mesh*>{});
+    signature = drawList.SettledSignature();
+  }
+  EXPECT_EQ(castersOf(drawList.MovingCasters()), std::vector<const Mesh*>{plane.get()});
+
+  // The plane moving on leaves the kept map as it is; the box moving changes it.
+  moving->transform().SetPosition({1, 0, 40});
+  Build();
+  EXPECT_EQ(drawList.SettledSignature(), signature);
+  still->transform().SetPosition({0, 0, 5});
+  Build();
+  EXPECT_NE(drawList.SettledSignature(), signature);
+  EXPECT_TRUE(drawList.SettledCasters().empty());
+  EXPECT_EQ(drawList.MovingCasters().size(), 2u);
+}
+
+TEST_F(DrawListTest, AMaterialThatCastsNoShadowIsDrawnButLeftOutOfTheMap) {
+  MaterialPtr tyre = MakeMaterial("Tyre", {0, 0, 0});
+  tyre->castsShadows = false;
+  Add(TwoPartMesh(), {red, tyre});
+  Build();
+  EXPECT_EQ(drawList.Opaque().size(), 2u);
+  ASSERT_EQ(drawList.ShadowCasters().size(), 1u);
+  EXPECT_EQ(drawList.ShadowCasters()[0].indexStart, 0);
+}
+
 }  // namespace
 }  // namespace engine
