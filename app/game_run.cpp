@@ -112,6 +112,7 @@ int RunGame(const GameOptions& options) {
     window.timedScreenshots = options.timedScreenshots;
     ScreenLog screens(options.startedAt);
     window.framePresented = [&] { screens.FramePresented(runtime); };
+    window.startupStep = [&](const char* step) { screens.Mark(step); };
     bool built = false;
     const int code = RunWindowed(runtime, window, [&] { built = buildGameScene(); });
     session->Finish();

@@ -13,7 +13,18 @@ constexpr const char* kMainMenu = "MainMenuPanel";
 
 }  // namespace
 
+long long ScreenLog::MillisecondsSinceStart() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               _start)
+      .count();
+}
+
+void ScreenLog::Mark(std::string step) {
+  if (!_mainMenuReached) _steps.emplace_back(std::move(step), MillisecondsSinceStart());
+}
+
 void ScreenLog::FramePresented(const engine::Runtime& runtime) {
+  if (runtime.time().frameCount == 1) Mark("first frame");
   const KelUIController* ui = KelUIController::Instance();
   if (!ui) return;
   Follow(ui->CurrentPanel(), _panel, runtime);
@@ -33,11 +44,14 @@ void ScreenLog::Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown
   engine::Log::Info(fmt::format("screen open: {} at game second {:.2f}, frame {}", key, time.time,
                                 time.frameCount));
   if (key != kMainMenu || _mainMenuReached) return;
+  const long long elapsed = MillisecondsSinceStart();
+  engine::Log::Info(fmt::format("first interactive frame: the main menu, frame {}, {} ms after start",
+                                time.frameCount, elapsed));
+  Mark("main menu");
   _mainMenuReached = true;
-  const auto elapsed = std::chrono::steady_clock::now() - _start;
-  engine::Log::Info(fmt::format(
-      "first interactive frame: the main menu, frame {}, {} ms after start", time.frameCount,
-      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+  std::string steps;
+  for (const auto& [name, ms] : _steps) steps += fmt::format("{}{} {} ms", steps.empty() ? "" : ", ", name, ms);
+  engine::Log::Info("start-up: " + steps);
 }
 
 }  // namespace vantaro::app

@@ -5,9 +5,13 @@
 //
 //   screen open: MainMenuPanel at game second 2.41, frame 38
 //   first interactive frame: the main menu, frame 38, 803 ms after start
+//   start-up: window 95 ms, OpenGL 160 ms, scene 205 ms, first frame 290 ms, main menu 803 ms
 //
-// Call FramePresented() after each frame is shown.
+// Call FramePresented() after each frame is shown, and Mark() as start-up passes its steps.
 #include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -27,13 +31,18 @@ class ScreenLog {
   explicit ScreenLog(std::chrono::steady_clock::time_point start) : _start(start) {}
 
   void FramePresented(const engine::Runtime& runtime);
+  // A step of start-up done now, told with the others once the main menu is reached.
+  void Mark(std::string step);
   bool MainMenuReached() const { return _mainMenuReached; }
 
  private:
   void Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown,
               const engine::Runtime& runtime);
 
+  long long MillisecondsSinceStart() const;
+
   std::chrono::steady_clock::time_point _start;
+  std::vector<std::pair<std::string, long long>> _steps;  // name, ms after start
   engine::Ref<KelUIFrameBase> _panel, _popup;  // the ones last logged, while still open
   bool _mainMenuReached = false;
 };

@@ -84,17 +84,24 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
     std::fprintf(stderr, "no display to open a window on: set DISPLAY, or run with --headless\n");
     return 2;
   }
+  const auto step = [&options](const char* name) {
+    if (options.startupStep) options.startupStep(name);
+  };
   std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, options.window);
   if (!window) return 1;
+  step("window");
   std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create();
   if (!backend) return 1;
+  step("OpenGL");
   backend->SetUiRenderer(engine::GlUiRenderer::Create(runtime));
   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
   WindowDevices devices(runtime);
+  step("sound");
 
   // The driver is loaded now; under the leak checker it stays (see there).
   engine::PinLoadedLibrariesForLeakCheck();
   if (buildFirstScene) buildFirstScene();
+  step("scene");
 
   bool saved = true;
   // The frame just drawn, before it is shown (the back buffer is undefined afterwards).
