@@ -45,12 +45,15 @@ void ScreenLog::Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown
                                 time.frameCount));
   if (key != kMainMenu || _mainMenuReached) return;
   const long long elapsed = MillisecondsSinceStart();
-  engine::Log::Info(fmt::format("first interactive frame: the main menu, frame {}, {} ms after start",
-                                time.frameCount, elapsed));
+  engine::Log::Info(fmt::format(
+      "first interactive frame: the main menu, frame {}, {} ms after start", time.frameCount,
+      elapsed));
   Mark("main menu");
   _mainMenuReached = true;
   std::string steps;
-  for (const auto& [name, ms] : _steps) steps += fmt::format("{}{} {} ms", steps.empty() ? "" : ", ", name, ms);
+  for (const auto& [name, ms] : _steps) {
+    steps += fmt::format("{}{} {} ms", steps.empty() ? "" : ", ", name, ms);
+  }
   engine::Log::Info("start-up: " + steps);
 }
 

@@ -28,7 +28,8 @@ struct WindowOptions {
   std::string screenshot;         // the last frame drawn goes to this PNG; empty: none
   std::vector<TimedScreenshot> timedScreenshots;  // each when game time reaches it
   std::function<void()> framePresented;  // after each frame is shown; may be empty
-  std::function<void(const char*)> startupStep;  // "window", "OpenGL", "sound", "scene"; may be empty
+  // After each step of opening: "window", "OpenGL", "sound", "scene"; may be empty.
+  std::function<void(const char*)> startupStep;
 };
 
 // Opens the window and its devices, calls `buildFirstScene` once they are ready (the UI then

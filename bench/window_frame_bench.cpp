@@ -114,8 +114,8 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
         [&] { renderSeconds = ThreadCpuSeconds() - renderStart; });
 
     std::vector<double> milliseconds, renderMilliseconds;
-    long long drawCalls = 0, instances = 0, vertices = 0, shadowVertices = 0, settledRedraws = 0, renderers = 0, allocations = 0, uiDrawCalls = 0,
-              uiQuads = 0;
+    long long drawCalls = 0, instances = 0, vertices = 0, shadowVertices = 0, settledRedraws = 0,
+              renderers = 0, allocations = 0, uiDrawCalls = 0, uiQuads = 0;
     for (auto _ : state) {
       if (!untilPlaying()) {
         state.SkipWithError("the level was not being played");

@@ -78,7 +78,9 @@ TEST_F(DrawListTest, RenderersSharingMaterialAndMeshAreOneInstancedBatch) {
   EXPECT_EQ(total, 5);
   // Depth has no colour: the shadow map draws the four boxes, red and blue, as one batch.
   std::vector<std::pair<const Mesh*, int>> casters;
-  for (const DrawBatch& b : drawList.ShadowCasters()) casters.emplace_back(b.mesh->get(), b.instanceCount);
+  for (const DrawBatch& b : drawList.ShadowCasters()) {
+    casters.emplace_back(b.mesh->get(), b.instanceCount);
+  }
   std::sort(casters.begin(), casters.end());
   std::vector<std::pair<const Mesh*, int>> expected{{box.get(), 4}, {plane.get(), 1}};
   std::sort(expected.begin(), expected.end());
