@@ -4,13 +4,9 @@
 
 namespace engine {
 
-void DescribeLitVertex() {
+void DescribePositions() {
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex),
-                        reinterpret_cast<const void*>(offsetof(LitVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex),
-                        reinterpret_cast<const void*>(offsetof(LitVertex, normal)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
 }
 
 GlStreamBuffer::GlStreamBuffer(GLenum target) : _target(target) { glGenBuffers(1, &_buffer); }

@@ -1,6 +1,6 @@
 #pragma once
-// GPU buffers: the vertex layout every lit mesh shares, and a buffer refilled each frame that
-// only grows (so a steady scene reallocates nothing).
+// GPU buffers: the vertex layout every mesh shares, and a buffer refilled each frame that only
+// grows (so a steady scene reallocates nothing).
 #include <epoxy/gl.h>
 
 #include <cstddef>
@@ -9,12 +9,9 @@
 
 namespace engine {
 
-// Interleaved as the lit shader reads it: position at location 0, normal at location 1.
-struct LitVertex {
-  Vec3 position;
-  Vec3 normal;
-};
-void DescribeLitVertex();  // on the bound vertex array and GL_ARRAY_BUFFER
+// Positions alone at location 0, on the bound vertex array and GL_ARRAY_BUFFER: the shaders
+// shade each face flat from its own plane, so a mesh needs no normals on the GPU.
+void DescribePositions();
 
 class GlStreamBuffer {
  public:

@@ -5,44 +5,24 @@
 namespace engine {
 namespace {
 
-// A hand-made mesh may come without normals: give each vertex the sum of its faces' normals.
-void FillMissingNormals(const Mesh& mesh, std::vector<LitVertex>& vertices) {
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-    if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-    const Vec3 n = glm::cross(vertices[b].position - vertices[a].position,
-                              vertices[c].position - vertices[a].position);
-    vertices[a].normal += n;
-    vertices[b].normal += n;
-    vertices[c].normal += n;
-  }
-}
-
-// The vertex array of one welded copy: its vertex and index buffers, made and filled.
-template <class Vertex>
-void UploadWelded(const Welded<Vertex>& welded, GLuint& vertexArray, GLuint& vertices,
-                  GLuint& indices, void (*describe)()) {
+// The vertex array of the welded copy: its vertex and index buffers, made and filled.
+void UploadWelded(const Welded<Vec3>& welded, GLuint& vertexArray, GLuint& vertices,
+                  GLuint& indices) {
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertices);
   glGenBuffers(1, &indices);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.vertices.size() * sizeof(Vertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.vertices.size() * sizeof(Vec3)),
                welded.vertices.data(), GL_STATIC_DRAW);
-  describe();
+  DescribePositions();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(welded.indices.size() * sizeof(std::uint32_t)),
                welded.indices.data(), GL_STATIC_DRAW);
 }
 
-void DescribePosition() {
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-}
-
-static_assert(sizeof(LitVertex) == 6 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(float),
-              "welding compares vertices byte by byte: no padding");
+static_assert(sizeof(Vec3) == 3 * sizeof(float), "welding compares vertices byte by byte");
 
 }  // namespace
 
@@ -51,10 +31,9 @@ GlMeshCache::~GlMeshCache() {
 }
 
 void GlMeshCache::Free(GlMesh& gpu) {
-  const GLuint arrays[] = {gpu.vertexArray, gpu.shadowVertexArray};
-  const GLuint buffers[] = {gpu.vertices, gpu.indices, gpu.shadowPositions, gpu.shadowIndices};
-  glDeleteVertexArrays(2, arrays);
-  glDeleteBuffers(4, buffers);
+  const GLuint buffers[] = {gpu.positions, gpu.indices};
+  glDeleteVertexArrays(1, &gpu.vertexArray);
+  glDeleteBuffers(2, buffers);
   gpu = {};
 }
 
@@ -71,17 +50,8 @@ const GlMesh& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
 }
 
 void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
-  const bool hasNormals = mesh.normals.size() == mesh.positions.size();
-  _scratch.resize(mesh.positions.size());
-  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    _scratch[i] = {mesh.positions[i], hasNormals ? mesh.normals[i] : Vec3(0)};
-  }
-  if (!hasNormals) FillMissingNormals(mesh, _scratch);
-
-  UploadWelded(Weld(std::span<const LitVertex>(_scratch), mesh.indices), gpu.vertexArray,
-               gpu.vertices, gpu.indices, DescribeLitVertex);
-  UploadWelded(Weld(std::span<const Vec3>(mesh.positions), mesh.indices), gpu.shadowVertexArray,
-               gpu.shadowPositions, gpu.shadowIndices, DescribePosition);
+  UploadWelded(Weld(std::span<const Vec3>(mesh.positions), mesh.indices), gpu.vertexArray,
+               gpu.positions, gpu.indices);
   glBindVertexArray(0);
   ++_uploads;
 }

@@ -4,9 +4,9 @@
 // once a renderer draws it; a changed shape is a new mesh. Copies of meshes that died are
 // freed at the end of the frame.
 //
-// Each copy comes twice: lit (position and normal, equal vertices welded) and for the shadow
-// map (positions only, welded by position, so a box's 36 corners are 8). Both keep the mesh's
-// index order, so a submesh's index range draws the same faces from either.
+// The copy holds positions only, welded, so a box's 36 corners are 8: faces are shaded flat
+// from their own plane, so the normals stay on the CPU. It keeps the mesh's index order, so a
+// submesh's index range draws the same faces.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -19,12 +19,9 @@
 namespace engine {
 
 struct GlMesh {
-  GLuint vertexArray = 0;
-  GLuint vertices = 0;
+  GLuint vertexArray = 0;  // positions at location 0
+  GLuint positions = 0;
   GLuint indices = 0;
-  GLuint shadowVertexArray = 0;  // positions at location 0
-  GLuint shadowPositions = 0;
-  GLuint shadowIndices = 0;
 };
 
 class GlMeshCache {
@@ -48,7 +45,6 @@ class GlMeshCache {
   static void Free(GlMesh& gpu);
 
   std::unordered_map<const Mesh*, Entry> _entries;
-  std::vector<LitVertex> _scratch;
   int _uploads = 0;
 };
 

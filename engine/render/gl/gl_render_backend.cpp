@@ -97,7 +97,7 @@ bool GlRenderBackend::Init() {
             _lit.Uniform("uFirstInstance"),  _lit.Uniform("uColor"),
             _lit.Uniform("uEmission"),       _lit.Uniform("uAmbient"),
             _lit.Uniform("uLightColor"),     _lit.Uniform("uToLight"),
-            _lit.Uniform("uShadows"),        _lit.Uniform("uMovingShadows")};
+            _lit.Uniform("uShadows"),        _lit.Uniform("uMovingShadows"),  _lit.Uniform("uCameraPosition")};
   _shadowViewProjectionAt = _shadow.Uniform("uViewProjection");
   _shadowFirstInstanceAt = _shadow.Uniform("uFirstInstance");
   _skyAt = {_sky.Uniform("uInverseViewProjection"), _sky.Uniform("uTop"),
@@ -128,7 +128,7 @@ bool GlRenderBackend::Init() {
   glGenVertexArrays(1, &_morphVertexArray);
   glBindVertexArray(_morphVertexArray);
   _morphBuffer.Upload(nullptr, 0);
-  DescribeLitVertex();
+  DescribePositions();
 
   glGenVertexArrays(1, &_particleVertexArray);
   glBindVertexArray(_particleVertexArray);
@@ -299,6 +299,7 @@ void GlRenderBackend::DrawMeshes(const CameraView& view, const RenderList& list,
   SetUniform(_litAt.ambient, Rgb(list.settings.ambientColor));
   SetUniform(_litAt.lightColor, sun.color);
   SetUniform(_litAt.toLight, -sun.direction);
+  SetUniform(_litAt.cameraPosition, Vec3(glm::inverse(view.view)[3]));
   glUniform1i(_litAt.shadows, _shadowsDrawn ? 1 : 0);
   glUniform1i(_litAt.movingShadows, _shadowsDrawn && _movingShadowsDrawn ? 1 : 0);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -359,20 +360,18 @@ void GlRenderBackend::Draw(const DrawBatch& batch, Pass pass) {
     for (int i = batch.indexStart; i + 2 < end; i += 3) {
       const std::uint32_t ia = mesh.indices[i], ib = mesh.indices[i + 1], ic = mesh.indices[i + 2];
       if (std::max({ia, ib, ic}) >= _morphPositions.size()) continue;
-      const Vec3 &a = _morphPositions[ia], &b = _morphPositions[ib], &c = _morphPositions[ic];
-      const Vec3 n = glm::cross(b - a, c - a);
-      _morphVertices.push_back({a, n});
-      _morphVertices.push_back({b, n});
-      _morphVertices.push_back({c, n});
+      _morphVertices.push_back(_morphPositions[ia]);
+      _morphVertices.push_back(_morphPositions[ib]);
+      _morphVertices.push_back(_morphPositions[ic]);
     }
     glBindVertexArray(_morphVertexArray);
-    _morphBuffer.Upload(_morphVertices.data(), _morphVertices.size() * sizeof(LitVertex));
+    _morphBuffer.Upload(_morphVertices.data(), _morphVertices.size() * sizeof(Vec3));
     glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(_morphVertices.size()),
                           batch.instanceCount);
     CountVertices(static_cast<long long>(_morphVertices.size()) * batch.instanceCount, pass);
   } else {
     const GlMesh& gpu = _meshes.Get(*batch.mesh);
-    glBindVertexArray(pass == Pass::Shadow ? gpu.shadowVertexArray : gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
     glDrawElementsInstanced(
         GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.indexStart) * 4),

@@ -73,7 +73,7 @@ class GlRenderBackend final : public RenderBackend {
   void DrawShadowMap();  // of _drawList's casters, through _shadowViewProjection
   void Clear(const CameraView& view, const RenderList& list);
   void DrawMeshes(const CameraView& view, const RenderList& list, const Sun& sun);
-  enum class Pass { Shadow, Lit };  // the shadow map reads positions only
+  enum class Pass { Shadow, Lit };
   void Draw(const DrawBatch& batch, Pass pass);
   void CountVertices(long long count, Pass pass);
   void DrawTrails(const CameraView& view, const RenderList& list);
@@ -83,7 +83,7 @@ class GlRenderBackend final : public RenderBackend {
   // Uniform locations, looked up once.
   struct LitUniforms {
     GLint viewProjection, shadowViewProjection, firstInstance, color, emission, ambient,
-        lightColor, toLight, shadows, movingShadows;
+        lightColor, toLight, shadows, movingShadows, cameraPosition;
   };
   struct SkyUniforms {
     GLint inverseViewProjection, top, horizon, bottom;
@@ -124,7 +124,7 @@ class GlRenderBackend final : public RenderBackend {
   GLuint _emptyVertexArray = 0;  // for draws whose vertices the shader makes up
   GlStreamBuffer _morphBuffer;
   GLuint _morphVertexArray = 0;
-  std::vector<LitVertex> _morphVertices;
+  std::vector<Vec3> _morphVertices;  // a morphed batch's triangles, corners apart
   std::vector<Vec3> _morphPositions;
 
   struct ParticleInstance {

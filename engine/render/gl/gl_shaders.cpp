@@ -13,27 +13,22 @@ namespace engine::gl_shaders {
 
 const char* const kLitVertex = "#version 330 core\n" VANTARO_INSTANCE_MATRIX R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
-out vec3 vNormal;
+out vec3 vWorld;
 out vec3 vShadowPosition;
 void main() {
-  mat4 model = InstanceMatrix();
-  vec4 world = model * vec4(aPosition, 1.0);
-  // The inverse transpose up to its scale (the cofactors), which the fragment normalises away;
-  // its sign follows the determinant so mirrored scales keep normals outwards.
-  mat3 m = mat3(model);
-  mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-  vNormal = cofactors * aNormal * sign(dot(m[0], cross(m[1], m[2])));
+  vec4 world = InstanceMatrix() * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
   vShadowPosition = (uShadowViewProjection * world).xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kLitFragment = R"(#version 330 core
-in vec3 vNormal;
+in vec3 vWorld;
 in vec3 vShadowPosition;
+uniform vec3 uCameraPosition;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uAmbient;
@@ -65,7 +60,11 @@ float Sunlit() {
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
+  // Flat shading: the face's own plane, from how the position changes across the screen. Only
+  // faces turned to the camera are drawn, so the normal is the one facing it, mirrored view
+  // or not.
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
   float facing = max(dot(n, uToLight), 0.0);
   // Faces turned up see more of the sky than faces turned down: a little shape in the shade.
   vec3 ambient = uAmbient * mix(0.7, 1.1, 0.5 + 0.5 * n.y);

@@ -1,11 +1,11 @@
 #pragma once
 // Vertices equal in every byte the GPU reads become one, and the indices point at the one kept.
-// Flat-shaded meshes list each face's corners apart; a quad's two triangles still share two
-// corners, and a shadow map, which reads positions only, can share every corner of a model.
+// Flat-shaded meshes list each face's corners apart (each with its face's normal); the GPU
+// reads positions only, so every corner of a model that several faces share becomes one.
 // Under a software GL each vertex shaded is CPU time, and an indexed draw shades a repeated
 // vertex once.
 //
-//   Welded<LitVertex> lit = Weld(std::span<const LitVertex>(vertices), mesh.indices);
+//   Welded<Vec3> welded = Weld(std::span<const Vec3>(mesh.positions), mesh.indices);
 //
 // The indices keep their count and order, so submesh ranges stay valid. An index past the
 // end of the vertices (a malformed mesh) points at the first vertex.

@@ -27,10 +27,14 @@ void ExpectSameDrawing(const std::vector<Vertex>& vertices, const std::vector<st
 TEST(VertexWeldTest, ABoxSharesItsFacesCornersLitAndEveryCornerForTheShadowMap) {
   const Mesh box = MakeBox({1, 2, 3});
   ASSERT_EQ(box.positions.size(), 36u) << "each face's corners apart";
-  std::vector<LitVertex> lit;
+  struct PositionAndNormal {
+    Vec3 position, normal;
+  };
+  std::vector<PositionAndNormal> lit;
   for (std::size_t i = 0; i < box.positions.size(); ++i) lit.push_back({box.positions[i], box.normals[i]});
 
-  const Welded<LitVertex> litWelded = Weld(std::span<const LitVertex>(lit), box.indices);
+  const Welded<PositionAndNormal> litWelded =
+      Weld(std::span<const PositionAndNormal>(lit), box.indices);
   EXPECT_EQ(litWelded.vertices.size(), 24u) << "4 corners a face, normals kept apart";
   ExpectSameDrawing(lit, box.indices, litWelded);
 
