@@ -153,7 +153,11 @@ void LotCarBehaviour::FixedUpdate() {
       cart->m_Speed = _currentMovementSpeed;
     }
   } else if (Position() < _stopPositionOnPath) {
+    // Backed off behind the stop point: control resumes from rest. Resuming at the speed the
+    // car had before it backed off would lunge it past the stop point again, and again.
     movementEnabled = true;
+    _currentMovementSpeed = 0;
+    cart->m_Speed = 0;
   }
   _collidingLotCar.Reset();
 }

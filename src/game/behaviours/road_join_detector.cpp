@@ -146,13 +146,7 @@ void RoadJoinDetector::AddTheCarToTheRoad(LotCarBehaviour& car) {
   car.StartJoinRoadSequenceAndReportOnComplete(_joinYAxisRotationAmount, [joined, joinedCart, self] {
     TrafficCarBehaviour* trafficCar = joined.Get();
     if (!trafficCar) return;
-    trafficCar->SetEnabled(true);
-    if (engine::Rigidbody* body = trafficCar->selfRigidbody.Get()) {
-      body->SetIsKinematic(false);
-      body->SetUseGravity(true);
-    }
-    trafficCar->wasALotCat = true;
-    trafficCar->dolly = joinedCart;
+    trafficCar->JoinTrafficFromLot(joinedCart.Get());
     if (RoadJoinDetector* detector = self.Get()) detector->CarJoinedTheRoad.Raise(trafficCar, kJoinedCarValue);
     if (DollyCartCustom* c = joinedCart.Get()) c->m_RotationEnabled = true;
   });

@@ -36,11 +36,49 @@ void TrafficCarBehaviour::SaveBaseMaterial() {
   _baseBodyMaterial = renderer->SharedMaterial(bodyMaterialIndex);
 }
 
+// A merged car rides in physics, so that its contacts with the kinematic traffic register for
+// ramming during a combo. Nothing under the road holds a dynamic car up, though, and its cart
+// drives only x and z: with gravity, or with what a touch left in its velocity, it would sink
+// below the road while the cart drives it on, and pass under the despawner at the road's end.
+// So it rides weightless, held at the road's height, until a crash throws it.
+void TrafficCarBehaviour::JoinTrafficFromLot(DollyCartCustom* cart) {
+  SetEnabled(true);
+  wasALotCat = true;
+  dolly = cart;
+  if (engine::Rigidbody* body = selfRigidbody.Get()) {
+    body->SetIsKinematic(false);
+    body->SetUseGravity(false);
+  }
+  HoldOnRoad();
+}
+
+bool TrafficCarBehaviour::RidesInPhysics() const {
+  const DollyCartCustom* cart = dolly.Get();
+  const engine::Rigidbody* body = selfRigidbody.Get();
+  return wasALotCat && !crashed && cart && cart->Enabled() && cart->Path() && body &&
+         !body->IsKinematic();
+}
+
+void TrafficCarBehaviour::HoldOnRoad() {
+  if (!RidesInPhysics()) return;
+  engine::Rigidbody& body = *selfRigidbody.Get();
+  body.SetVelocity(engine::Vec3{0});
+  body.SetAngularVelocity(engine::Vec3{0});
+  const DollyCartCustom& cart = *dolly.Get();
+  const float roadHeight = cart.Path()->EvaluatePosition(cart.m_Position, cart.m_PositionUnits).y;
+  engine::Transform& t = transform();
+  const engine::Vec3 at = t.Position();
+  if (at.y != roadHeight) t.SetPosition({at.x, roadHeight, at.z});
+}
+
+void TrafficCarBehaviour::FixedUpdate() { HoldOnRoad(); }
+
 void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) {
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
   crashed = true;
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     body->SetIsKinematic(false);
+    body->SetUseGravity(true);  // a merged car rode weightless
     const engine::Vec3 away = transform().Position() - crashWorldPosition;
     const float distance = glm::length(away);
     const engine::Vec3 unit = distance <= 1e-5f ? engine::Vec3{0} : away / distance;

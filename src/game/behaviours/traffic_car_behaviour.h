@@ -29,6 +29,8 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
   void Initialize(engine::SplinePath* pathToFollow, float carSpeed);
   // The body paint in force becomes the one ReturnBackToOriginalBodyColor restores.
   void SaveBaseMaterial();
+  // A lot car whose merge has ended starts riding with the traffic on its own cart.
+  void JoinTrafficFromLot(DollyCartCustom* cart);
 
   // ICrashable.
   engine::Event<ICrashable*>& CrashedEvent() override { return Crashed; }
@@ -40,10 +42,17 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
 
   engine::SplinePath* Path() const { return _path.Get(); }
 
+  // A merged car on its cart: it rides in physics, but goes only where the cart takes it.
+  bool RidesInPhysics() const;
+
  protected:
+  void FixedUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  // Keeps a merged car at rest on the road, its cart the only thing that moves it.
+  void HoldOnRoad();
+
   engine::Ref<engine::SplinePath> _path;
 };
 

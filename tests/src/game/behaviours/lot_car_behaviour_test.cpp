@@ -54,6 +54,37 @@ TEST_F(LotCarTest, SpeedsStayWithinWhatTheStopWindowCanCatch) {
   EXPECT_TRUE(car->IsAtStopDistance());
 }
 
+// A car arriving at its top speed may step past its stop point and back off; it must then
+// settle, not lunge forward and back again. Where it lands depends on where it set off from.
+class FastArrivalTest : public LotCarTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FastArrivalTest, TheCarSettlesAtTheStopPointWithoutRockingToAndFro) {
+  LotCarBehaviour* car = MakeCar("Car", /*slotZ=*/GetParam(), 1);
+  MakeLot();
+  LevelData level = Level(1);
+  level.MaxMovementSpeed = LotCarBehaviour::kMaxSpeed;
+  level.MaxMoveBackSpeed = 3;
+  lot->Initialize(level, 0, LevelType::Default);
+  lot->StartCars();
+  int reversals = 0;
+  float last = Position(car);
+  float direction = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Frames(1);
+    const float moved = Position(car) - last;
+    last = Position(car);
+    if (std::abs(moved) < 1e-6f) continue;
+    if (direction != 0 && (moved > 0) != (direction > 0)) ++reversals;
+    direction = moved;
+  }
+  EXPECT_LE(reversals, 1);
+  EXPECT_TRUE(car->IsAtStopDistance());
+  EXPECT_EQ(Speed(car), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartingPoints, FastArrivalTest,
+                         ::testing::Range(0.0f, 0.2f, 0.01f));
+
 TEST_F(LotCarTest, TheBodyTakesPartInPhysicsOnlyFromTheStopWindowToTheJoinPoint) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   StartLot();

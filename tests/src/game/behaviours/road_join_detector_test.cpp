@@ -64,7 +64,8 @@ TEST_F(RoadJoinDetectorTest, AMergedCarBecomesTrafficRidingTheRoadFromItsClosest
   EXPECT_TRUE(traffic->Enabled());
   EXPECT_TRUE(traffic->wasALotCat);
   EXPECT_EQ(traffic->dolly.Get(), entity->GetComponent<DollyCartCustom>());
-  EXPECT_TRUE(traffic->selfRigidbody->UseGravity());
+  EXPECT_FALSE(traffic->selfRigidbody->IsKinematic());
+  EXPECT_FALSE(traffic->selfRigidbody->UseGravity()) << "nothing under the road holds it up";
   EXPECT_TRUE(traffic->dolly->m_RotationEnabled);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(lotLeft, 1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "src/game/behaviours/level_parts_binding.h"
 #include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/procedural_mesh.h"
+#include "src/game/behaviours/road_join_detector.h"
 #include "src/game/behaviours/traffic_car_behaviour.h"
 #include "src/game/behaviours/vantaro_level_behaviour.h"
 #include "src/game/controllers/vantaro_input_controller.h"
@@ -74,6 +76,16 @@ class ShippedLevelTest : public ::testing::Test {
     engine::Entity* ground = level.entity().Find("EnvironmentParentObject/EnvironmentObjects/Ground");
     const auto* mesh = ground ? ground->GetComponent<ProceduralMesh>() : nullptr;
     return mesh && !mesh->materials.empty() ? mesh->materials.front().name : "";
+  }
+
+  // Frames until the condition holds, at most `seconds` of game time.
+  bool RunUntilTrue(const std::function<bool()>& condition, double seconds) {
+    const double end = engine::Time::Seconds() + seconds;
+    while (!condition()) {
+      if (engine::Time::Seconds() >= end) return false;
+      runtime.Tick();
+    }
+    return true;
   }
 
   testing::ScratchPreferences prefs;
@@ -190,6 +202,49 @@ TEST_F(ShippedLevelTest, EveryKindOfLevelOfEveryLayoutPlaysWithoutAnError) {
       runtime.Tick();
     }
   }
+}
+
+// Held down, the tutorial sends out every car of its lot: each merges, rides with the traffic to
+// the end of the road and is taken off there like any traffic car, and the level is won.
+TEST_F(ShippedLevelTest, MergedCarsLeaveAtTheRoadsEndAndTheLevelIsWon) {
+  engine::Entity* input = runtime.CreateEntity("Input");
+  input->AddComponent<KelInputController>()->Initialize();
+  input->AddComponent<VantaroInputController>();
+  testing::LoggedMessages logged;
+  VantaroLevelBehaviour* level = Load("single_lot_layout", "tutorial_uniqueanddefault");
+  ASSERT_NE(level, nullptr);
+  std::vector<bool> outcomes;
+  level->Completed.Subscribe([&](bool success) { outcomes.push_back(success); });
+  const ParkingLotController* lot = level->parkingLotControllers.front().Get();
+  std::vector<engine::Ref<engine::Entity>> lotCars;
+  for (const auto& car : lot->_allCarsInTheLot) {
+    if (car.Get()->entity().ActiveSelf()) lotCars.emplace_back(&car.Get()->entity());
+  }
+  ASSERT_FALSE(lotCars.empty());
+  int merged = 0;
+  RoadJoinDetector::CarJoiningTheRoad.Subscribe(level, [&](LotCarBehaviour*) { ++merged; });
+  std::string error;
+  engine::PointerScriptPlayer pointer(
+      runtime, *engine::PointerScript::Parse(std::to_string(engine::Time::Seconds() + 0.5) + " down 540 960\n", error));
+
+  const TrafficController* road = level->trafficController.Get();
+  const auto mergedCarsOnTheRoad = [&] {
+    return std::count_if(road->CarsOnTheRoad().begin(), road->CarsOnTheRoad().end(),
+                         [](const auto& car) { return car && car->wasALotCat; });
+  };
+  ASSERT_TRUE(RunUntilTrue([&] { return !outcomes.empty(); }, 10));
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  EXPECT_EQ(merged, static_cast<int>(lotCars.size()));
+  EXPECT_EQ(level->LeftLotCarCount(), static_cast<int>(lotCars.size()));
+  EXPECT_GT(mergedCarsOnTheRoad(), 0) << "the last cars to merge are still riding";
+
+  // The road is 44 long and the merged cars ride it at the lot cars' speed, 6 or less.
+  const bool allGone = RunUntilTrue(
+      [&] { return std::none_of(lotCars.begin(), lotCars.end(), [](const auto& car) { return bool(car); }); },
+      10);
+  EXPECT_TRUE(allGone) << "a merged car drove past the road's end and stayed";
+  EXPECT_EQ(mergedCarsOnTheRoad(), 0);
+  EXPECT_TRUE(logged.Texts(engine::LogKind::Error).empty()) << logged.Texts(engine::LogKind::Error).front();
 }
 
 }  // namespace

@@ -79,9 +79,12 @@ TEST_F(TrafficCarTest, AMergedCarRamsTheTrafficAheadOfItOnlyDuringItsLotsCombo) 
     SCOPED_TRACE(c.name);
     if (c.combo) combo->Start(); else combo->End();
     TrafficCarBehaviour* rammer = RideRoad(10, 0);
-    rammer->wasALotCat = c.wasALotCar;
-    rammer->selfRigidbody->SetIsKinematic(false);  // a merged car rides in physics
-    rammer->selfRigidbody->SetUseGravity(false);
+    if (c.wasALotCar) {
+      rammer->JoinTrafficFromLot(rammer->dolly.Get());
+    } else {
+      rammer->selfRigidbody->SetIsKinematic(false);  // in physics all the same
+      rammer->selfRigidbody->SetUseGravity(false);
+    }
     TrafficCarBehaviour* other = RideRoad(10 + c.otherAhead, 0);
     Frames(2);
     EXPECT_EQ(other->HasCrashed(), c.knocked);
@@ -90,6 +93,27 @@ TEST_F(TrafficCarTest, AMergedCarRamsTheTrafficAheadOfItOnlyDuringItsLotsCombo) 
     runtime.Destroy(&other->entity());
     Frames(1);
   }
+}
+
+// A merged car rides weightless in physics: one that sank or was nudged comes back to the
+// road's height and rests there; a knock throws it and lets it fall.
+TEST_F(TrafficCarTest, AMergedCarRidesAtTheRoadsHeightUntilAKnockThrowsIt) {
+  TrafficCarBehaviour* car = RideRoad(10, 2);
+  car->JoinTrafficFromLot(car->dolly.Get());
+  Frames(1);
+  const engine::Vec3 start = car->transform().Position();
+  car->transform().SetPosition(start - engine::Vec3{0, 0.4f, 0});
+  car->selfRigidbody->SetVelocity({0, -2, 0});
+  Seconds(1);
+  EXPECT_NEAR(car->transform().Position().y, start.y, 1e-3);
+  EXPECT_NEAR(car->transform().Position().x, start.x + 2, 0.05f) << "its cart still drives it";
+
+  car->OnCrashed(car->transform().Position(), 1);
+  EXPECT_TRUE(car->selfRigidbody->UseGravity());
+  Seconds(0.3);
+  EXPECT_GT(car->transform().Position().y, start.y + 0.3) << "thrown up";
+  Seconds(2);
+  EXPECT_LT(car->transform().Position().y, start.y + 0.1) << "and fallen back to the ground";
 }
 
 TEST_F(TrafficCarTest, ADespawnerAtTheRoadsEndRemovesWhatReachesIt) {
