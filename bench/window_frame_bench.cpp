@@ -109,9 +109,15 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     // The render phase apart: from the end of the camera phase to the end of the render phase
     // (this program's hooks run after the engine's own, subscribed earlier).
     double renderStart = 0, renderSeconds = 0;
-    runtime.Hook(engine::Phase::Cameras).Subscribe([&] { renderStart = ThreadCpuSeconds(); });
-    runtime.Hook(engine::Phase::Render).Subscribe(
-        [&] { renderSeconds = ThreadCpuSeconds() - renderStart; });
+    long long renderAllocationsAtStart = 0, renderAllocations = 0;
+    runtime.Hook(engine::Phase::Cameras).Subscribe([&] {
+      renderStart = ThreadCpuSeconds();
+      renderAllocationsAtStart = AllocationCount();
+    });
+    runtime.Hook(engine::Phase::Render).Subscribe([&] {
+      renderSeconds = ThreadCpuSeconds() - renderStart;
+      renderAllocations += AllocationCount() - renderAllocationsAtStart;
+    });
 
     std::vector<double> milliseconds, renderMilliseconds;
     long long drawCalls = 0, instances = 0, vertices = 0, shadowVertices = 0, settledRedraws = 0,
@@ -143,6 +149,7 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["render_allocs_per_frame"] = static_cast<double>(renderAllocations) / frames;
     state.counters["cpu_ms_p50"] = Percentile(milliseconds, 0.5);
     state.counters["cpu_ms_p95"] = Percentile(milliseconds, 0.95);
     state.counters["cpu_ms_max"] = Percentile(milliseconds, 1.0);
