@@ -36,6 +36,7 @@ void LotDriver::Stop() {
 
 void LotDriver::Update(const engine::Runtime& runtime, const ParkingLotController& lot,
                        const std::string& inputType, engine::Vec2 touch, double now) {
+  _pace.Observe(runtime.time());
   if (inputType == "Hold") {
     PlayByHolding(runtime, lot, touch, now);
   } else {
@@ -97,7 +98,7 @@ void LotDriver::PlayByTaps(const engine::Runtime& runtime, const ParkingLotContr
     _judging.pressAt = -1;
     return;
   }
-  if (Clear(runtime, lot, kPressToMoveSeconds + AnticipatedDelay(), now)) {
+  if (Clear(runtime, lot, _pace.PressToMoveSeconds() + AnticipatedDelay(), now)) {
     _judging.pressAt = now + _judging.reactionSeconds;
   }
 }
@@ -113,7 +114,7 @@ void LotDriver::PlayByHolding(const engine::Runtime& runtime, const ParkingLotCo
   const float at = DistanceAlongExit(*car);
   if (_hand.IsDown()) {
     // Past this point letting go no longer stops it before the road.
-    const float committed = JoinDistanceOf(*car) - car->MaxMovementSpeed() * kPressToMoveSeconds;
+    const float committed = JoinDistanceOf(*car) - car->MaxMovementSpeed() * _pace.PressToMoveSeconds();
     if (at < committed && !Clear(runtime, lot, 0, now)) _hand.Release();
     return;
   }
@@ -124,7 +125,7 @@ void LotDriver::PlayByHolding(const engine::Runtime& runtime, const ParkingLotCo
     _judging.pressAt = -1;
     return;
   }
-  if (Clear(runtime, lot, kPressToMoveSeconds + AnticipatedDelay(), now)) {
+  if (Clear(runtime, lot, _pace.PressToMoveSeconds() + AnticipatedDelay(), now)) {
     _judging.pressAt = now + _judging.reactionSeconds;
   }
 }

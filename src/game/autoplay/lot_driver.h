@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "src/game/autoplay/autoplay_care.h"
 #include "src/game/autoplay/exit_route.h"
+#include "src/game/autoplay/frame_pace.h"
 #include "src/game/autoplay/gap_judge.h"
 #include "src/game/autoplay/pointer_hand.h"
 #include "src/game/autoplay/scene_view.h"
@@ -32,9 +33,6 @@ namespace vantaro::autoplay {
 
 class LotDriver {
  public:
-  // From a press to the car moving: the pointer is read the next frame, the car's next physics
-  // step then drives it.
-  static constexpr float kPressToMoveSeconds = 0.05f;
   // How much clearance a player who waited past its patience gives up per second, and the
   // clearance at which it goes whatever it sees (a way that never clears stalls nobody).
   static constexpr float kSettlingPerSecond = 0.15f;
@@ -43,8 +41,9 @@ class LotDriver {
   LotDriver(PointerHand& hand, const AutoplayCare& care, engine::Random& random)
       : _hand(hand), _care(care), _random(random) {}
 
-  // One frame: `touch` is where on the screen the finger goes, `now` the player's clock
-  // (unscaled seconds).
+  // One frame, in the input phase: `touch` is where on the screen the finger goes, `now` the
+  // player's clock (unscaled seconds). How long a press takes to move a car follows the frame
+  // times the runtime gets.
   void Update(const engine::Runtime& runtime, const ParkingLotController& lot,
               const std::string& inputType, engine::Vec2 touch, double now);
   // Lets go and forgets the car (the level ended, a screen came up).
@@ -73,6 +72,7 @@ class LotDriver {
   PointerHand& _hand;
   AutoplayCare _care;
   engine::Random& _random;
+  FramePace _pace;
   Judging _judging;
   engine::Ref<LotCarBehaviour> _sent;  // tapped out, not merging yet
   std::vector<RoadObstacle> _obstacles;

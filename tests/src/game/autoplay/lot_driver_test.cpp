@@ -103,6 +103,34 @@ TEST_P(CarefulPlayerTest, EmptiesTheLotWithoutATouch) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CarefulPlayerTest, ::testing::Values("Mix", "Tap", "Hold"));
 
+// A slow window: frames of 40 to 110 ms, each running several physics steps. The driver plays
+// in the input phase, after the pointer has been read, as the built-in player does, so a press
+// takes two frames to move a car.
+class CarefulPlayerAtUnevenFramesTest : public LotDriverTest,
+                                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CarefulPlayerAtUnevenFramesTest, EmptiesTheLotWithoutATouch) {
+  const std::string mode = GetParam();
+  StartPlay(mode);
+  PointerHand hand(runtime.GetService<engine::PointerInput>());
+  engine::Random random(7);
+  LotDriver driver(hand, CareForSkill(1), random);
+  const engine::SubscriptionId hook = runtime.Hook(engine::Phase::Input).Subscribe([&] {
+    const double now = runtime.time().unscaledTime;
+    hand.Update(now);
+    driver.Update(runtime, *lot, mode, {540, 960}, now);
+  });
+  constexpr int kFrameRates[] = {20, 9, 14, 25, 11, 16, 10};
+  int frame = 0;
+  const bool emptied = Play(
+      [&](double) { runtime.time().targetFrameRate = kFrameRates[frame++ % std::size(kFrameRates)]; },
+      120);
+  runtime.Hook(engine::Phase::Input).UnSubscribe(hook);
+  EXPECT_TRUE(emptied) << (AnyCrashed() ? "a car crashed" : "the lot was not emptied in time");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CarefulPlayerAtUnevenFramesTest, ::testing::Values("Mix", "Tap", "Hold"));
+
 TEST_F(LotDriverTest, APlayerWhoOnlyHoldsRunsIntoTheTraffic) {
   StartPlay("Mix");
   bool pressed = false;
