@@ -1,7 +1,6 @@
 #include "engine/render/gl/draw_list.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "engine/core/entity.h"

@@ -7,8 +7,9 @@
 //
 // Given the camera's clip space, renderers whose bounds lie wholly outside it are left out of
 // the camera's batches; given the shadow map's, opaque renderers wholly beside the map (seen
-// along the light) are left out of the shadow casters. Under a software GL every triangle sent
-// costs CPU time, visible or not.
+// along the light) are left out of the shadow casters, which are batched by mesh alone (depth
+// has no colour) and split into those that have stood still and those that move. Under a
+// software GL every triangle sent costs CPU time, visible or not.
 //
 // No GL here, so it is tested and measured without a display. Its vectors keep their capacity
 // from frame to frame: building the same scene again allocates nothing.

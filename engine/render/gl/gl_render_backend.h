@@ -3,14 +3,14 @@
 // framebuffer. Create it with the window's context current; it lives no longer than that
 // context.
 //
-// A view is drawn as: the sun's shadow map (opaque meshes), the clear (sky gradient, solid
+// A view is drawn as: the sun's shadow maps (opaque meshes; what stands still in a map kept
+// from frame to frame, what moves in one drawn each frame), the clear (sky gradient, solid
 // colour or depth), opaque meshes batched per material and mesh, transparent meshes back to
 // front, trails, then particles. Meshes wholly outside the view (or beside the shadow map)
-// are left out of that pass. The shadow map is drawn from position-only copies of the meshes
-// (see GlMeshCache). When every view is drawn, the UI renderer (when one is set)
-// draws the screen-space canvases over them. Lighting is one directional light (the first
-// Light, else a default sun) plus the render settings' ambient, per face: the meshes are
-// flat-shaded.
+// are left out of that pass. Every pass draws the same position-only copy of a mesh (see
+// GlMeshCache). When every view is drawn, the UI renderer (when one is set) draws the
+// screen-space canvases over them. Lighting is one directional light (the first Light, else
+// a default sun) plus the render settings' ambient, per face: the meshes are flat-shaded.
 // A mirrored camera's projection already flips the picture; the back end turns its face
 // culling round for it.
 #include <epoxy/gl.h>
@@ -110,6 +110,9 @@ class GlRenderBackend final : public RenderBackend {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     bool Create();
+    ShadowTarget() = default;
+    ShadowTarget(const ShadowTarget&) = delete;
+    ShadowTarget& operator=(const ShadowTarget&) = delete;
     ~ShadowTarget();
   };
   ShadowTarget _settledShadowMap;  // drawn again only when what it shows changed
