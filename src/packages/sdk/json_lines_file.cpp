@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -32,10 +33,12 @@ std::filesystem::path JsonLinesFile::RotatedPath(const std::filesystem::path& pa
 
 void JsonLinesFile::EndLine() {
   _collecting += '\n';
-  if (_collecting.size() >= kHandOverBytes) Flush();
+  _completeBytes = _collecting.size();
+  if (_completeBytes >= kHandOverBytes) Flush();
 }
 
 void JsonLinesFile::Flush() {
+  _collecting.resize(_completeBytes);
   if (_collecting.empty()) return;
   {
     std::lock_guard lock(_mutex);
@@ -47,6 +50,7 @@ void JsonLinesFile::Flush() {
     if (!_writer.joinable()) _writer = std::thread([this] { WriterLoop(); });
   }
   _collecting.clear();
+  _completeBytes = 0;
   _changed.notify_all();
 }
 
@@ -107,25 +111,40 @@ void JsonLinesFile::Rotate() {
   if (error) NoteProblem("cannot rotate " + _path.string() + ": " + error.message());
 }
 
-void JsonLinesFile::WriteBatch(const std::string& batch) {
-  if (!OpenFile()) return;
-  if (_fileBytes > 0 && _fileBytes + batch.size() > _maxBytes) {
-    Rotate();
+// Whole lines only: as many as the file has room for, then a new file for the rest. A single
+// line longer than the limit gets a file of its own.
+void JsonLinesFile::WriteBatch(std::string_view batch) {
+  while (!batch.empty()) {
     if (!OpenFile()) return;
+    const std::uintmax_t room = _fileBytes < _maxBytes ? _maxBytes - _fileBytes : 0;
+    std::size_t fits = 0;
+    for (std::size_t end = batch.find('\n'); end != std::string_view::npos;
+         end = batch.find('\n', end + 1)) {
+      if (end + 1 > room) break;
+      fits = end + 1;
+    }
+    if (fits == 0 && _fileBytes > 0) {
+      Rotate();
+      continue;
+    }
+    if (fits == 0) fits = std::min(batch.size(), batch.find('\n') + 1);
+    if (!WriteAll(batch.substr(0, fits))) return;
+    batch.remove_prefix(fits);
   }
-  const char* data = batch.data();
-  std::size_t left = batch.size();
-  while (left > 0) {
-    const ssize_t written = ::write(_fd, data, left);
+}
+
+bool JsonLinesFile::WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(_fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       NoteProblem(std::string("cannot write ") + _path.string() + ": " + std::strerror(errno));
-      return;
+      return false;
     }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
     _fileBytes += static_cast<std::uintmax_t>(written);
   }
+  return true;
 }
 
 }  // namespace vantaro

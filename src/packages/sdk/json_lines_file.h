@@ -32,11 +32,17 @@ class JsonLinesFile {
   JsonLinesFile(const JsonLinesFile&) = delete;
   JsonLinesFile& operator=(const JsonLinesFile&) = delete;
 
-  // The text of a new line is appended to the returned string (no newline), then EndLine.
-  std::string& BeginLine() { return _collecting; }
+  // The text of a new line is appended to the returned string (no newline), then EndLine. A
+  // line begun and never ended is dropped, never written.
+  std::string& BeginLine() {
+    _collecting.resize(_completeBytes);
+    return _collecting;
+  }
   void EndLine();
 
   void Flush();
+  // Bytes gathered and not yet handed to the writer.
+  std::size_t PendingBytes() const { return _completeBytes; }
   // Flush, then wait until the writer has written everything handed over.
   void FlushAndWait();
 
@@ -49,7 +55,8 @@ class JsonLinesFile {
 
  private:
   void WriterLoop();
-  void WriteBatch(const std::string& batch);
+  void WriteBatch(std::string_view batch);
+  bool WriteAll(std::string_view bytes);
   bool OpenFile();
   void Rotate();
   void NoteProblem(std::string problem);
@@ -57,6 +64,7 @@ class JsonLinesFile {
   const std::filesystem::path _path;
   const std::uintmax_t _maxBytes;
   std::string _collecting;  // main thread only
+  std::size_t _completeBytes = 0;  // of _collecting: the whole lines
 
   std::mutex _mutex;
   std::condition_variable _changed;

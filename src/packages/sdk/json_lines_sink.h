@@ -21,6 +21,7 @@ class JsonLinesSink {
   void Flush();
   void FlushAndWait();
 
+  std::size_t PendingBytes() const { return _file ? _file->PendingBytes() : 0; }
   // Null when the lines stay in memory.
   const JsonLinesFile* File() const { return _file.get(); }
   // The lines kept in memory (none when there is a file), oldest first, without newlines.

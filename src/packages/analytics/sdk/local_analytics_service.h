@@ -49,6 +49,8 @@ class LocalAnalyticsService final : public engine::Service {
   // Hands the gathered lines to the disk without waiting for it.
   void Flush() { _sink.Flush(); }
   void FlushAndWait() { _sink.FlushAndWait(); }
+  // Bytes of lines not yet handed to the disk.
+  std::size_t PendingBytes() const { return _sink.PendingBytes(); }
 
   const std::string& SessionId() const { return _session; }
   // A run without a data directory keeps its lines here.

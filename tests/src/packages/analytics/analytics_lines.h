@@ -11,17 +11,17 @@
 
 namespace vantaro::testing {
 
-inline std::vector<nlohmann::json> AnalyticsLines(engine::Runtime& runtime) {
-  std::vector<nlohmann::json> lines;
+inline std::vector<nlohmann::ordered_json> AnalyticsLines(engine::Runtime& runtime) {
+  std::vector<nlohmann::ordered_json> lines;
   for (const std::string& line : runtime.GetService<LocalAnalyticsService>().MemoryLines()) {
-    lines.push_back(nlohmann::json::parse(line));
+    lines.push_back(nlohmann::ordered_json::parse(line));
   }
   return lines;
 }
 
 inline std::vector<std::string> AnalyticsEventNames(engine::Runtime& runtime) {
   std::vector<std::string> names;
-  for (const nlohmann::json& line : AnalyticsLines(runtime)) names.push_back(line.at("name"));
+  for (const nlohmann::ordered_json& line : AnalyticsLines(runtime)) names.push_back(line.at("name"));
   return names;
 }
 
