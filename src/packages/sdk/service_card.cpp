@@ -65,8 +65,8 @@ Parts Build(engine::Runtime& runtime, const char* name, const std::string& title
   background->SetColor(engine::Color{0.97f, 0.97f, 0.98f, 0.98f});
   parts.card = &card->entity();
 
-  Label(runtime, *parts.card, "Title", {0, 140}, {820, 70}, title, 44, true);
-  Label(runtime, *parts.card, "Message", {0, 70}, {820, 60}, message, 34, false);
+  Label(runtime, *parts.card, "Title", {0, 128}, {820, 112}, title, 42, true)->SetWrap(true);
+  Label(runtime, *parts.card, "Message", {0, 42}, {820, 56}, message, 32, false);
   return parts;
 }
 

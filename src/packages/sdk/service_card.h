@@ -1,7 +1,7 @@
 #pragma once
 // The look the platform's own prompts share in this build (rating, notification permission):
 // a root canvas above the game's screens holding one rounded white card near the top of the
-// screen, with a title, a line of text and room for buttons.
+// screen, with a title (up to two lines), a line of text and room for buttons below them.
 #include <functional>
 #include <string>
 

@@ -21,11 +21,11 @@ RatingPopup* RatingPopup::Show(engine::Runtime& runtime,
   for (int star = 1; star <= kStarCount; ++star) {
     const float x = static_cast<float>(star - 3) * 140.0f;
     ServiceCard::AddStarButton(runtime, *parts.card, fmt::format("Star{0}", star).c_str(),
-                               {x, -40}, [self, star] {
+                               {x, -58}, [self, star] {
                                  if (self.Alive()) self->ChooseStars(star);
                                });
   }
-  ServiceCard::AddTextButton(runtime, *parts.card, "NotNow", {0, -155}, {360, 80}, "Not now",
+  ServiceCard::AddTextButton(runtime, *parts.card, "NotNow", {0, -160}, {360, 76}, "Not now",
                              [self] {
                                if (self.Alive()) self->ChooseNotNow();
                              });
