@@ -14,12 +14,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
-#include "src/game/behaviours/lot_car_behaviour.h"
-#include "src/game/behaviours/road_join_detector.h"
-#include "src/game/behaviours/traffic_car_behaviour.h"
-#include "src/game/controllers/vantaro_input_controller.h"
-#include "src/game/data/game_config.h"
-#include "src/game/environment/parking_lot_controller.h"
+#include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/lot/lot_car_behaviour.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/lot/road_join_detector.h"
+#include "src/game/lot/vantaro_input_controller.h"
 
 namespace vantaro {
 namespace {
