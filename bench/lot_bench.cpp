@@ -38,7 +38,7 @@ void BuildPlayingLot(engine::Runtime& runtime) {
   ground->transform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
   runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {{10, 20, 30}, 2};
-  runtime.CreateEntity("Input")->AddComponent<VantaroInputController>();
+  auto* input = runtime.CreateEntity("Input")->AddComponent<VantaroInputController>();
 
   engine::Entity* lotEntity = runtime.CreateEntity("Lot");
   auto* lot = lotEntity->AddComponent<ParkingLotController>();
@@ -56,7 +56,7 @@ void BuildPlayingLot(engine::Runtime& runtime) {
     const float slot = -2.5f * static_cast<float>(i);
     lot->_normalLotCarPaths.emplace_back(MakePath(runtime, {{0, 0, slot}, {0, 0, 6 + slot / 2}, {0, 0, 12}}, false));
   }
-  lot->Initialize(level, 0, LevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default, [input] { return input->ShouldMoveCars(); });
   lot->StartCars();
 
   std::vector<engine::Vec3> ring;  // a closed road well away from the lot

@@ -3,7 +3,6 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/physics/collision.h"
-#include "src/game/lot/parking_lot_controller.h"
 
 namespace vantaro {
 
@@ -90,7 +89,7 @@ void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, floa
 // Ramming during a combo: only a merged car does it, and only to traffic ahead of it.
 void TrafficCarBehaviour::OnCollisionEnter(const engine::Collision& collision) {
   if (crashed || !wasALotCat || !collision.entity) return;
-  if (!ParkingLotController::IsCurrentLotComboActive()) return;
+  if (!_lotComboActive) return;
   const engine::Vec3 toOther = collision.entity->transform().Position() - transform().Position();
   if (glm::dot(toOther, transform().Forward()) < 0) return;
   auto* other = collision.entity->GetComponent<TrafficCarBehaviour>();

@@ -1,7 +1,7 @@
 #pragma once
 // A car riding a road path at the traffic speed. It can be knocked off the road; a lot car that
 // merged into the road becomes one too, and during its lot's combo it rams the traffic ahead of
-// it off the road instead of crashing.
+// it off the road instead of crashing (its road tells it when a combo starts and ends).
 #include <string>
 
 #include "engine/core/event.h"
@@ -42,6 +42,10 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
 
   engine::SplinePath* Path() const { return _path.Get(); }
 
+  // Whether the combo of the lot the road listens to runs.
+  void SetLotComboActive(bool active) { _lotComboActive = active; }
+  bool LotComboActive() const { return _lotComboActive; }
+
   // A merged car on its cart: it rides in physics, but goes only where the cart takes it.
   bool RidesInPhysics() const;
 
@@ -54,6 +58,7 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
   void HoldOnRoad();
 
   engine::Ref<engine::SplinePath> _path;
+  bool _lotComboActive = false;
 };
 
 // A car's cart moved onto a road at the point of the road nearest to the car (a merged lot car

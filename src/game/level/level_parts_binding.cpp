@@ -21,6 +21,12 @@ namespace {
 
 void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
+// The lots' cars drive while the scene's input controller says so; without one they wait.
+bool InputLetsCarsDrive() {
+  const VantaroInputController* input = VantaroInputController::Instance();
+  return input && input->ShouldMoveCars();
+}
+
 class ParkingLotPart final : public LevelLot {
  public:
   explicit ParkingLotPart(ParkingLotController& lot) : _lot(&lot) {}
@@ -38,7 +44,7 @@ class ParkingLotPart final : public LevelLot {
   }
   void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) override {
     if (Lot()) {
-      Lot()->Initialize(levelData, lotIndex, levelType);
+      Lot()->Initialize(levelData, lotIndex, levelType, InputLetsCarsDrive);
     }
   }
   void StartCars() override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -14,7 +15,6 @@
 #include "src/game/cars/traffic_car_behaviour.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/lot/lot_remote_tuning.h"
-#include "src/game/lot/vantaro_input_controller.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
@@ -72,8 +72,9 @@ float LotCarBehaviour::ClampToMax(float requested, const char* what) const {
 
 void LotCarBehaviour::Initialize(engine::SplinePath* pathToFollow, float maxMovementSpeed,
                                  float moveBackSpeed, float stopPositionOnPathFromEnd,
-                                 float joinPositionOnPathFromEnd) {
+                                 float joinPositionOnPathFromEnd, MayDriveQuery mayDrive) {
   RememberBaseBodyMaterial();
+  _mayDrive = std::move(mayDrive);
   _path = pathToFollow;
   _baseMaxMovementSpeed = _maxMovementSpeed = ClampToMax(maxMovementSpeed, "maximum speed");
   _moveBackSpeed = ClampToMax(moveBackSpeed, "move-back speed");
@@ -143,7 +144,7 @@ void LotCarBehaviour::FixedUpdate() {
   if (_forcedToExit) {
     cart->m_Speed = _maxMovementSpeed;
   } else if (movementEnabled) {
-    const bool inputSaysMove = VantaroInputController::CarsShouldMove();
+    const bool inputSaysMove = MayDrive(_mayDrive);
     if (!inputSaysMove && InBetweenStopAndJoinDistance()) {
       // Let go inside the exit zone: back off. This ends the step with the reverse speed, the
       // same the road join detector sets, whichever of the two steps first.

@@ -17,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
 #include "src/game/cars/car_base_behaviour.h"
+#include "src/game/lot/may_drive_query.h"
 #include "src/game/lot/ray_points.h"
 #include "src/game/lot/speed_proposals.h"
 
@@ -63,8 +64,10 @@ class LotCarBehaviour final : public CarBaseBehaviour {
   bool comboModeEnabled = false;
   bool joiningTheRoad = false;
 
+  // `mayDrive` says whether the input lets the car drive on, asked every physics step.
   void Initialize(engine::SplinePath* pathToFollow, float maxMovementSpeed, float moveBackSpeed,
-                  float stopPositionOnPathFromEnd, float joinPositionOnPathFromEnd);
+                  float stopPositionOnPathFromEnd, float joinPositionOnPathFromEnd,
+                  MayDriveQuery mayDrive);
   void ChangeMaxMovementSpeed(float newValue);
   void StartCar();
   // The car leaves at full speed, whatever the input says.
@@ -136,6 +139,7 @@ class LotCarBehaviour final : public CarBaseBehaviour {
   float _roadJoinPositionOnPath = 0;
   bool _started = false;
   bool _forcedToExit = false;
+  MayDriveQuery _mayDrive;
   bool _warnedFullBuffer = false;
 };
 

@@ -59,13 +59,8 @@ ParkingLotController* ParkingLotController::CurrentLot() {
   return record ? record->lot.Get() : nullptr;
 }
 
-bool ParkingLotController::IsCurrentLotComboActive() {
-  const ParkingLotController* lot = CurrentLot();
-  const vantaro::RoadJoinDetector* detector = lot ? lot->RoadJoinDetector() : nullptr;
-  return detector && detector->ComboIsActive();
-}
-
-void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) {
+void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, LevelType levelType,
+                                      const MayDriveQuery& mayDrive) {
   const int wanted = lotIndex >= 0 && lotIndex < static_cast<int>(levelData.CarCount.size())
                          ? levelData.CarCount[static_cast<size_t>(lotIndex)]
                          : 0;
@@ -88,7 +83,7 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
     car->entity().SetActive(true);
     _carsOfThisLevel.emplace_back(car);
   }
-  if (vantaro::RoadJoinDetector* detector = RoadJoinDetector()) detector->Initialize(levelData, this, levelType);
+  if (vantaro::RoadJoinDetector* detector = RoadJoinDetector()) detector->Initialize(levelData, this, levelType, mayDrive);
 
   const auto& paths = _isReversed ? _reverseLotCarPaths : _normalLotCarPaths;
   float stopDistance = 0;
@@ -117,7 +112,8 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
                                   KelLogger::LogType::Error);
       continue;
     }
-    car->Initialize(path, levelData.MaxMovementSpeed, levelData.MaxMoveBackSpeed, stopDistance, joinDistance);
+    car->Initialize(path, levelData.MaxMovementSpeed, levelData.MaxMoveBackSpeed, stopDistance, joinDistance,
+                    mayDrive);
   }
   ChangeCarVisuals();
 }

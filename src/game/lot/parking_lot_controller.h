@@ -5,7 +5,7 @@
 // announces when it is empty, makes a waiting car honk after 10 quiet seconds, and paints its
 // cars during a combo.
 //
-//   lot->Initialize(levelData, lotIndex, levelType);  // at level initialisation
+//   lot->Initialize(levelData, lotIndex, levelType, mayDrive);  // at level initialisation
 //   lot->StartCars();                                  // when the lot becomes current
 //   lot->LotCleared.Subscribe(...);                    // the last car left
 #include <string>
@@ -26,6 +26,7 @@
 #include "src/game/data/level_data.h"
 #include "src/game/effects/shared_materials.h"
 #include "src/game/lot/lot_car_behaviour.h"
+#include "src/game/lot/may_drive_query.h"
 #include "src/game/lot/road_join_detector.h"
 #include "src/game/lot/waiting_to_join_road_detector.h"
 
@@ -59,7 +60,9 @@ class ParkingLotController : public engine::Component {
   engine::Ref<engine::SplinePath> _reversePath;
   engine::Ref<vantaro::WaitingToJoinRoadDetector> WaitingToJoinRoadDetector;
 
-  void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType);
+  // `mayDrive` goes to the lot's cars and its road join detector: whether the input lets the
+  // foremost car drive on.
+  void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType, const MayDriveQuery& mayDrive);
   // Starts the cars, listens to input and combo and starts the honk timer. Once the lot is
   // active a second call only starts the cars again.
   void StartCars();
@@ -91,8 +94,6 @@ class ParkingLotController : public engine::Component {
 
   // The lot whose cars were started last in this run (the one being played), or none.
   static ParkingLotController* CurrentLot();
-  // Whether the current lot's combo runs (merged cars ram the traffic then).
-  static bool IsCurrentLotComboActive();
 
  protected:
   void OnDestroy() override;

@@ -1,5 +1,7 @@
 #include "src/game/lot/road_join_detector.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/assets/component_registry.h"
@@ -12,7 +14,6 @@
 #include "src/game/lot/lot_car_behaviour.h"
 #include "src/game/lot/lot_remote_tuning.h"
 #include "src/game/lot/parking_lot_controller.h"
-#include "src/game/lot/vantaro_input_controller.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
@@ -39,8 +40,9 @@ RoadJoinScoreConfig ScoreConfig() {
 
 void RoadJoinDetector::Initialize(const LevelData& levelData,
                                   ParkingLotController* ownerParkingLotController,
-                                  LevelType levelType) {
+                                  LevelType levelType, MayDriveQuery mayDrive) {
   _ownerParkingLotController = ownerParkingLotController;
+  _mayDrive = std::move(mayDrive);
   _levelType = levelType;
   if (levelData.IsInitialized() && levelData.ComboFillAmountPerCarJoin >= kLeastComboFill) {
     _comboFillAmountPerCarJoin = levelData.ComboFillAmountPerCarJoin;
@@ -95,7 +97,7 @@ void RoadJoinDetector::FixedUpdate() {
   ParkingLotController* lot = OwnerLot();
   LotCarBehaviour* car = nullptr;
   if (!lot || !lot->TryGetForemostCar(car)) return;
-  if (VantaroInputController::CarsShouldMove()) {
+  if (MayDrive(_mayDrive)) {
     car->movementEnabled = true;
   } else if (car->InBetweenStopAndJoinDistance() && !car->IsForcedToExit()) {
     // A car forced out leaves whatever the input says; any other backs off.

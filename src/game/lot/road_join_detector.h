@@ -16,6 +16,7 @@
 #include "src/game/data/enumerations.h"
 #include "src/game/data/level_data.h"
 #include "src/game/lot/car_join_combo.h"
+#include "src/game/lot/may_drive_query.h"
 #include "src/game/lot/road_join_score_handler.h"
 
 namespace engine {
@@ -64,8 +65,9 @@ class RoadJoinDetector : public engine::Component {
   // their own.
   engine::MaterialPtr trafficCarMaterial;
 
+  // `mayDrive` says whether the input lets the foremost car drive on, asked every physics step.
   void Initialize(const LevelData& levelData, ParkingLotController* ownerParkingLotController,
-                  LevelType levelType);
+                  LevelType levelType, MayDriveQuery mayDrive);
 
   bool TryGetWaitingCarAtStopPoint(LotCarBehaviour*& car) const;
   // The lot's foremost car around its stop point is nearer its join point than its stop point.
@@ -106,6 +108,7 @@ class RoadJoinDetector : public engine::Component {
   float _comboFillAmountPerCarJoin = 0.235f;
   bool _changeLotCarBodyToTrafficCarBodyColorOnJoin = true;
   bool _isInitialized = false;
+  MayDriveQuery _mayDrive;
   LevelType _levelType = LevelType::Default;
   engine::Ref<ParkingLotController> _ownerParkingLotController;
   engine::Ref<ICarJoinCombo> _subscribedCombo;

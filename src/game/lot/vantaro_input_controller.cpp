@@ -19,11 +19,6 @@ void VantaroInputController::Describe(engine::FieldList<VantaroInputController>&
   fields.Add("_maxExitOrderCount", &VantaroInputController::_maxExitOrderCount);
 }
 
-bool VantaroInputController::CarsShouldMove() {
-  const VantaroInputController* controller = Instance();
-  return controller && controller->ShouldMoveCars();
-}
-
 bool VantaroInputController::ShouldMoveCars() const {
   if (!_activeSubInput) return false;
   return _activeSubInput->ShouldMoveCars() || (_comboEnabled && LotRemoteTuning::GetComboFinishesTheLevel());

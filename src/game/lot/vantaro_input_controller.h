@@ -1,8 +1,8 @@
 #pragma once
 // The one game-wide decision whether the current lot's foremost car may drive on, made by the
 // input mode the remote "input_type" names ("Tap", "Hold" or "Mix"), and kept true through a
-// combo when the remote "combo_finishes_the_level" is on. The lots and their road join
-// detectors read it every physics step and follow its change event.
+// combo when the remote "combo_finishes_the_level" is on. The lots follow its change event; the
+// level hands the lots' cars and road join detectors a query of it (MayDriveQuery).
 //
 //   VantaroInputController::Instance()->Initialize(LotRemoteTuning::GetInputType(), lot->RoadJoinDetector());
 //   ...
@@ -46,8 +46,6 @@ class VantaroInputController : public SingletonComponent<VantaroInputController>
   void DeInitialize();
 
   bool ShouldMoveCars() const;
-  // The scene's decision; false without a controller.
-  static bool CarsShouldMove();
 
   SubInputControllerBase* ActiveSubInput() const { return _activeSubInput.get(); }
   bool IsWaitingForFirstCar() const { return _waitForFirstCar.IsRunning(); }

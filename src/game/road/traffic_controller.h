@@ -80,12 +80,16 @@ class TrafficController : public engine::Component {
   void ChangeTrafficFlowSpeed(float newValue) { _trafficFlowSpeed = newValue; }
   float TrafficFlowSpeed() const { return _trafficFlowSpeed; }
 
-  // Merges of this lot's road join detector join this road, and its combo end repaints the
-  // road; the detector paints merged cars in the traffic paint.
+  // Merges of this lot's road join detector join this road, its combo's start and end are told
+  // to every car on the road, and its combo end repaints the road; the detector paints merged
+  // cars in the traffic paint.
   void UpdateLotData(ParkingLotController* newParkingLotToListen);
   // A merged lot car joins the traffic where the road passes nearest to it.
   void OnCarJoinedTheRoad(TrafficCarBehaviour* car, int);
-  // 0.1 s later every car on the road gets its own paint back.
+  // Every car on the road learns the combo runs.
+  void OnComboStarted(const std::vector<engine::Color>&);
+  // Every car on the road learns the combo is over; 0.1 s later every car on the road gets its
+  // own paint back.
   void OnComboEnded();
 
   // Every car on the road gets the player's car model in the traffic paint.
@@ -142,6 +146,7 @@ class TrafficController : public engine::Component {
   void ChangeCarVisual(TrafficCarBehaviour& car);
   void RefreshSelectedCarVisual();
   engine::Routine ReturnBodyColorsAfterCombo();
+  void TellCarsTheLotCombo(bool active);
 
   std::vector<engine::Ref<TrafficCarBehaviour>> carsOnTheRoad;
   std::string _spawnSequenceText;
@@ -150,6 +155,7 @@ class TrafficController : public engine::Component {
   engine::MaterialPtr _trafficCarMaterial;
   engine::Ref<ParkingLotController> _currentlyActiveLot;
   engine::Ref<RoadJoinDetector> _listenedDetector;
+  bool _lotComboActive = false;  // the listened lot's combo runs
   engine::RoutineHandle _carSpawningRoutine;
   engine::Vec3 _carDimensions{0, 0, 0};
   bool _canSpawnKey = false;

@@ -73,6 +73,7 @@ void TrafficController::ToggleCarKnowledge(TrafficCarBehaviour* car, bool isAdde
   const bool known = found != carsOnTheRoad.end();
   if (isAdded && !known) {
     car->Despawned.Subscribe(this, &TrafficController::OnCarDespawned);
+    car->SetLotComboActive(_lotComboActive);
     if (addToListFromEnd) carsOnTheRoad.emplace_back(car);
     else carsOnTheRoad.emplace(carsOnTheRoad.begin(), car);
   } else if (!isAdded && known) {
@@ -107,14 +108,17 @@ void TrafficController::ChangeCarVisualsOnTheRoad() {
 void TrafficController::UpdateLotData(ParkingLotController* newParkingLotToListen) {
   if (RoadJoinDetector* old = _listenedDetector.Get()) {
     old->CarJoinedTheRoad.UnSubscribe(this, &TrafficController::OnCarJoinedTheRoad);
+    old->ComboStarted.UnSubscribe(this, &TrafficController::OnComboStarted);
     old->ComboEnded.UnSubscribe(this, &TrafficController::OnComboEnded);
   }
   _currentlyActiveLot = newParkingLotToListen;
   RoadJoinDetector* detector =
       newParkingLotToListen ? newParkingLotToListen->RoadJoinDetector() : nullptr;
   _listenedDetector = detector;
+  TellCarsTheLotCombo(detector && detector->ComboIsActive());
   if (!detector) return;
   detector->CarJoinedTheRoad.Subscribe(this, &TrafficController::OnCarJoinedTheRoad);
+  detector->ComboStarted.Subscribe(this, &TrafficController::OnComboStarted);
   detector->ComboEnded.Subscribe(this, &TrafficController::OnComboEnded);
   detector->trafficCarMaterial = _trafficCarMaterial;
 }
@@ -125,7 +129,19 @@ void TrafficController::OnCarJoinedTheRoad(TrafficCarBehaviour* car, int) {
   MoveOntoRoad(*car, *trafficPath.Get());
 }
 
-void TrafficController::OnComboEnded() { StartCoroutine(ReturnBodyColorsAfterCombo()); }
+void TrafficController::TellCarsTheLotCombo(bool active) {
+  _lotComboActive = active;
+  for (const auto& ref : carsOnTheRoad) {
+    if (TrafficCarBehaviour* car = ref.Get()) car->SetLotComboActive(active);
+  }
+}
+
+void TrafficController::OnComboStarted(const std::vector<engine::Color>&) { TellCarsTheLotCombo(true); }
+
+void TrafficController::OnComboEnded() {
+  TellCarsTheLotCombo(false);
+  StartCoroutine(ReturnBodyColorsAfterCombo());
+}
 
 engine::Routine TrafficController::ReturnBodyColorsAfterCombo() {
   co_await engine::WaitForSeconds{kComboEndRepaintDelay};

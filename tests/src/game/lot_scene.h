@@ -123,7 +123,7 @@ class LotScene : public GameScene {
   // A lot of the cars made so far, initialised for them all and started.
   ParkingLotController* StartLot(LevelType type = LevelType::Default) {
     MakeLot();
-    lot->Initialize(Level(static_cast<int>(cars.size())), 0, type);
+    lot->Initialize(Level(static_cast<int>(cars.size())), 0, type, MayDriveByInput());
     lot->StartCars();
     return lot;
   }
@@ -135,6 +135,11 @@ class LotScene : public GameScene {
     pointerController->Initialize();
     input = e->AddComponent<VantaroInputController>();
     input->Initialize(mode, detector);
+  }
+
+  // The lot's cars drive while the scene's input controller (made by MakeInput) says so.
+  MayDriveQuery MayDriveByInput() {
+    return [this] { return input && input->ShouldMoveCars(); };
   }
 
   void Press() { runtime.GetService<engine::PointerInput>().SetPointer(true, {540, 960}); }

@@ -73,12 +73,10 @@ TEST_F(TrafficCarTest, AMergedCarRamsTheTrafficAheadOfItOnlyDuringItsLotsCombo) 
       {"ahead without combo", true, false, 1.2f, false},
       {"a car that never was a lot car", false, true, 1.2f, false},
   };
-  MakeCar("LotCar", 0, 1);
-  StartLot();  // the current lot, whose combo counts
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.combo) combo->Start(); else combo->End();
     TrafficCarBehaviour* rammer = RideRoad(10, 0);
+    rammer->SetLotComboActive(c.combo);  // as its road tells it
     if (c.wasALotCar) {
       rammer->JoinTrafficFromLot(rammer->dolly.Get());
     } else {

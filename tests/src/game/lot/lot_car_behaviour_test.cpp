@@ -43,7 +43,7 @@ TEST_F(LotCarTest, SpeedsStayWithinWhatTheStopWindowCanCatch) {
   MakeLot();
   LevelData level = Level(1);
   level.MaxMovementSpeed = 10;
-  lot->Initialize(level, 0, LevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default, MayDriveByInput());
   EXPECT_FLOAT_EQ(car->MaxMovementSpeed(), LotCarBehaviour::kMaxSpeed);
   EXPECT_EQ(log.Count("above the lot car limit"), 1);
   car->ToggleCombo(true, nullptr);  // x 1.1 would pass it
@@ -64,7 +64,7 @@ TEST_P(FastArrivalTest, TheCarSettlesAtTheStopPointWithoutRockingToAndFro) {
   LevelData level = Level(1);
   level.MaxMovementSpeed = LotCarBehaviour::kMaxSpeed;
   level.MaxMoveBackSpeed = 3;
-  lot->Initialize(level, 0, LevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default, MayDriveByInput());
   lot->StartCars();
   int reversals = 0;
   float last = Position(car);

@@ -46,7 +46,7 @@ class ParkingLotTest : public LotScene {
 TEST_F(ParkingLotTest, OnlyTheCarsTheLevelAsksForTakePartWithTheirOwnPaths) {
   MakeParkedCars(6);
   MakeLot();
-  lot->Initialize(Level(3), 0, LevelType::Default);
+  lot->Initialize(Level(3), 0, LevelType::Default, MayDriveByInput());
   EXPECT_EQ(lot->CarCountOfLot(), 6);
   EXPECT_EQ(lot->CarCountInLot(), 3);
   for (int i = 0; i < 6; ++i) {
@@ -69,7 +69,7 @@ TEST_F(ParkingLotTest, LaterLotsGetLowerCameraPriorities) {
   level.CarCount = {1, 1, 1};
   level.SetStopDistanceBackwards({4, 4, 4});
   level.SetRoadJoinDistanceBackwards({2, 2, 2});
-  lot->Initialize(level, 2, LevelType::Default);
+  lot->Initialize(level, 2, LevelType::Default, MayDriveByInput());
   EXPECT_EQ(camera->Priority(), -2);
 }
 
@@ -98,7 +98,7 @@ TEST_P(LotRoadKindTest, TheLevelsKindOfRoadChoosesTheDistancesAndPaths) {
   level.SetStopDistanceBackwardsBicycleReverse({7});
   level.SetRoadJoinDistanceBackwards({2});
   level.SetRoadJoinDistanceBackwardsReverse({3});
-  lot->Initialize(level, 0, LevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default, MayDriveByInput());
   engine::SplinePath* expectedPath = c.reverse ? reversePath : paths[0];
   EXPECT_EQ(car->ExitPath(), expectedPath);
   EXPECT_NEAR(car->StopPositionOnPath(), expectedPath->PathLength() - c.stop, 1e-4);
@@ -178,7 +178,7 @@ TEST_F(ParkingLotTest, AComboPaintsTheCarsAndCyclesTheColoursUntilItEnds) {
   MakeParkedCars(2);
   MakeLot();
   lot->comboMaterial = {"Combo", {1, 1, 1, 1}};
-  lot->Initialize(Level(2), 0, LevelType::Default);
+  lot->Initialize(Level(2), 0, LevelType::Default, MayDriveByInput());
   lot->StartCars();
   const engine::MaterialPtr paint = cars[0]->GetBodyMaterial();
   const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
@@ -261,7 +261,7 @@ TEST_F(ParkingLotTest, CarsShowTheSelectedCarsVisualUpToTheFirstChallengeCar) {
   MakeParkedCars(3);
   cars[1]->isChallengeCar = true;
   MakeLot();
-  lot->Initialize(Level(3), 0, LevelType::Default);
+  lot->Initialize(Level(3), 0, LevelType::Default, MayDriveByInput());
   Frames(1);
   auto modelOf = [](LotCarBehaviour* car) { return car->MeshParent->Child(0)->Name(); };
   EXPECT_EQ(modelOf(cars[0]), "BoxyVan_01(Clone)");

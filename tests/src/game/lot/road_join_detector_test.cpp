@@ -90,7 +90,7 @@ TEST_F(RoadJoinDetectorTest, AMergingCarTakesTheTrafficPaintAndSavesIt) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   MakeLot();
   detector->trafficCarMaterial = trafficPaint;
-  lot->Initialize(Level(1), 0, LevelType::Default);
+  lot->Initialize(Level(1), 0, LevelType::Default, MayDriveByInput());
   lot->StartCars();
   engine::MaterialPtr ownPaint = car->GetBodyMaterial();
   MakeInput("Hold");
@@ -133,7 +133,7 @@ TEST_F(RoadJoinDetectorTest, TheIndicatorRingsGrowUnderTheMergingCarThenGo) {
   RoadJoinDebugSettings settings = detector->GetDebugSettings();
   settings.joinIndicatorEnabled = true;
   detector->SetDebugSettings(settings);
-  lot->Initialize(Level(1), 0, LevelType::Default);
+  lot->Initialize(Level(1), 0, LevelType::Default, MayDriveByInput());
   lot->StartCars();
   MakeInput("Hold");
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
@@ -161,7 +161,7 @@ TEST_F(RoadJoinDetectorTest, EnterRoadCombosEarnTheLevelsFillPerMerge) {
   MakeLot();
   LevelData level = Level(1);
   level.ComboFillAmountPerCarJoin = 0.3f;
-  lot->Initialize(level, 0, LevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default, MayDriveByInput());
   lot->StartCars();
   EXPECT_EQ(combo->initializedWith, ComboType::EnterRoad);
   MakeInput("Hold");

@@ -76,7 +76,7 @@ TEST_F(RoadJoinScoreTest, OnlyAWonLevelHandsTheTotalToTheLeaderboard) {
   testing::LogCapture log;
   runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {{50}, 2};
   auto* detector = runtime.CreateEntity("Exit")->AddComponent<RoadJoinDetector>();
-  detector->Initialize(LevelData{}, nullptr, LevelType::Default);
+  detector->Initialize(LevelData{}, nullptr, LevelType::Default, {});
   MergeAt(*detector->ScoreHandler(), {0.5, 1, 1.5});
   detector->OnLevelEnded(false);
   EXPECT_EQ(log.Count("for the leaderboard"), 0);

@@ -42,18 +42,18 @@ TEST_F(VantaroInputControllerTest, NoModeAndNoMovingUntilTheFirstCarStandsAtTheS
   Frames(5);
   EXPECT_FALSE(ModeActive());
   EXPECT_TRUE(input->IsWaitingForFirstCar());
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
   ASSERT_TRUE(RunUntil([&] { return car->IsAtStopDistance(); }, 5));
   Frames(1);
   EXPECT_TRUE(ModeActive());
   EXPECT_FALSE(input->IsWaitingForFirstCar());
   // The press began before the mode: only the next one counts.
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
   Release();
   Frames(1);
   Press();
   Frames(1);
-  EXPECT_TRUE(VantaroInputController::CarsShouldMove());
+  EXPECT_TRUE(input->ShouldMoveCars());
   EXPECT_EQ(announced.back(), true);
 }
 
@@ -93,7 +93,7 @@ TEST_F(VantaroInputControllerTest, DeinitialisingAModeStopsTheCars) {
   Frames(1);
   input->DeInitialize();
   EXPECT_FALSE(ModeActive());
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
   EXPECT_EQ(announced, (std::vector<bool>{true, false}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(VantaroInputControllerTest, TapModeSendsOutAsManyCarsAsItQueued) {
   Tap();
   Seconds(8);
   EXPECT_EQ(left, 2);
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
   EXPECT_TRUE(cars[2]->IsAtStopDistance());
 }
 
@@ -139,7 +139,7 @@ TEST_F(VantaroInputControllerTest, MixSendsTheWaitingCarOutEvenWhenAHoldEndsAtOn
   Release();
   Frames(1);
   EXPECT_TRUE(car->IsForcedToExit());
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
   Seconds(2);
   EXPECT_EQ(left, 1);
 }
@@ -156,12 +156,12 @@ TEST_F(VantaroInputControllerTest, AComboThatFinishesTheLevelMovesCarsWithoutATo
   announced.clear();
   combo->Start();
   EXPECT_EQ(announced, std::vector<bool>{true});
-  EXPECT_TRUE(VantaroInputController::CarsShouldMove());
+  EXPECT_TRUE(input->ShouldMoveCars());
   Seconds(6);
   EXPECT_EQ(left, 2);
   combo->End();
   EXPECT_EQ(announced.back(), false);
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
 }
 
 TEST_F(VantaroInputControllerTest, AnOrdinaryComboLeavesTheDecisionToTheInput) {
@@ -174,7 +174,7 @@ TEST_F(VantaroInputControllerTest, AnOrdinaryComboLeavesTheDecisionToTheInput) {
   combo->Start();
   EXPECT_TRUE(input->ComboEnabled());
   EXPECT_EQ(announced, std::vector<bool>{false});  // announced, but no change without a touch
-  EXPECT_FALSE(VantaroInputController::CarsShouldMove());
+  EXPECT_FALSE(input->ShouldMoveCars());
 }
 
 }  // namespace

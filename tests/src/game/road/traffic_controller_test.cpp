@@ -281,6 +281,40 @@ TEST_F(TrafficRoadTest, AMergedLotCarJoinsWhereTheRoadPassesNearestAndLeavesAtIt
   EXPECT_TRUE(road->CarsOnTheRoad().empty());
 }
 
+// The road tells its cars when the listened lot's combo starts and ends (merged cars ram the
+// traffic only then); a car joining during a combo learns it at once.
+TEST_F(TrafficRoadTest, TheListenedLotsComboIsToldToEveryCarOnTheRoad) {
+  level.SpawnSequenceText = "0";
+  Start();
+  engine::Entity* lotEntity = runtime.CreateEntity("Lot");
+  auto* lot = lotEntity->AddComponent<ParkingLotController>();
+  auto* detector = lotEntity->AddComponent<RoadJoinDetector>();
+  lot->roadJoinDetector = detector;
+  road->UpdateLotData(lot);
+  auto merge = [&](const std::string& name) {
+    auto* car = runtime.CreateEntity(name)->AddComponent<TrafficCarBehaviour>();
+    car->dolly = car->entity().AddComponent<DollyCartCustom>();
+    detector->CarJoinedTheRoad.Raise(car, 10);
+    return car;
+  };
+  TrafficCarBehaviour* before = merge("Before");
+  EXPECT_FALSE(before->LotComboActive());
+
+  detector->ComboStarted.Raise({});
+  TrafficCarBehaviour* during = merge("During");
+  EXPECT_TRUE(before->LotComboActive());
+  EXPECT_TRUE(during->LotComboActive());
+
+  detector->ComboEnded.Raise();
+  EXPECT_FALSE(before->LotComboActive());
+  EXPECT_FALSE(during->LotComboActive());
+
+  // A lot the road no longer follows tells them nothing.
+  road->UpdateLotData(nullptr);
+  detector->ComboStarted.Raise({});
+  EXPECT_FALSE(before->LotComboActive());
+}
+
 TEST_F(TrafficRoadTest, TheRemoteDistributionTypeChoosesWhereTheGapsComeFrom) {
   GameConfig* config = GameConfig::Instance();
   config->_emptySpaceDistributions = {EmptySpaceDistribution({{1, 0}}),
