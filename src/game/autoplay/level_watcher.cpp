@@ -8,15 +8,16 @@
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/lot/road_join_detector.h"
 #include "src/game/lot/road_join_score_handler.h"
-#include "src/game/progression/vantaro_game_manager.h"
+#include "src/game/player/player_record.h"
+#include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
 
 namespace vantaro::autoplay {
 namespace {
 
 int CoinsHeld() {
-  const VantaroGameManager* manager = VantaroGameManager::Instance();
-  return manager && manager->vantaroPlayerData ? manager->vantaroPlayerData->MoneyAmount() : 0;
+  const VantaroPlayerData* player = PlayerRecord::Current();
+  return player ? player->MoneyAmount() : 0;
 }
 
 // The template the catalog gives a layout; empty when it has none.

@@ -19,7 +19,6 @@
 namespace vantaro {
 
 class DollyCartCustom;
-class VantaroPlayerData;
 class VantaroLevelBehaviour;
 
 // One parking lot, played in its turn.
@@ -123,8 +122,6 @@ struct LevelParts {
   std::shared_ptr<LevelChallengeGoal> challengeGoal;
   std::shared_ptr<LevelScreens> screens;
   std::shared_ptr<LevelServices> services;
-  // The progress record (the game manager's when empty).
-  std::function<VantaroPlayerData*()> playerData;
   // Whether a cart rides at the level's speed: everything on the roads, not the cyclists (they
   // keep their lane's speed) nor the lot cars (their lot sets theirs). Every cart when empty.
   std::function<bool(const DollyCartCustom&)> ridesAtLevelSpeed;

@@ -23,8 +23,8 @@
 #include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_remote_values.h"
 #include "src/game/lot/parking_lot_controller.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
-#include "src/game/progression/vantaro_game_manager.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/game/road/bicycle_traffic_controller.h"
 #include "src/game/road/traffic_controller.h"
@@ -91,12 +91,6 @@ void VantaroLevelBehaviour::Describe(engine::FieldList<VantaroLevelBehaviour>& f
 void VantaroLevelBehaviour::SetParts(LevelParts parts) {
   _parts = std::move(parts);
   _partsGiven = true;
-}
-
-VantaroPlayerData* VantaroLevelBehaviour::PlayerData() const {
-  if (_parts.playerData) return _parts.playerData();
-  const VantaroGameManager* manager = VantaroGameManager::Instance();
-  return manager ? manager->vantaroPlayerData.get() : nullptr;
 }
 
 // Initialisation.
@@ -177,7 +171,7 @@ void VantaroLevelBehaviour::ApplyReverseLevel() {
 }
 
 void VantaroLevelBehaviour::ApplyTheme() {
-  VantaroPlayerData* playerData = PlayerData();
+  VantaroPlayerData* playerData = PlayerRecord::Current();
   const VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance();
   if (!playerData || !unlockables) {
     LogBasic("Level theme skipped: no progress record or unlockables controller");
@@ -197,7 +191,7 @@ void VantaroLevelBehaviour::ApplyPreferences() {
   engine::Entity* parent = entity().Find(EnvironmentParentName);
   engine::Entity* old = parent ? parent->Find(EnvironmentObjectsName) : nullptr;
   if (!old) return;  // the template keeps its own scenery
-  const VantaroPlayerData* playerData = PlayerData();
+  const VantaroPlayerData* playerData = PlayerRecord::Current();
   const VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance();
   if (!playerData || !unlockables) return;
   std::string templateName;
@@ -440,7 +434,7 @@ engine::Routine VantaroLevelBehaviour::CountdownTimer() {
 void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& completionReason) {
   if (_levelEnded) return;
   _levelEnded = true;
-  VantaroPlayerData* playerData = PlayerData();
+  VantaroPlayerData* playerData = PlayerRecord::Current();
   if (playerData) playerData->PlayerHasWonLatestLevel = isSuccess;
   if (_parts.input) _parts.input->DeInitialize();
   StopCountdown();
@@ -504,7 +498,7 @@ void VantaroLevelBehaviour::PlaySlowMotion(bool isSuccess, int earnedCoins) {
 void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
   if (_parts.services) _parts.services->TryShowInterstitial(LevelNumber(), isSuccess);
   if (_parts.screens) _parts.screens->CloseCurrentPanel();
-  const VantaroPlayerData* playerData = PlayerData();
+  const VantaroPlayerData* playerData = PlayerRecord::Current();
   const GameConfig* config = GameConfig::Instance();
   const bool chestDue = playerData && config &&
                         playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
@@ -519,7 +513,7 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
 
 void VantaroLevelBehaviour::OpenEndScreen(bool isSuccess, int earnedCoins) {
   if (isSuccess) {
-    if (VantaroPlayerData* playerData = PlayerData()) playerData->AddCarUnlockProgress(1);
+    if (VantaroPlayerData* playerData = PlayerRecord::Current()) playerData->AddCarUnlockProgress(1);
   }
   LevelEndScreen screen = LevelEndScreen::GameOver;
   int coins = earnedCoins;

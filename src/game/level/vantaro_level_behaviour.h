@@ -144,7 +144,6 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
   void PlaySlowMotion(bool isSuccess, int earnedCoins);
   void AfterSlowMotion(bool isSuccess, int earnedCoins);
   void OpenEndScreen(bool isSuccess, int earnedCoins);
-  VantaroPlayerData* PlayerData() const;
 
   bool _shouldFlipCam = false;
   vantaro::LevelData _levelData;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "src/game/player/economy.h"
 #include "src/logger/kel_logger.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/comma_separated_list.h"
@@ -63,10 +64,6 @@ VantaroPlayerData::VantaroPlayerData(std::vector<std::string> themeCatalogKeys,
 
 // Money.
 
-void VantaroPlayerData::ChangeMoneyAmount(int changeAmount) {
-  SetMoneyAmount(SaturatingAdd(_moneyAmount, changeAmount));
-}
-
 void VantaroPlayerData::SetMoneyAmount(int newMoney) {
   _moneyAmount = newMoney;
   Prefs::SetIntPlayerPref(MoneyPlayerPrefKey, _moneyAmount);
@@ -79,10 +76,6 @@ int VantaroPlayerData::GetMoneyAmount() const {
 
 // Keys.
 
-void VantaroPlayerData::AddKeyCount(int amount) { AddToStoredInt(KeyCountKey, amount); }
-void VantaroPlayerData::RemoveKeyCount(int amount) {
-  AddToStoredInt(KeyCountKey, -static_cast<long long>(amount));
-}
 void VantaroPlayerData::SetKeyCount(int count) { Prefs::SetIntPlayerPref(KeyCountKey, count); }
 int VantaroPlayerData::GetKeyCount() const { return StoredInt(KeyCountKey); }
 
@@ -173,7 +166,7 @@ std::string VantaroPlayerData::UnlockCarInProgressAndSwitchToNext() {
   if (!TryGetCarInProgressName(current)) return {};
   const std::string next = NextCandidateAfter(CarProgressCandidates(), current);
   ClearCarUnlockProgress();
-  if (!IsCarUnlocked(current)) AddNewUnlockedCar(current);
+  Economy(*this).UnlockCar(current, EconomyReason::CarProgress);
   Prefs::SetStringPlayerPref(CarInProgressKey, next.empty() ? std::string(AllCarsDoneValue) : next);
   return current;
 }

@@ -63,21 +63,13 @@ class VantaroPlayerData {
   const std::vector<std::string>& NotOpenedThemes() const { return _notOpenedThemes; }
   const std::vector<std::string>& UnlockedCarNames() const { return _unlockedCarNames; }
 
-  // Money. Sums saturate at the int range; no lower bound (callers check a spend first).
+  // Money and keys; they change only through the Economy (economy.h).
   int MoneyAmount() const { return _moneyAmount; }
-  void ChangeMoneyAmount(int changeAmount);
-  void SetMoneyAmount(int newMoney);
   int GetMoneyAmount() const;  // the stored value
-
-  // Keys; sums saturate, no lower bound.
-  void AddKeyCount(int amount);
-  void RemoveKeyCount(int amount);
-  void SetKeyCount(int count);
   int GetKeyCount() const;
 
-  // Cars.
+  // Cars; a car is given only through the Economy.
   bool IsCarUnlocked(std::string_view carName) const;
-  void AddNewUnlockedCar(const std::string& carName);  // no duplicate check
   void SetInitialUnlockedCarIfFirstOpen(const std::string& carName);
   std::string GetNameOfSelectedLotCar() const;
   void SetNameOfSelectedLotCar(const std::string& carName);
@@ -123,6 +115,12 @@ class VantaroPlayerData {
   int GetLeftCarCountOfLastLevel() const;
 
  private:
+  friend class Economy;
+  // Stored at once; a money change raises MoneyAmountChanged.
+  void SetMoneyAmount(int newMoney);
+  void SetKeyCount(int count);
+  void AddNewUnlockedCar(const std::string& carName);  // no duplicate check
+
   // The names of the progress order not owned yet, in that order.
   std::vector<std::string> CarProgressCandidates() const;
   // The candidate after current, wrapping; none when no candidate other than current is left.

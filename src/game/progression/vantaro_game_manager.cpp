@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "src/game/catalogs/game_config.h"
 #include "src/game/feedback/sound_controller.h"
+#include "src/game/player/player_record.h"
 #include "src/game/progression/level_sequence.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
@@ -91,7 +92,8 @@ void VantaroGameManager::MakePlayerData() {
     return order;
   };
   vantaroPlayerData =
-      std::make_unique<VantaroPlayerData>(std::move(themeKeys), std::move(carProgressOrder));
+      std::make_shared<VantaroPlayerData>(std::move(themeKeys), std::move(carProgressOrder));
+  PlayerRecord::HandOver(runtime(), vantaroPlayerData);
 }
 
 void VantaroGameManager::OpenLoadingPanel() {

@@ -6,7 +6,7 @@
 // again after a failure). Remote tuning is applied to the designer data whenever it changes.
 //
 //   VantaroGameManager::Instance()->CurrentLevel();        // the running level, or null
-//   VantaroGameManager::Instance()->vantaroPlayerData->MoneyAmount();
+//   PlayerRecord::Current()->MoneyAmount();                 // the record it made (player_record.h)
 //
 // Everything starts in Awake, so the game scene (Templates/Game) wakes the manager after the
 // controllers it reaches then: level cycle, remote tuning, mediator, content, unlockables, UI.
@@ -51,8 +51,9 @@ class VantaroGameManager : public SingletonComponent<VantaroGameManager> {
   // The start-up progress from the mediator, a fraction from 0 to 1.
   engine::Event<float> InitializationPercentage;
 
-  // Made at the manager's creation.
-  std::unique_ptr<VantaroPlayerData> vantaroPlayerData;
+  // Made at the manager's creation and handed over to PlayerRecord, through which everyone
+  // else reaches it; it lives as long as the manager.
+  std::shared_ptr<VantaroPlayerData> vantaroPlayerData;
 
   // The running level; none before the first level and between disposal and the next load.
   KelLevelBehaviourBase* CurrentLevel() const { return _currentLevel.Get(); }

@@ -5,7 +5,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/game/progression/vantaro_game_manager.h"
+#include "src/game/player/player_record.h"
+#include "src/game/player/vantaro_player_data.h"
 #include "src/utils/integer_extensions.h"
 
 namespace vantaro {
@@ -18,20 +19,20 @@ void CoinContainerElement::Describe(engine::FieldList<CoinContainerElement>& fie
 }
 
 void CoinContainerElement::OnEnable() {
-  VantaroGameManager* manager = VantaroGameManager::Instance();
-  if (!manager || !manager->vantaroPlayerData) return;
-  _manager = manager;
-  ShowAmount(manager->vantaroPlayerData->MoneyAmount());
-  _subscription = manager->vantaroPlayerData->MoneyAmountChanged.Subscribe(
+  const std::shared_ptr<VantaroPlayerData> player = PlayerRecord::Held().lock();
+  if (!player) return;
+  _player = player;
+  ShowAmount(player->MoneyAmount());
+  _subscription = player->MoneyAmountChanged.Subscribe(
       this, [this](int value) { OnMoneyAmountChanged(value); });
 }
 
 void CoinContainerElement::OnDisable() {
-  // The record lives and dies with the game manager; its event is gone with it.
-  if (VantaroGameManager* manager = _manager.Get(); manager && manager->vantaroPlayerData) {
-    manager->vantaroPlayerData->MoneyAmountChanged.UnSubscribe(_subscription);
+  // A record gone with its owner took its event along.
+  if (const std::shared_ptr<VantaroPlayerData> player = _player.lock()) {
+    player->MoneyAmountChanged.UnSubscribe(_subscription);
   }
-  _manager.Reset();
+  _player.reset();
   _count.Kill();
   StopPulse();
 }

@@ -2,6 +2,8 @@
 // The player's coin balance with its coin icon, on every screen that shows coins. A change
 // counts up (or down) to the new balance over 0.3 s while the icon throbs; big balances are
 // abbreviated ("12.5 K").
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -17,7 +19,7 @@ class FieldList;
 
 namespace vantaro {
 
-class VantaroGameManager;
+class VantaroPlayerData;
 
 class CoinContainerElement : public engine::Component {
  public:
@@ -48,7 +50,7 @@ class CoinContainerElement : public engine::Component {
   engine::Tween _count;
   engine::Tween _pulse;
   engine::Vec3 _iconRestScale{1, 1, 1};
-  engine::Ref<VantaroGameManager> _manager;  // owns the record whose event we follow
+  std::weak_ptr<VantaroPlayerData> _player;  // the record whose event we follow
   engine::SubscriptionId _subscription = 0;
 };
 

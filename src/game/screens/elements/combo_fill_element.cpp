@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
-#include "src/game/screens/elements/screen_context.h"
 
 namespace vantaro {
 
@@ -92,7 +92,7 @@ bool ComboFillElement::TryGetNextEmptySmallButtonPosition(engine::RectTransform*
 }
 
 int ComboFillElement::StoredComboProgress() const {
-  const VantaroPlayerData* player = ScreenContext::PlayerData();
+  const VantaroPlayerData* player = PlayerRecord::Current();
   return player ? player->GetComboProgress() : 0;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
-#include "src/game/screens/elements/screen_context.h"
 #include "src/game/screens/elements/widget_tweens.h"
 
 namespace vantaro {
@@ -24,7 +24,7 @@ void KeyDisplayElement::Describe(engine::FieldList<KeyDisplayElement>& fields) {
 }
 
 int KeyDisplayElement::OwnedKeyCount() const {
-  const VantaroPlayerData* player = ScreenContext::PlayerData();
+  const VantaroPlayerData* player = PlayerRecord::Current();
   return player ? player->GetKeyCount() : 0;
 }
 

@@ -13,8 +13,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/player/economy.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
-#include "src/game/screens/elements/screen_context.h"
 #include "src/game/screens/elements/widget_tweens.h"
 #include "src/logger/kel_logger.h"
 
@@ -96,7 +97,7 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
     _sequence.AppendInterval(CarsFlySeconds);
   }
 
-  VantaroPlayerData* player = ScreenContext::PlayerData();
+  VantaroPlayerData* player = PlayerRecord::Current();
   GameConfig* config = GameConfig::Instance();
   if (player && config && _leftCarCountLastLevel > 0) {
     LeftCarProgressItem data = config->GetLeftCarProgressDataAt(player->GetLeftCarProgressVersion());
@@ -126,7 +127,7 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
       player->ResetLeftCarProgressCountOfThisVersion();
       player->IncreaseLeftCarProgressVersion();
       player->IncreaseLeftCarProgressCountOfThisVersion(_leftCarCountLastLevel - (i + 1));
-      player->ChangeMoneyAmount(data.CoinRewardAmount);
+      Economy(*player).Credit(Currency::Coins, data.CoinRewardAmount, EconomyReason::LeftCarProgress);
       const LeftCarProgressItem next =
           config->GetLeftCarProgressDataAt(player->GetLeftCarProgressVersion());
       used += required - _ownedCarCount;

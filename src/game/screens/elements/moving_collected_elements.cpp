@@ -7,9 +7,10 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "src/game/player/economy.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/elements/combo_fill_element.h"
-#include "src/game/screens/elements/screen_context.h"
 #include "src/game/screens/elements/widget_tweens.h"
 
 namespace vantaro {
@@ -43,8 +44,8 @@ void MovingCollectedCoinElement::Describe(engine::FieldList<MovingCollectedCoinE
 void MovingCollectedCoinElement::MoveAndDestroyAfterMovementFinished(engine::Vec2 target,
                                                                      int collectableCoin) {
   MovingCollected::FlyAndDestroy(*this, target, _moveDuration, [collectableCoin] {
-    if (VantaroPlayerData* player = ScreenContext::PlayerData()) {
-      player->ChangeMoneyAmount(collectableCoin);
+    if (VantaroPlayerData* player = PlayerRecord::Current()) {
+      Economy(*player).Credit(Currency::Coins, collectableCoin, EconomyReason::RoadCoin);
     }
   });
 }
@@ -67,7 +68,7 @@ void MovingCollectedComboItemElement::MoveAndDestroyAfterMovementFinished(engine
   engine::tweens::Scale(transform(), ArrivalScale, _moveDuration);
   MovingCollected::FlyAndDestroy(*this, target, _moveDuration, [] {
     ComboFillElement* combo = ComboFillElement::Instance();
-    VantaroPlayerData* player = ScreenContext::PlayerData();
+    VantaroPlayerData* player = PlayerRecord::Current();
     if (combo && player) combo->SetProgress(static_cast<float>(player->GetComboProgress()));
   });
 }

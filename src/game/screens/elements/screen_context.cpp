@@ -2,14 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/screen.h"
-#include "src/game/progression/vantaro_game_manager.h"
 
 namespace vantaro::ScreenContext {
-
-VantaroPlayerData* PlayerData() {
-  VantaroGameManager* manager = VantaroGameManager::Instance();
-  return manager ? manager->vantaroPlayerData.get() : nullptr;
-}
 
 std::optional<engine::Vec2> ScreenPointOf(const engine::Vec3& world) {
   const engine::Camera* camera = engine::Camera::Main();

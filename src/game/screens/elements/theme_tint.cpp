@@ -2,8 +2,8 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/ui/image.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
-#include "src/game/screens/elements/screen_context.h"
 
 namespace vantaro {
 
@@ -39,7 +39,7 @@ bool ThemeTint::TryGetColor(std::string_view themeKey, Role role, engine::Color&
 }
 
 void ThemeTint::OnEnable() {
-  const VantaroPlayerData* player = ScreenContext::PlayerData();
+  const VantaroPlayerData* player = PlayerRecord::Current();
   engine::Image* image = GetComponent<engine::Image>();
   engine::Color color;
   if (player && image && TryGetColor(player->SelectedThemeKey, role, color)) image->SetColor(color);

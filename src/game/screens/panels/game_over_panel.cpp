@@ -13,12 +13,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/player/economy.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/elements/car_progress_element.h"
 #include "src/game/screens/elements/left_lot_car_progress_element.h"
 #include "src/game/screens/elements/moving_coin_element.h"
 #include "src/game/screens/elements/multiplier_bar.h"
-#include "src/game/screens/elements/screen_context.h"
 #include "src/game/screens/elements/widget_tweens.h"
 #include "src/game/screens/screen_availability.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
@@ -153,7 +154,7 @@ void GameOverPanel::SetUpAfterSuccess() {
 
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
   const bool leftCarsOn = remote && remote->GetLeftCarProgressVersion() != 0;
-  VantaroPlayerData* player = ScreenContext::PlayerData();
+  VantaroPlayerData* player = PlayerRecord::Current();
   GameConfig* config = GameConfig::Instance();
   if (LeftLotCarProgressElement* leftCars = _leftLotCarProgressElement.Get()) {
     if (leftCarsOn && player && config) {
@@ -189,7 +190,7 @@ void GameOverPanel::Update() {
 
 void GameOverPanel::StartCarProgress(std::function<void()> next) {
   CarProgressElement* element = _carProgressElement.Get();
-  VantaroPlayerData* player = ScreenContext::PlayerData();
+  VantaroPlayerData* player = PlayerRecord::Current();
   const GameConfig* config = GameConfig::Instance();
   std::string carName;
   if (!element || !player || !config || !player->TryGetCarInProgressName(carName)) {
@@ -210,7 +211,7 @@ void GameOverPanel::StartCarProgress(std::function<void()> next) {
 
 void GameOverPanel::RunOfferCheck(const std::string& carName, std::function<void()> next) {
   if (_isLeaving) return;
-  VantaroPlayerData* player = ScreenContext::PlayerData();
+  VantaroPlayerData* player = PlayerRecord::Current();
   const GameConfig* config = GameConfig::Instance();
   if (Succeeded() && player && config && OfferOpener()) {
     const CarData& car = config->CarData().GetCarData(carName);
@@ -310,7 +311,9 @@ void GameOverPanel::OnNoThanksClicked() {
   _leaving.InsertCallback(ContinueShrinkSeconds, [self, success, earned] {
     GameOverPanel* panel = self.Get();
     if (!panel || !success) return;
-    if (VantaroPlayerData* player = ScreenContext::PlayerData()) player->ChangeMoneyAmount(earned);
+    if (VantaroPlayerData* player = PlayerRecord::Current()) {
+      Economy(*player).Credit(Currency::Coins, earned, EconomyReason::LevelEnd);
+    }
     if (MovingCoinElement* burst = panel->_movingCoinElement.Get()) burst->Animate();
   });
   _leaving.InsertCallback(ContinueShrinkSeconds + WaitBeforeClosing, [self, success] {

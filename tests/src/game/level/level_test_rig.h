@@ -11,6 +11,7 @@
 #include "src/game/catalogs/game_config.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/level/vantaro_level_behaviour.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
@@ -40,8 +41,9 @@ class LevelTest : public GameScene {
     cycle = cycleEntity->AddComponent<KelGameController>();
     cycle->SetTemplateLoader(
         [this](const std::string&, engine::Entity* parent) { return BuildLevel(parent); });
-    playerData = std::make_unique<VantaroPlayerData>(std::vector<std::string>{},
+    playerData = std::make_shared<VantaroPlayerData>(std::vector<std::string>{},
                                                      [] { return std::vector<std::string>{}; });
+    PlayerRecord::HandOver(runtime, playerData);
   }
 
   // Makes `lotCount` fake lots (more with AddLot before) and loads the record through the cycle.
@@ -81,7 +83,7 @@ class LevelTest : public GameScene {
   CallLog log;
   GameConfig* config = nullptr;
   KelGameController* cycle = nullptr;
-  std::unique_ptr<VantaroPlayerData> playerData;
+  std::shared_ptr<VantaroPlayerData> playerData;
   std::vector<std::shared_ptr<FakeLot>> lots;
   std::shared_ptr<FakeRoad> road = std::make_shared<FakeRoad>("road", log);
   std::shared_ptr<FakeRoad> sideRoad = std::make_shared<FakeRoad>("side", log);
@@ -111,7 +113,6 @@ class LevelTest : public GameScene {
     parts.challengeGoal = goal;
     parts.screens = screens;
     parts.services = services;
-    parts.playerData = [this] { return playerData.get(); };
     level->SetParts(std::move(parts));
     level->Completed.Subscribe([this](bool success) {
       ++completions;

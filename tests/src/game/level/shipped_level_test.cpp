@@ -20,12 +20,12 @@
 #include "src/game/catalogs/game_config.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/effects/procedural_mesh.h"
-#include "src/game/level/level_parts_binding.h"
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/lot/lot_car_behaviour.h"
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/lot/road_join_detector.h"
 #include "src/game/lot/vantaro_input_controller.h"
+#include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/game/road/bicycle_traffic_controller.h"
@@ -48,19 +48,14 @@ class ShippedLevelTest : public ::testing::Test {
     ASSERT_NE(engine::InstantiateTemplate("Templates/VantaroUnlockablesController"), nullptr);
     unlockables = VantaroUnlockablesController::Instance();
     unlockables->Initialize();
-    playerData = std::make_unique<VantaroPlayerData>(
+    playerData = std::make_shared<VantaroPlayerData>(
         unlockables->ThemeSetData().vantaroThemeDictionary.Keys(),
         [] { return std::vector<std::string>{}; });
+    PlayerRecord::HandOver(runtime, playerData);
     cycle = runtime.CreateEntity("KelGameController")->AddComponent<KelGameController>();
-    // The shipped template, driving the game's own lots, with a progress record of the test's.
-    cycle->SetTemplateLoader([this](const std::string& name, engine::Entity* parent) {
-      engine::Entity* root = engine::InstantiateTemplate(name, parent);
-      if (auto* level = root ? root->GetComponent<VantaroLevelBehaviour>() : nullptr) {
-        LevelParts parts = MakeLevelParts(*level);
-        parts.playerData = [this] { return playerData.get(); };
-        level->SetParts(std::move(parts));
-      }
-      return root;
+    // The shipped template, driving the game's own lots; the progress record is the test's.
+    cycle->SetTemplateLoader([](const std::string& name, engine::Entity* parent) {
+      return engine::InstantiateTemplate(name, parent);
     });
   }
   void TearDown() override { engine::AssetDatabase::SetRoot(_previousRoot); }
@@ -91,7 +86,7 @@ class ShippedLevelTest : public ::testing::Test {
   testing::ScratchPreferences prefs;
   engine::Runtime runtime;
   VantaroUnlockablesController* unlockables = nullptr;
-  std::unique_ptr<VantaroPlayerData> playerData;
+  std::shared_ptr<VantaroPlayerData> playerData;
   KelGameController* cycle = nullptr;
 
  private:

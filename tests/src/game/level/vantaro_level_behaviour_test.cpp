@@ -194,7 +194,7 @@ TEST_F(VantaroLevelBehaviourTest, TheEndScreenFollowsTheKindAndTheOutcome) {
 TEST_F(VantaroLevelBehaviourTest, KeysAtTheMaximumOpenTheChestBeforeTheEndScreen) {
   screens->hasChest = true;
   screens->hasEndScreens = true;
-  playerData->SetKeyCount(3);
+  KelPlayerDataManager::SetIntPlayerPref(VantaroPlayerData::KeyCountKey, 3);  // collected earlier
   Load(LevelRecord({1}));
   lots[0]->EmptyIt();
   ASSERT_TRUE(RunUntil([&] { return log.Has("open ChestPanel"); }, 5));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "src/game/player/economy.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 
@@ -159,9 +160,9 @@ TEST_F(VantaroPlayerDataTest, AFirstRunKilledBeforeItsInitialCarIsRepairedOnTheN
 
 TEST_F(VantaroPlayerDataTest, AnUnlockedCarIsAppendedWithoutANamelessFirstEntry) {
   auto data = NewRun();
-  data->AddNewUnlockedCar("X");
+  Economy(*data).UnlockCar("X", EconomyReason::CarProgress);
   EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "X");
-  data->AddNewUnlockedCar("Y");
+  Economy(*data).UnlockCar("Y", EconomyReason::CarProgress);
   EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "X,Y");
   EXPECT_EQ(data->UnlockedCarNames(), (Names{"X", "Y"}));
   EXPECT_TRUE(data->IsCarUnlocked("Y"));
@@ -200,7 +201,7 @@ TEST_F(VantaroPlayerDataTest, SkippingTheCarInProgressWrapsRoundTheLockedOnes) {
   data->SkipCarInProgressAndSwitchToNext();
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "B");
 
-  data->AddNewUnlockedCar("C");  // only B is left: it stays in progress
+  Economy(*data).UnlockCar("C", EconomyReason::CarProgress);  // only B is left: it stays in progress
   data->SkipCarInProgressAndSwitchToNext();
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "B");
   EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "A,C");
@@ -210,44 +211,19 @@ TEST_F(VantaroPlayerDataTest, ACarInProgressBoughtMeanwhileHandsOverToTheLockedO
   auto data = NewRun();
   data->SetInitialUnlockedCarIfFirstOpen("A");
   Prefs::SetStringPlayerPref("CarInProgress", "B");
-  data->AddNewUnlockedCar("B");  // bought with coins before the bar filled
+  Economy(*data).UnlockCar("B", EconomyReason::CarProgress);  // owned before its bar filled
   // C is still locked, so the progress goes on towards it rather than ending.
   EXPECT_EQ(data->UnlockCarInProgressAndSwitchToNext(), "B");
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "C");
   EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "A,B");  // not listed twice
 
-  data->AddNewUnlockedCar("C");
+  Economy(*data).UnlockCar("C", EconomyReason::CarProgress);
   data->SkipCarInProgressAndSwitchToNext();  // every car owned
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "AllDone");
 }
 
-TEST_F(VantaroPlayerDataTest, MoneyChangesAreStoredAnnouncedAndSaturate) {
-  auto data = NewRun();
-  std::vector<int> announced;
-  data->MoneyAmountChanged.Subscribe([&](int amount) { announced.push_back(amount); });
-  data->SetMoneyAmount(30);
-  data->ChangeMoneyAmount(-50);  // no floor: callers check a spend first
-  data->SetMoneyAmount(INT_MAX - 5);
-  data->ChangeMoneyAmount(100);
-  data->SetMoneyAmount(INT_MIN + 5);
-  data->ChangeMoneyAmount(-100);
-  EXPECT_EQ(announced, (std::vector<int>{30, -20, INT_MAX - 5, INT_MAX, INT_MIN + 5, INT_MIN}));
-  EXPECT_EQ(data->GetMoneyAmount(), INT_MIN);
-  EXPECT_EQ(NewRun()->MoneyAmount(), INT_MIN);
-}
-
 TEST_F(VantaroPlayerDataTest, StoredCountersSaturateInsteadOfWrapping) {
   auto data = NewRun();
-  data->SetKeyCount(3);
-  data->RemoveKeyCount(5);
-  EXPECT_EQ(data->GetKeyCount(), -2);
-  data->SetKeyCount(INT_MAX);
-  data->AddKeyCount(1);
-  EXPECT_EQ(data->GetKeyCount(), INT_MAX);
-  data->SetKeyCount(0);
-  data->RemoveKeyCount(INT_MIN);  // minus the smallest int is not an int
-  EXPECT_EQ(data->GetKeyCount(), INT_MAX);
-
   data->AddLeaderboardScore(INT_MAX);
   data->AddLeaderboardScore(INT_MAX);
   EXPECT_EQ(data->GetLeaderboardScore(), INT_MAX);

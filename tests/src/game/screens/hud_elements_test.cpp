@@ -5,6 +5,7 @@
 
 #include "engine/ui/text.h"
 #include "src/game/lot/road_join_score_handler.h"
+#include "src/game/player/economy.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/coin_container_element.h"
@@ -71,20 +72,21 @@ TEST_F(HudElementsTest, MergesShowTheTotalAndOneRisingTextEachEvenPastThePool) {
 TEST_F(HudElementsTest, TheBalanceCountsToTheNewAmountAbbreviated) {
   OpenHud();
   auto& coins = *Find(hud(), "CoinContainer").GetComponent<CoinContainerElement>();
-  player().ChangeMoneyAmount(1234567);
+  Economy(player()).Credit(Currency::Coins, 1234567, EconomyReason::RoadCoin);
   Seconds(CoinContainerElement::CountSeconds / 2);
   EXPECT_TRUE(coins.IsCounting());
   const int halfway = coins.ShownAmount();
   EXPECT_GT(halfway, 0);
   EXPECT_LT(halfway, 1234567);
 
-  player().ChangeMoneyAmount(-1234567 + 999);  // a change mid-count counts on from the shown value
+  // A change mid-count counts on from the shown value.
+  ASSERT_TRUE(Economy(player()).TrySpend(Currency::Coins, 1234567 - 999, EconomyReason::LevelEnd));
   Seconds(0.02);
   EXPECT_LT(coins.ShownAmount(), halfway);
   Seconds(CoinContainerElement::CountSeconds);
   EXPECT_EQ(TextAt(hud(), "CoinContainer/Amount"), "999");
 
-  player().ChangeMoneyAmount(1234567 - 999);
+  Economy(player()).Credit(Currency::Coins, 1234567 - 999, EconomyReason::RoadCoin);
   Seconds(CoinContainerElement::CountSeconds + 0.05);
   EXPECT_EQ(TextAt(hud(), "CoinContainer/Amount"), "1.23 M");
   EXPECT_FALSE(coins.IsCounting());
