@@ -4,7 +4,7 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/runtime.h"
-#include "engine/tween/transform_tweens.h"
+#include "src/game/cars/crash_lurch.h"
 #include "src/game/cars/spawnable_lot_car_visual.h"
 #include "src/utils/component_extensions.h"
 
@@ -12,9 +12,6 @@ namespace vantaro {
 
 namespace {
 constexpr float kFlashSeconds = 0.15f;
-constexpr float kLurchSeconds = 0.75f;
-constexpr float kLurchTiltDegrees = 30;
-constexpr float kSettleSeconds = 0.2f;
 
 // The first child still standing: one already being destroyed was swapped out before.
 engine::Entity* CurrentModel(engine::Entity& parent) {
@@ -60,16 +57,7 @@ engine::Routine CarBaseBehaviour::FlashLights() {
 
 void CarBaseBehaviour::OnDestroy() { StopCoroutine(_angryRoutine); }
 
-void CarBaseBehaviour::StopMoving() {
-  if (DollyCartCustom* cart = dolly.Get()) cart->m_Speed = 0;
-  engine::Transform& t = transform();
-  engine::Sequence::Create()
-      .Append(engine::tweens::Move(t, t.Forward(), kLurchSeconds)
-                  .SetRelative()
-                  .SetEase(engine::Ease::OutQuint))
-      .Join(engine::tweens::RotateBy(t, {kLurchTiltDegrees, 0, 0}, kLurchSeconds))
-      .Append(engine::tweens::RotateBy(t, {-kLurchTiltDegrees, 0, 0}, kSettleSeconds));
-}
+void CarBaseBehaviour::StopMoving() { HaltWithALurch(dolly.Get(), transform()); }
 
 void CarBaseBehaviour::StartMoving(float movementSpeed) {
   if (DollyCartCustom* cart = dolly.Get()) cart->m_Speed = movementSpeed;

@@ -3,17 +3,13 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/tween/transform_tweens.h"
-#include "engine/tween/tween.h"
+#include "src/game/cars/crash_lurch.h"
 
 namespace vantaro {
 
 static const engine::RegisterComponent<CyclistBehaviour> kRegistration{"CyclistBehaviour"};
 
 namespace {
-constexpr float kLurchSeconds = 0.75f;
-constexpr float kLurchTiltDegrees = 30;
-constexpr float kSettleSeconds = 0.2f;
 constexpr float kCrashLift = 1.5f;
 constexpr float kSamePointDistance = 1e-5f;
 }  // namespace
@@ -35,16 +31,7 @@ void CyclistBehaviour::Initialize(engine::SplinePath* path, float speed) {
   cart->m_Speed = speed;
 }
 
-void CyclistBehaviour::Stop() {
-  if (DollyCartCustom* cart = dolly.Get()) cart->m_Speed = 0;
-  engine::Transform& t = transform();
-  engine::Sequence::Create()
-      .Append(engine::tweens::Move(t, t.Forward(), kLurchSeconds)
-                  .SetRelative()
-                  .SetEase(engine::Ease::OutQuint))
-      .Join(engine::tweens::RotateBy(t, {kLurchTiltDegrees, 0, 0}, kLurchSeconds))
-      .Append(engine::tweens::RotateBy(t, {-kLurchTiltDegrees, 0, 0}, kSettleSeconds));
-}
+void CyclistBehaviour::Stop() { HaltWithALurch(dolly.Get(), transform()); }
 
 void CyclistBehaviour::StartMoving(float speed) {
   if (DollyCartCustom* cart = dolly.Get()) cart->m_Speed = speed;

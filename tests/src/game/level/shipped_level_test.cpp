@@ -34,6 +34,7 @@
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
+#include "tests/engine/core/run_until.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 
 namespace vantaro {
@@ -75,12 +76,7 @@ class ShippedLevelTest : public ::testing::Test {
 
   // Frames until the condition holds, at most `seconds` of game time.
   bool RunUntilTrue(const std::function<bool()>& condition, double seconds) {
-    const double end = engine::Time::Seconds() + seconds;
-    while (!condition()) {
-      if (engine::Time::Seconds() >= end) return false;
-      runtime.Tick();
-    }
-    return true;
+    return engine::testing::RunUntil(runtime, condition, seconds);
   }
 
   testing::ScratchPreferences prefs;

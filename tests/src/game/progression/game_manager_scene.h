@@ -30,6 +30,7 @@
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_panel_base.h"
 #include "src/ui_frames/kel_ui_controller.h"
+#include "tests/engine/core/run_until.h"
 #include "tests/src/game/data/held_record.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 #include "tests/src/packages/log_capture.h"
@@ -122,12 +123,7 @@ class GameManagerScene {
 
   // Frames until the condition holds or the seconds of game time have passed; true if it held.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = engine::Time::Seconds() + seconds;
-    while (!condition()) {
-      if (engine::Time::Seconds() >= end) return false;
-      runtime.Tick();
-    }
-    return true;
+    return engine::testing::RunUntil(runtime, condition, seconds);
   }
   bool RunUntilALevelRuns(double seconds = 2) {
     return RunUntil([this] { return manager->CurrentLevel() != nullptr; }, seconds);

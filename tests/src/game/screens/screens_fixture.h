@@ -25,6 +25,7 @@
 #include "src/input/kel_input_controller.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/ui_frames/kel_ui_controller.h"
+#include "tests/engine/core/run_until.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 
 namespace vantaro::testing {
@@ -124,12 +125,7 @@ class ScreensFixture : public ::testing::Test {
   }
   // Frames until the condition holds, at most `seconds` of game time; true if it held.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = engine::Time::Seconds() + seconds;
-    while (!condition()) {
-      if (engine::Time::Seconds() >= end) return false;
-      runtime.Tick();
-    }
-    return true;
+    return engine::testing::RunUntil(runtime, condition, seconds);
   }
   void Seconds(double seconds) {
     const double until = engine::Time::Seconds() + seconds - 1e-6;
