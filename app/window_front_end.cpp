@@ -19,7 +19,7 @@
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/render_system.h"
-#include "src/game/controllers/kel_haptic_controller.h"
+#include "src/game/feedback/kel_haptic_controller.h"
 
 namespace vantaro::app {
 namespace {

@@ -29,9 +29,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "src/game/autoplay/autoplay_player.h"
-#include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/level/vantaro_level_behaviour.h"
 #include "src/gamecycle/kel_game_controller.h"
-#include "src/ui/kel_ui_controller.h"
+#include "src/ui_frames/kel_ui_controller.h"
 
 namespace vantaro {
 namespace {

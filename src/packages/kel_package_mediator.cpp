@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/level/vantaro_level_behaviour.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/analytics/analytics_startup_service.h"
 #include "src/packages/analytics/kel_analytics_controller.h"

@@ -7,15 +7,15 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
 #include "src/game/autoplay/screen_rules.h"
-#include "src/game/behaviours/dolly_cart_custom.h"
-#include "src/game/behaviours/lot_car_behaviour.h"
-#include "src/game/behaviours/vantaro_level_behaviour.h"
-#include "src/game/controllers/lot_remote_tuning.h"
-#include "src/game/environment/parking_lot_controller.h"
+#include "src/game/cars/dolly_cart_custom.h"
+#include "src/game/level/vantaro_level_behaviour.h"
+#include "src/game/lot/lot_car_behaviour.h"
+#include "src/game/lot/lot_remote_tuning.h"
+#include "src/game/lot/parking_lot_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
-#include "src/ui/kel_ui_controller.h"
-#include "src/ui/kel_ui_frame_base.h"
+#include "src/ui_frames/kel_ui_controller.h"
+#include "src/ui_frames/kel_ui_frame_base.h"
 
 namespace vantaro::autoplay {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/field_list.h"
 #include "engine/assets/record_registry.h"
-#include "src/game/ui/privacy_policy.h"
+#include "src/game/screens/privacy_policy.h"
 #include "src/logger/kel_logger.h"
 
 namespace vantaro {

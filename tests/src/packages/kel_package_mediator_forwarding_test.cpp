@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/level/vantaro_level_behaviour.h"
 #include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/attribution/sdk/local_attribution_service.h"

@@ -20,6 +20,7 @@
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 #include "tests/src/packages/analytics/analytics_lines.h"
+#include "tests/engine/core/run_until.h"
 #include "tests/src/packages/log_capture.h"
 
 namespace vantaro::testing {
@@ -59,12 +60,7 @@ class RemoteConfigFixture : public ::testing::Test {
 
   // Frames until the condition holds or the seconds of game time have passed; true if it held.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = engine::Time::Seconds() + seconds;
-    while (!condition()) {
-      if (engine::Time::Seconds() >= end) return false;
-      runtime.Tick();
-    }
-    return true;
+    return engine::testing::RunUntil(runtime, condition, seconds);
   }
   void RunSeconds(double seconds) {
     RunUntil([] { return false; }, seconds);
