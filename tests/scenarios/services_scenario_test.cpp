@@ -142,6 +142,30 @@ TEST_F(ServicesScenarioTest, ARunKilledWhileWritingLeavesOnlyWholeLines) {
   EXPECT_EQ(summary.out.find("skipped"), std::string::npos) << summary.out;
 }
 
+TEST_F(ServicesScenarioTest, ACrashLeavesItsRecordAndTheNextStartSaysSo) {
+  const fs::path crashes = Dir("crashed") / "crashes.jsonl";
+  {
+    testing::BackgroundGame game({"--headless", "--autoplay", "--seed", "1", "--data-dir",
+                                  Dir("crashed").string()},
+                                 scratch.Path());
+    ASSERT_TRUE(game.WaitUntil([&] { return !testing::LoadedLevelNames(game.Log(), 2).empty(); },
+                               std::chrono::seconds(60)))
+        << game.Log();
+    ::kill(game.Pid(), SIGSEGV);
+    game.WaitForExit(std::chrono::seconds(10));
+  }
+  const std::vector<std::string> records = FileLines(crashes);
+  ASSERT_EQ(records.size(), 1u);
+  const json record = json::parse(records[0]);
+  EXPECT_EQ(record.at("crash"), "SIGSEGV");
+  EXPECT_FALSE(record.at("last_log").empty());
+
+  const testing::GameProcessOutcome next =
+      Run({"--headless", "--frames", "10", "--data-dir", Dir("crashed").string()});
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_EQ(CountOf(next.err, "A crash was recorded since the last start"), 1) << next.err;
+}
+
 TEST_F(ServicesScenarioTest, TheNotificationAnswerIsTakenFromTheCommandLine) {
   const testing::GameProcessOutcome granted =
       Run({"--headless", "--frames", "30", "--notifications-permission", "granted", "--data-dir",
