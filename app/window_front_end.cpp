@@ -14,11 +14,11 @@
 #include "engine/core/log.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/loaded_libraries.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/gl/gl_render_backend.h"
-#include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/sdl/loaded_libraries.h"
+#include "engine/ui/gl/gl_ui_renderer.h"
 #include "src/game/controllers/kel_haptic_controller.h"
 
 namespace vantaro::app {
@@ -93,7 +93,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create();
   if (!backend) return 1;
   step("OpenGL");
-  backend->SetUiRenderer(engine::GlUiRenderer::Create(runtime));
+  backend->SetOverlay(engine::GlUiRenderer::Create(runtime));
   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
   WindowDevices devices(runtime);
   step("sound");

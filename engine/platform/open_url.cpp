@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl_library.h"
+#include "engine/sdl/sdl_library.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/shared_library.h"
+#include "engine/sdl/shared_library.h"
 
 namespace engine {
 
