@@ -1,7 +1,7 @@
 #pragma once
-// SDL itself is opened the first time a part of it is wanted (a window, haptics, sound, a web
-// address): a headless run never loads it, nor the dozens of libraries it pulls in. Its
-// functions are then called through Sdl().
+// SDL itself is opened the first time a part of it is wanted (a window, haptics, sound, fonts):
+// a headless run never loads it, nor the dozens of libraries it pulls in. Its functions are
+// then called through Sdl().
 //
 // SDL is started a part at a time (video for the window, haptics...), and each part counts its
 // users. When the last part stops, SDL is shut down whole, so nothing of it outlives its use.
@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/shared_library.h"
+#include "engine/sdl/shared_library.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ namespace engine {
   X(SDL_GL_CreateContext) X(SDL_GL_DeleteContext) X(SDL_GL_SetSwapInterval)                  \
   X(SDL_GL_GetDrawableSize) X(SDL_GL_SwapWindow) X(SDL_PollEvent) X(SDL_StartTextInput)      \
   X(SDL_StopTextInput) X(SDL_IsTextInputActive) X(SDL_NumHaptics) X(SDL_HapticOpen)         \
-  X(SDL_HapticClose) X(SDL_HapticRumbleInit) X(SDL_HapticRumblePlay) X(SDL_OpenURL)          \
-  X(SDL_RWFromConstMem) X(SDL_LockSurface) X(SDL_UnlockSurface) X(SDL_FreeSurface)
+  X(SDL_HapticClose) X(SDL_HapticRumbleInit) X(SDL_HapticRumblePlay) X(SDL_RWFromConstMem)   \
+  X(SDL_LockSurface) X(SDL_UnlockSurface) X(SDL_FreeSurface)
 
 struct SdlFunctions {
   ENGINE_SDL_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)

@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/gl/gl_ui_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/screen.h"
@@ -70,10 +71,12 @@ class UiLookTest : public ::testing::Test {
     test_support::PinLoadedLibraries();
     auto backend = GlRenderBackend::Create();
     ASSERT_NE(backend, nullptr);
-    backend->SetUiRenderer(GlUiRenderer::Create(runtime));
+    std::unique_ptr<GlUiRenderer> renderer = GlUiRenderer::Create(runtime);
+    ui = renderer.get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->Fonts(), nullptr);
+    backend->SetOverlay(std::move(renderer));
     gl = backend.get();
-    ASSERT_NE(gl->Ui(), nullptr);
-    ASSERT_NE(gl->Ui()->Fonts(), nullptr);
     runtime.GetService<RenderSystem>().SetBackend(std::move(backend));
     errorsBefore = Log::ErrorCount();
   }
@@ -142,6 +145,7 @@ class UiLookTest : public ::testing::Test {
   Runtime runtime;  // outlives the window
   std::unique_ptr<Window> window;
   GlRenderBackend* gl = nullptr;
+  GlUiRenderer* ui = nullptr;  // the back end's overlay
   int errorsBefore = 0;
 };
 
@@ -275,7 +279,7 @@ TEST_F(UiLookTest, TheDemoScreenShowsEveryPartCrisplyInOneDrawCall) {
   EXPECT_TRUE(Near(At(image, d.buttonCenter + Vec2(d.buttonRadius - 8, d.buttonRadius - 8), s),
                    Rgb(kBackground)));
 
-  const GlUiRenderer::Stats& stats = gl->Ui()->LastFrameStats();
+  const GlUiRenderer::Stats& stats = ui->LastFrameStats();
   EXPECT_EQ(stats.drawCalls, 1);
   EXPECT_EQ(gl->LastFrameStats().glErrors, 0);
   EXPECT_EQ(Log::ErrorCount(), errorsBefore);
@@ -317,7 +321,7 @@ TEST_F(UiLookTest, SpritesComeFromTheirPicturesAndMissingOnesDrawTheirShape) {
   Vec2 size;
   ASSERT_TRUE(SpriteSizes::TryGet("flag", size));
   EXPECT_EQ(size, Vec2(4, 2));
-  EXPECT_EQ(gl->Ui()->LastFrameStats().drawCalls, 1);
+  EXPECT_EQ(ui->LastFrameStats().drawCalls, 1);
   EXPECT_EQ(Log::ErrorCount(), errorsBefore);
 }
 
@@ -346,7 +350,7 @@ TEST_F(UiLookTest, SortOrderGroupAlphaAndMasksShowInThePicture) {
   EXPECT_TRUE(Near(At(image, {1000, 1400}, s), {0, 0, 0}));  // the strip beyond the window
   EXPECT_TRUE(Near(At(image, {600, 1400}, s), {0, 0, 0}));
   // Two canvases, still one texture: their quads run on in one draw call.
-  EXPECT_EQ(gl->Ui()->LastFrameStats().drawCalls, 1);
+  EXPECT_EQ(ui->LastFrameStats().drawCalls, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_library.h"
+#include "engine/sdl/sdl_library.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/ui_fonts.h"
+#include "engine/ui/gl/ui_fonts.h"
 
 #include <SDL_ttf.h>
 
@@ -10,8 +10,8 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
-#include "engine/platform/sdl_library.h"
-#include "engine/platform/shared_library.h"
+#include "engine/sdl/sdl_library.h"
+#include "engine/sdl/shared_library.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/gl/ui_fonts.h"
+#include "engine/ui/gl/ui_fonts.h"
 
 namespace engine {
 

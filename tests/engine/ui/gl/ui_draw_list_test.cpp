@@ -1,4 +1,4 @@
-#include "engine/render/gl/ui_draw_list.h"
+#include "engine/ui/gl/ui_draw_list.h"
 
 #include <gtest/gtest.h>
 

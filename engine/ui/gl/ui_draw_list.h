@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/gl/glyph_atlas.h"
+#include "engine/ui/gl/glyph_atlas.h"
 #include "engine/ui/layout_pass.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/render/gl/gl_ui_renderer.h"
+#include "engine/ui/gl/gl_ui_renderer.h"
 
 #include <cstddef>
 
 #include "engine/core/log.h"
-#include "engine/render/gl/gl_ui_shaders.h"
+#include "engine/ui/gl/gl_ui_shaders.h"
 #include "engine/ui/layout_pass.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/gl/glyph_atlas.h"
+#include "engine/ui/gl/glyph_atlas.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,12 @@
 #pragma once
 // Draws the UI over the 3D picture: every screen-space canvas, in the layout pass's order
 // (canvas sort order, then hierarchy order), as instanced quads in as few draw calls as the
-// textures allow. The OpenGL back end calls it at the end of each frame.
+// textures allow. The OpenGL back end calls it, as its overlay, at the end of each frame.
 //
 // While it lives, texts measure with its fonts (FontMetrics::Current()), so the layout the
 // engine works out is the one drawn; without fonts it still draws every image but no text.
 //
-//   backend->SetUiRenderer(engine::GlUiRenderer::Create(runtime));
+//   backend->SetOverlay(engine::GlUiRenderer::Create(runtime));
 //
 // Create it with the window's context current; the runtime must outlive it.
 #include <epoxy/gl.h>
@@ -16,24 +16,25 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/gl/gl_buffers.h"
+#include "engine/render/gl/gl_overlay.h"
 #include "engine/render/gl/gl_program.h"
-#include "engine/render/gl/gl_ui_sprites.h"
-#include "engine/render/gl/glyph_atlas.h"
-#include "engine/render/gl/ui_draw_list.h"
-#include "engine/render/gl/ui_fonts.h"
+#include "engine/ui/gl/gl_ui_sprites.h"
+#include "engine/ui/gl/glyph_atlas.h"
+#include "engine/ui/gl/ui_draw_list.h"
+#include "engine/ui/gl/ui_fonts.h"
 
 namespace engine {
 
-class GlUiRenderer {
+class GlUiRenderer final : public GlOverlay {
  public:
   // Null (logged) when the program does not build.
   static std::unique_ptr<GlUiRenderer> Create(Runtime& runtime);
-  ~GlUiRenderer();
+  ~GlUiRenderer() override;
   GlUiRenderer(const GlUiRenderer&) = delete;
   GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
   // Draws into the bound framebuffer, a screen of this many pixels.
-  void Draw(int screenWidth, int screenHeight);
+  void Draw(int screenWidth, int screenHeight) override;
 
   struct Stats {
     int drawCalls = 0;

@@ -1,4 +1,4 @@
-#include "engine/platform/loaded_libraries.h"
+#include "engine/sdl/loaded_libraries.h"
 
 #include <dlfcn.h>
 #include <link.h>

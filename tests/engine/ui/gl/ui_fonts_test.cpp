@@ -1,11 +1,11 @@
-#include "engine/render/gl/ui_fonts.h"
+#include "engine/ui/gl/ui_fonts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "engine/render/gl/glyph_atlas.h"
+#include "engine/ui/gl/glyph_atlas.h"
 
 namespace engine {
 namespace {

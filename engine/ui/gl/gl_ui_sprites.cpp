@@ -1,4 +1,4 @@
-#include "engine/render/gl/gl_ui_sprites.h"
+#include "engine/ui/gl/gl_ui_sprites.h"
 
 #include <filesystem>
 #include <system_error>

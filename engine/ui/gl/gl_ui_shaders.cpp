@@ -1,4 +1,4 @@
-#include "engine/render/gl/gl_ui_shaders.h"
+#include "engine/ui/gl/gl_ui_shaders.h"
 
 namespace engine::gl_ui_shaders {
 

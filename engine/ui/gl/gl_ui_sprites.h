@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/gl/ui_draw_list.h"
+#include "engine/ui/gl/ui_draw_list.h"
 
 namespace engine {
 
