@@ -8,12 +8,12 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CyclistBehaviour> kRegistration{"CyclistBehaviour"};
+static const engine::RegisterComponent<CyclistBehaviour> kCyclistBehaviourComponent{"CyclistBehaviour"};
 
 namespace {
-constexpr float kLurchSeconds = 0.75f;
-constexpr float kLurchTiltDegrees = 30;
-constexpr float kSettleSeconds = 0.2f;
+constexpr float kCyclistLurchSeconds = 0.75f;
+constexpr float kCyclistLurchTiltDegrees = 30;
+constexpr float kCyclistSettleSeconds = 0.2f;
 constexpr float kCrashLift = 1.5f;
 constexpr float kSamePointDistance = 1e-5f;
 }  // namespace
@@ -39,11 +39,11 @@ void CyclistBehaviour::Stop() {
   if (DollyCartCustom* cart = dolly.Get()) cart->m_Speed = 0;
   engine::Transform& t = transform();
   engine::Sequence::Create()
-      .Append(engine::tweens::Move(t, t.Forward(), kLurchSeconds)
+      .Append(engine::tweens::Move(t, t.Forward(), kCyclistLurchSeconds)
                   .SetRelative()
                   .SetEase(engine::Ease::OutQuint))
-      .Join(engine::tweens::RotateBy(t, {kLurchTiltDegrees, 0, 0}, kLurchSeconds))
-      .Append(engine::tweens::RotateBy(t, {-kLurchTiltDegrees, 0, 0}, kSettleSeconds));
+      .Join(engine::tweens::RotateBy(t, {kCyclistLurchTiltDegrees, 0, 0}, kCyclistLurchSeconds))
+      .Append(engine::tweens::RotateBy(t, {-kCyclistLurchTiltDegrees, 0, 0}, kCyclistSettleSeconds));
 }
 
 void CyclistBehaviour::StartMoving(float speed) {

@@ -19,8 +19,6 @@
 namespace vantaro {
 namespace {
 
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
-
 class ParkingLotPart final : public LevelLot {
  public:
   explicit ParkingLotPart(ParkingLotController& lot) : _lot(&lot) {}

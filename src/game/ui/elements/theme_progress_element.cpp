@@ -14,7 +14,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThemeProgressElement> kRegistration{"ThemeProgressElement"};
+static const engine::RegisterComponent<ThemeProgressElement> kThemeProgressElementComponent{"ThemeProgressElement"};
 
 namespace {
 
