@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kExitRefused = 2;  // bad kind or value: nothing was written
-constexpr int kExitFailed = 1;   // key absent, or the store could not be used
+constexpr int kExitPrefsFailed = 1;   // key absent, or the store could not be used
 
 struct PrefsArguments {
   std::string dataDir;
@@ -39,12 +39,12 @@ std::unique_ptr<engine::PreferenceStore> OpenStoreOrExit(const PrefsArguments& a
     directory = arguments.dataDir.empty() ? engine::DefaultDataDirectory()
                                           : std::filesystem::path(arguments.dataDir);
   } catch (const std::exception& error) {
-    Exit(kExitFailed, error.what());
+    Exit(kExitPrefsFailed, error.what());
   }
   auto store = engine::PreferenceStore::OpenInDirectory(directory);
   // A store in memory would forget whatever this command does: say so instead.
   if (!store->IsPersistent()) {
-    Exit(kExitFailed, fmt::format("cannot use the store in {}", directory.string()));
+    Exit(kExitPrefsFailed, fmt::format("cannot use the store in {}", directory.string()));
   }
   return store;
 }
@@ -60,9 +60,9 @@ void Get(const PrefsArguments& arguments) {
   const engine::PreferenceKind kind = KindOrExit(arguments.kind);
   const std::optional<engine::PreferenceValue> value =
       OpenStoreOrExit(arguments)->Find(arguments.key);
-  if (!value) Exit(kExitFailed, fmt::format("no value under '{}'", arguments.key));
+  if (!value) Exit(kExitPrefsFailed, fmt::format("no value under '{}'", arguments.key));
   if (engine::KindOf(*value) != kind) {
-    Exit(kExitFailed,
+    Exit(kExitPrefsFailed,
          fmt::format("'{}' holds a {}, not a {}", arguments.key,
                      engine::KindName(engine::KindOf(*value)), engine::KindName(kind)));
   }
@@ -79,18 +79,18 @@ void Set(const PrefsArguments& arguments) {
          fmt::format("'{}' is not a valid {}", arguments.value, engine::KindName(kind)));
   }
   if (!OpenStoreOrExit(arguments)->Set(arguments.key, *value)) {
-    Exit(kExitFailed, fmt::format("could not write '{}'", arguments.key));
+    Exit(kExitPrefsFailed, fmt::format("could not write '{}'", arguments.key));
   }
 }
 
 void Delete(const PrefsArguments& arguments) {
   if (!OpenStoreOrExit(arguments)->DeleteKey(arguments.key)) {
-    Exit(kExitFailed, fmt::format("could not delete '{}'", arguments.key));
+    Exit(kExitPrefsFailed, fmt::format("could not delete '{}'", arguments.key));
   }
 }
 
 void DeleteAll(const PrefsArguments& arguments) {
-  if (!OpenStoreOrExit(arguments)->DeleteAll()) Exit(kExitFailed, "could not delete the entries");
+  if (!OpenStoreOrExit(arguments)->DeleteAll()) Exit(kExitPrefsFailed, "could not delete the entries");
 }
 
 // What each action takes besides --data-dir.

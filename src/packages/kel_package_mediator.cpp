@@ -20,7 +20,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelPackageMediator> kRegistration{
+static const engine::RegisterComponent<KelPackageMediator> kKelPackageMediatorComponent{
     "KelPackageMediator"};
 
 namespace {

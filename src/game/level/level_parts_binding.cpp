@@ -19,8 +19,6 @@
 namespace vantaro {
 namespace {
 
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
-
 // The lots' cars drive while the scene's input controller says so; without one they wait.
 bool InputLetsCarsDrive() {
   const VantaroInputController* input = VantaroInputController::Instance();

@@ -28,7 +28,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<GameOverPanel> kRegistration{"GameOverPanel"};
+static const engine::RegisterComponent<GameOverPanel> kGameOverPanelComponent{"GameOverPanel"};
 
 namespace {
 

@@ -37,9 +37,9 @@ class MovingCoinElement;
 
 class GameOverPanelParameters : public KelFrameParameters<GameOverPanel> {
  public:
-  GameOverPanelParameters(int earnedMoney, bool isLevelCompletedWithSuccess,
-                          KelLevelBehaviourBase* level)
-      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(isLevelCompletedWithSuccess), level(level) {}
+  GameOverPanelParameters(int earnedMoney, bool completedWithSuccess,
+                          KelLevelBehaviourBase* endedLevel)
+      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(completedWithSuccess), level(endedLevel) {}
   int EarnedMoney = 0;  // before any multiplier
   bool isLevelCompletedWithSuccess = false;
   engine::Ref<KelLevelBehaviourBase> level;

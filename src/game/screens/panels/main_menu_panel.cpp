@@ -19,7 +19,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<MainMenuPanel> kRegistration{"MainMenuPanel"};
+static const engine::RegisterComponent<MainMenuPanel> kMainMenuPanelComponent{"MainMenuPanel"};
 
 namespace {
 
