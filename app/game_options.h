@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_options.h"
 #include "app/autoplay_options.h"
 #include "app/screenshot_options.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
@@ -21,6 +22,7 @@ struct GameOptions {
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
   LocalRemoteConfigOptions remoteConfig;
+  AdOptions ads;
   AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
   // When the process began (main() makes the options first), for the cold start's time.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();

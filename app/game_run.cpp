@@ -84,6 +84,7 @@ int RunGame(const GameOptions& options) {
   }
   engine::Runtime runtime(std::move(clock), options.seed);
   runtime.GetService<LocalRemoteConfigSettings>().options = options.remoteConfig;
+  ApplyAdOptions(runtime, options.ads, options.seed);
 
   std::unique_ptr<engine::PointerScriptPlayer> pointer;
   if (!options.inputScript.empty()) {

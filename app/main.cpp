@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/ad_options.h"
 #include "app/autoplay_options.h"
 #include "app/balance_command.h"
 #include "app/game_options.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
                  "play a pointer script: one '<game seconds> down|up [x y]' a line")
       ->type_name("FILE");
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
+  vantaro::app::AddAdOptions(app, options.ads);
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
   AddPrefsCommand(app);
   AddLevelsCommand(app);

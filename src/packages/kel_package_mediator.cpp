@@ -8,6 +8,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/ad/ad_startup_service.h"
+#include "src/packages/ad/kel_ad_controller.h"
 #include "src/packages/remoteconfig/remote_config_startup_service.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 
@@ -36,6 +38,34 @@ void KelPackageMediator::Awake() {
     SetStartupService(StartupServiceSlot::RemoteConfig,
                       std::make_unique<RemoteConfigStartupService>());
   }
+  if (!_services[static_cast<int>(StartupServiceSlot::Ads)]) {
+    SetStartupService(StartupServiceSlot::Ads, std::make_unique<AdStartupService>());
+  }
+}
+
+void KelPackageMediator::OnDestroy() {
+  KelAdController* ads = KelAdController::Instance();
+  if (!ads) return;
+  if (_adRevenueSubscription) ads->AdRevenueCollected.UnSubscribe(_adRevenueSubscription);
+  if (_adStartedSubscription) ads->AdStarted.UnSubscribe(_adStartedSubscription);
+}
+
+void KelPackageMediator::SubscribeToAds() {
+  KelAdController* ads = KelAdController::Instance();
+  if (!ads) return;
+  _adRevenueSubscription = ads->AdRevenueCollected.Subscribe(
+      this, [this](const AdRevenueInformation& information) { OnAdRevenueCollected(information); });
+  _adStartedSubscription = ads->AdStarted.Subscribe(
+      this, [this](SupportedAdTypes adType, const std::string& reason) { OnAdStarted(adType, reason); });
+}
+
+void KelPackageMediator::OnAdRevenueCollected(const AdRevenueInformation& information) {
+  AdRevenueForAttribution.Raise(information);
+  AdRevenueForAnalytics.Raise(information);
+}
+
+void KelPackageMediator::OnAdStarted(SupportedAdTypes adType, const std::string& reason) {
+  AdImpressionForAnalytics.Raise(adType, reason);
 }
 
 void KelPackageMediator::SetStartupService(StartupServiceSlot slot,
@@ -72,6 +102,7 @@ void KelPackageMediator::Initialize(float sdkInitializationWaitTime) {
   _initializeCalled = true;
   runtime().DontDestroyOnLoad(&entity());
   _sdkInitializationWaitTime = sdkInitializationWaitTime;
+  SubscribeToAds();
   StartCoroutine(SdkInitializationRoutine());
 }
 

@@ -7,18 +7,22 @@
 //   mediator->InitializationPercentageUpdated.Subscribe(this, &Game::OnStartupProgress);
 //   mediator->Initialize(7);
 //
-// Each service sits in its slot (startup_service.h); remote configuration is there from the
-// start, the others are placed by their packages with SetStartupService before Initialize. An
-// empty slot is skipped with a log line and counts as ready, so start-up ends as soon as every
-// service that is there is ready.
+// Each service sits in its slot (startup_service.h); remote configuration and ads are there
+// from the start, the others are placed by their packages with SetStartupService before
+// Initialize. An empty slot is skipped with a log line and counts as ready, so start-up ends
+// as soon as every service that is there is ready.
 //
-// The cross-service notifications (ad revenue to attribution then analytics, ad starts and
-// level completions to analytics) are connected by the ad and analytics packages themselves.
+// From Initialize on it forwards what the ad controller reports: each paid impression to
+// attribution, then to analytics, and each started ad to analytics as an impression. Those
+// services take them from the three hooks below (attribution and analytics subscribe when
+// they are set up; until then a forwarded record reaches nobody).
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "src/packages/ad/kel_ad_types.h"
 #include "src/packages/sdk/service_dependency_check.h"
 #include "src/packages/startup_service.h"
 #include "src/utils/singleton_component.h"
@@ -48,8 +52,15 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   // Called while the game applies remote values; nothing to do here.
   void UpdateRemoteValues() {}
 
+  // The forwarding hooks, raised in this order for each paid impression.
+  engine::Event<const AdRevenueInformation&> AdRevenueForAttribution;
+  engine::Event<const AdRevenueInformation&> AdRevenueForAnalytics;
+  // Each displayed interstitial (reason "") and rewarded ad (its reason).
+  engine::Event<SupportedAdTypes, const std::string&> AdImpressionForAnalytics;
+
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine SdkInitializationRoutine();
@@ -58,6 +69,9 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   void OnDependenciesChecked(DependencyStatus status);
   bool IsReady(StartupServiceSlot slot) const;
   IStartupService* ServiceAt(StartupServiceSlot slot) const;
+  void SubscribeToAds();
+  void OnAdRevenueCollected(const AdRevenueInformation& information);
+  void OnAdStarted(SupportedAdTypes adType, const std::string& reason);
 
   std::array<std::unique_ptr<IStartupService>, static_cast<int>(StartupServiceSlot::kCount)>
       _services;
@@ -65,6 +79,8 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   float _sdkInitializationWaitTime = 0;
   bool _initializeCalled = false;
   bool _isInitialized = false;
+  engine::SubscriptionId _adRevenueSubscription = 0;
+  engine::SubscriptionId _adStartedSubscription = 0;
 };
 
 }  // namespace vantaro
