@@ -6,6 +6,7 @@
 
 #include "src/game/behaviours/cyclist_behaviour.h"
 #include "src/game/behaviours/dolly_cart_custom.h"
+#include "src/game/behaviours/level_services_part.h"
 #include "src/game/behaviours/lot_car_behaviour.h"
 #include "src/game/behaviours/road_join_detector.h"
 #include "src/game/behaviours/vantaro_level_behaviour.h"
@@ -161,6 +162,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   }
   parts.input = std::make_shared<InputPart>();
   parts.screens = MakeUiLevelScreens();
+  parts.services = MakeLevelServices();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }
