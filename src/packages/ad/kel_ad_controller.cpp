@@ -65,10 +65,17 @@ void KelAdController::OnAdapterInitialized() {
   _rewardedAdController = KelAdTypeControllerBase::Create<KelAdRewardedController>(
       *_adAdapter, rewardedAdControllerInitializationData);
 
-  _rewardedAdController->AdFinished.Subscribe(this, [this] { OnRewardedAdFinished(); });
-  _interstitialAdController->AdStarted.Subscribe(
-      this, [this] { AdStarted.Raise(SupportedAdTypes::Interstitial, ""); });
+  _rewardedAdController->AdFinished.Subscribe(this, [this] {
+    _rewardedShowing = false;
+    OnRewardedAdFinished();
+  });
+  _interstitialAdController->AdFinished.Subscribe(this, [this] { _interstitialShowing = false; });
+  _interstitialAdController->AdStarted.Subscribe(this, [this] {
+    _interstitialShowing = true;
+    AdStarted.Raise(SupportedAdTypes::Interstitial, "");
+  });
   _rewardedAdController->AdStarted.Subscribe(this, [this] {
+    _rewardedShowing = true;
     AdStarted.Raise(SupportedAdTypes::Rewarded, _rewardedAdController->CurrentAdReason());
   });
   _rewardedAdController->AdFailedToShow.Subscribe(this, [this] { RewardedAdRequestFailed.Raise(); });

@@ -85,6 +85,8 @@ class KelAdController : public SingletonComponent<KelAdController> {
     return _interstitialAdController.get();
   }
   KelAdRewardedController* RewardedAdController() const { return _rewardedAdController.get(); }
+  // An interstitial or rewarded ad covers the screen (from its start to its close).
+  bool IsFullScreenAdShowing() const { return _interstitialShowing || _rewardedShowing; }
   // The network adapter, for the ad subsystem's own checks.
   const KelAdAdapterBase* Adapter() const { return _adAdapter.get(); }
   // Whether a rewarded request can be made at all (the format exists and is on).
@@ -115,6 +117,8 @@ class KelAdController : public SingletonComponent<KelAdController> {
   SupportedSDKs _selectedSdk = SupportedSDKs::AppLovin;
   AdControllerMode _currentAdControllerMode = AdControllerMode::NotInitialized;
   bool _initializeCalled = false;
+  bool _interstitialShowing = false;
+  bool _rewardedShowing = false;
 };
 
 }  // namespace vantaro

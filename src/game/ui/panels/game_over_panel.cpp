@@ -22,6 +22,7 @@
 #include "src/game/ui/elements/widget_tweens.h"
 #include "src/game/ui/screen_availability.h"
 #include "src/packages/ad/ad_reward_coins.h"
+#include "src/packages/ad/ad_screen_cover.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/ui/kel_ui_frame_fields.h"
 #include "src/utils/saturating_arithmetic.h"
@@ -262,14 +263,17 @@ engine::Routine GameOverPanel::ShowAfter(float seconds, engine::Ref<engine::Butt
 
 void GameOverPanel::StartFailureCountdown() {
   StopCountdown();
-  if (engine::Image* fill = _revieveButtonFillImage.Get()) {
-    fill->SetFillAmount(1);
-    _skipFillTween = WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
-  }
+  if (engine::Image* fill = _revieveButtonFillImage.Get()) fill->SetFillAmount(1);
   _skipButtonRoutine = StartCoroutine(SkipCountdown());
 }
 
 engine::Routine GameOverPanel::SkipCountdown() {
+  // Behind an interstitial the countdown would run out unseen: it starts once the ad has gone.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
+  if (engine::Image* fill = _revieveButtonFillImage.Get()) {
+    _skipFillTween = WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
+  }
   co_await engine::WaitForSeconds{_skipButtonCooldownInSeconds};
   Show(_skipButton, false);
   OnNoThanksClicked();
@@ -327,9 +331,16 @@ void GameOverPanel::OnRewardedSkipButtonClick() {
 
 void GameOverPanel::LeaveAsWon() {
   if (_isLeaving || State() != FrameState::Open) return;
+  _decideRoutine = StartCoroutine(LeaveAsWonOnceUncovered());
+}
+
+engine::Routine GameOverPanel::LeaveAsWonOnceUncovered() {
   _isLeaving = true;
   StopCountdown();
   ToggleButtons(false);
+  // The reward comes as the ad ends; the panel leaves once the player is back in front of it.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
   engine::Ref<GameOverPanel> self = this;
   CloseGameOverPanel([self] {
     if (GameOverPanel* panel = self.Get()) panel->CompleteLevel(true);
@@ -340,6 +351,9 @@ engine::Routine GameOverPanel::DecideRoutine(int payout) {
   _isLeaving = true;  // the payout is the way out now: continue pays nothing more
   StopCountdown();
   ToggleButtons(false);
+  // The player watches the payout once the ad has gone.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
   SetText(_youEarnedText, "Reward Amount");
   SetText(_earnedAmountIndicator, std::to_string(payout));
   co_await engine::WaitForSeconds{PayoutShowSeconds};

@@ -9,7 +9,9 @@
 // watched the arrow's multiplier times the earned coins is paid (instead of the coins alone);
 // after a loss the skip button's ad completes the level as won. While an ad runs the buttons
 // are off; they come back when it ends without a reward or cannot show, and at the latest 2
-// seconds after they went off. A reward pays once, and only while the panel is open.
+// seconds after they went off. A reward pays once, and only while the panel is open. What the
+// player must see (the failure countdown, the payout, the skip's leaving) waits while a
+// full-screen ad covers the panel.
 //
 // Leaving runs once per opening, whichever way it comes (the button, the countdown, both in
 // the same frame, the payout, the skip): it stops the countdown first and ignores every later
@@ -139,6 +141,7 @@ class GameOverPanel : public KelPanelBase {
   void CompleteLevel(bool success);
   void StopGroupTweens();
   void LeaveAsWon();
+  engine::Routine LeaveAsWonOnceUncovered();
   engine::Routine DecideRoutine(int payout);
 
   engine::Routine ShowAfter(float seconds, engine::Ref<engine::Button> button);

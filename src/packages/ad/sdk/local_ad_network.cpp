@@ -26,7 +26,6 @@ LocalAdNetwork::LocalAdNetwork(LocalAdNetworkOptions options, MainThreadDispatch
 
 LocalAdNetwork::~LocalAdNetwork() {
   *_alive = false;
-  if (_showing != Showing::None) ResumeGame();
   if (engine::Entity* root = _viewRoot.Get()) root->runtime().Destroy(root);
 }
 
@@ -182,7 +181,6 @@ void LocalAdNetwork::ShowFullScreen(AdNetworkFormat format, const std::string& u
   const double closableAfter =
       rewarded ? std::min(_options.rewardedSkippableAfterSeconds, plays) : plays;
   EnsureView().ShowFullScreen(NextCreative(), rewarded, now + plays, now + closableAfter);
-  PauseGame();
   Later(0, [this, format, unit] {
     Callbacks(format).OnAdDisplayedEvent.Raise(unit, InfoFor(format, false));
     Callbacks(format).OnAdRevenuePaidEvent.Raise(unit, InfoFor(format, true));
@@ -213,20 +211,10 @@ void LocalAdNetwork::CloseFullScreenAd() {
   _showing = Showing::None;
   ++_impression;  // what was still to come for this ad is dropped
   if (LocalAdView* view = View()) view->HideFullScreen();
-  ResumeGame();
   const std::string unit = StateOf(format).unit;
   Later(0, [this, format, unit] {
     Callbacks(format).OnAdHiddenEvent.Raise(unit, InfoFor(format, false));
   });
-}
-
-void LocalAdNetwork::PauseGame() {
-  _timeScaleBeforeAd = engine::Time::TimeScale();
-  engine::Time::SetTimeScale(0);
-}
-
-void LocalAdNetwork::ResumeGame() {
-  if (engine::Runtime::HasCurrent()) engine::Time::SetTimeScale(_timeScaleBeforeAd);
 }
 
 // What it shows and pays.

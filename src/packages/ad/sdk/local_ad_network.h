@@ -123,8 +123,6 @@ class LocalAdNetwork final : public IAdNetworkSdk {
   AdNetworkAdInfo InfoFor(AdNetworkFormat format, bool paid);
   HouseAdCreative NextCreative();
   LocalAdView& EnsureView();
-  void PauseGame();
-  void ResumeGame();
 
   LocalAdNetworkOptions _options;
   MainThreadDispatcher& _dispatcher;
@@ -147,7 +145,6 @@ class LocalAdNetwork final : public IAdNetworkSdk {
   Showing _showing = Showing::None;
   std::uint64_t _impression = 0;  // of the full-screen ad showing, so late work finds it gone
   bool _rewardGranted = false;
-  float _timeScaleBeforeAd = 1;
   int _creativeIndex = 0;
 
   engine::Ref<engine::Entity> _viewRoot;

@@ -71,9 +71,9 @@ TEST_F(KelAdControllerTest, AdStartsCarryTheFormatAndTheRequestsReason) {
   ads->StartInterstitialAd();
   runtime.RunFrames(2);
   EXPECT_EQ(started, (Journal{"Interstitial:"}));
-  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);  // the game stands still behind the ad
+  EXPECT_TRUE(ads->IsFullScreenAdShowing());
   WatchToTheEndAndClose();
-  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(ads->IsFullScreenAdShowing());
 
   FollowRewarded();
   ads->StartRewardedAd("game_over_multiply_earning");

@@ -87,9 +87,9 @@ TEST_F(LocalAdNetworkTest, LoadsAnswerAfterTheLatencyAndFailAsTold) {
   }
 }
 
-// A rewarded ad as a person meets it: the game stops behind it, the close button comes once it
-// may be skipped, the reward once it has played, and the pointer closes it.
-TEST_F(LocalAdNetworkTest, ARewardedAdPlaysPausesTheGameAndThePointerClosesIt) {
+// A rewarded ad as a person meets it: the close button comes once it may be skipped, the reward
+// once it has played, and the pointer closes it.
+TEST_F(LocalAdNetworkTest, ARewardedAdPlaysItsTimeAndThePointerClosesIt) {
   LocalAdNetworkOptions options;
   options.latencySeconds = 0.1;
   LocalAdNetwork& ads = Make(options);
@@ -97,7 +97,7 @@ TEST_F(LocalAdNetworkTest, ARewardedAdPlaysPausesTheGameAndThePointerClosesIt) {
   RunUntil([this] { return !journal.empty(); });
   const double shownAt = Now();
   ads.ShowRewardedAd("unit");
-  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(ads.IsShowingFullScreenAd());
   engine::Button* close = ads.View()->CloseButton();
   RunUntil([close] { return close->entity().ActiveSelf(); });
   EXPECT_NEAR(Now() - shownAt, options.rewardedSkippableAfterSeconds, 1.5 / 60);
@@ -114,7 +114,6 @@ TEST_F(LocalAdNetworkTest, ARewardedAdPlaysPausesTheGameAndThePointerClosesIt) {
   pointer.SetPointer(false, point);
   runtime.RunFrames(3);
   EXPECT_FALSE(ads.IsShowingFullScreenAd());
-  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_EQ(journal.back(), "rewarded hidden");
 }
 
@@ -128,7 +127,6 @@ TEST_F(LocalAdNetworkTest, AnAdIsShownOnceAndAShowWithoutOneFailsToDisplay) {
   runtime.RunFrames(2);
   EXPECT_EQ(displayFailures, 1);
   EXPECT_FALSE(ads.IsShowingFullScreenAd());
-  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 }  // namespace
