@@ -29,7 +29,7 @@ class LocalAdCountdownElement final : public engine::Component {
 
 namespace {
 
-constexpr engine::Color kBackdrop{0.06f, 0.09f, 0.16f, 0.97f};
+constexpr engine::Color kBackdrop{0.06f, 0.09f, 0.16f, 1};
 constexpr engine::Color kCard{0.12f, 0.16f, 0.27f, 1};
 constexpr engine::Color kAccent{0.98f, 0.8f, 0.08f, 1};
 constexpr engine::Color kInk{0.97f, 0.98f, 1, 1};
