@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "engine/core/runtime.h"
-#include "src/game/data/game_config.h"
-#include "src/game/ui/elements/icon_glyphs.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/screens/elements/icon_glyphs.h"
 #include "src/packages/ad/kel_ad_controller.h"
 
 namespace vantaro::app {

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "src/ui/kel_ui_controller.h"
+#include "src/ui_frames/kel_ui_controller.h"
 
 namespace vantaro::app {
 namespace {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,12 +15,14 @@
 #include "engine/core/log.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
-#include "engine/platform/loaded_libraries.h"
+#include "engine/platform/open_url.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/gl/gl_render_backend.h"
-#include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/render_system.h"
-#include "src/game/controllers/kel_haptic_controller.h"
+#include "engine/sdl/loaded_libraries.h"
+#include "engine/ui/gl/gl_ui_renderer.h"
+#include "src/game/feedback/kel_haptic_controller.h"
+#include "src/game/screens/privacy_policy.h"
 
 namespace vantaro::app {
 namespace {
@@ -43,8 +46,8 @@ constexpr Rumble kRumbles[] = {
 };
 static_assert(std::size(kRumbles) == static_cast<std::size_t>(HapticPreset::SoftImpact) + 1);
 
-// Sound and haptics for as long as the window is open; both go silent again when it closes,
-// so the sound device is free for the next window.
+// Sound, haptics and the browser for as long as the window is open; all go quiet again when
+// it closes, so the sound device is free for the next window.
 class WindowDevices {
  public:
   explicit WindowDevices(engine::Runtime& runtime) : _runtime(runtime) {
@@ -62,8 +65,11 @@ class WindowDevices {
       });
       _haptics = true;
     }
+    // The settings popup's privacy link opens in the system's browser.
+    PrivacyPolicy::SetUrlOpener([](std::string_view url) { return engine::OpenUrl(url); });
   }
   ~WindowDevices() {
+    PrivacyPolicy::SetUrlOpener(nullptr);
     if (_haptics) KelHapticController::SetHapticPlayer(nullptr);
     if (_sound) _runtime.GetService<engine::AudioSystem>().SetBackend(nullptr);
   }
@@ -93,7 +99,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create();
   if (!backend) return 1;
   step("OpenGL");
-  backend->SetUiRenderer(engine::GlUiRenderer::Create(runtime));
+  backend->SetOverlay(engine::GlUiRenderer::Create(runtime));
   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
   WindowDevices devices(runtime);
   step("sound");

@@ -11,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/pointer_script.h"
-#include "src/game/controllers/vantaro_unlockables_controller.h"
+#include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 

@@ -14,12 +14,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
-#include "src/game/behaviours/lot_car_behaviour.h"
-#include "src/game/behaviours/road_join_detector.h"
-#include "src/game/behaviours/traffic_car_behaviour.h"
-#include "src/game/controllers/vantaro_input_controller.h"
-#include "src/game/data/game_config.h"
-#include "src/game/environment/parking_lot_controller.h"
+#include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/lot/lot_car_behaviour.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/lot/road_join_detector.h"
+#include "src/game/lot/vantaro_input_controller.h"
 
 namespace vantaro {
 namespace {
@@ -38,7 +38,7 @@ void BuildPlayingLot(engine::Runtime& runtime) {
   ground->transform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
   runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {{10, 20, 30}, 2};
-  runtime.CreateEntity("Input")->AddComponent<VantaroInputController>();
+  auto* input = runtime.CreateEntity("Input")->AddComponent<VantaroInputController>();
 
   engine::Entity* lotEntity = runtime.CreateEntity("Lot");
   auto* lot = lotEntity->AddComponent<ParkingLotController>();
@@ -56,7 +56,7 @@ void BuildPlayingLot(engine::Runtime& runtime) {
     const float slot = -2.5f * static_cast<float>(i);
     lot->_normalLotCarPaths.emplace_back(MakePath(runtime, {{0, 0, slot}, {0, 0, 6 + slot / 2}, {0, 0, 12}}, false));
   }
-  lot->Initialize(level, 0, LevelType::Default);
+  lot->Initialize(level, 0, LevelType::Default, [input] { return input->ShouldMoveCars(); });
   lot->StartCars();
 
   std::vector<engine::Vec3> ring;  // a closed road well away from the lot

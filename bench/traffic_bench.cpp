@@ -10,9 +10,9 @@
 #include "engine/core/runtime.h"
 #include "engine/path/spline_path.h"
 #include "engine/physics/box_collider.h"
-#include "src/game/behaviours/car_despawner_behaviour.h"
-#include "src/game/data/game_config.h"
-#include "src/game/environment/traffic_controller.h"
+#include "src/game/cars/car_despawner_behaviour.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/road/traffic_controller.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 
 namespace vantaro {

@@ -25,13 +25,13 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/gl/gl_render_backend.h"
-#include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/gl/gl_ui_renderer.h"
 #include "src/game/autoplay/autoplay_player.h"
-#include "src/game/behaviours/vantaro_level_behaviour.h"
+#include "src/game/level/vantaro_level_behaviour.h"
 #include "src/gamecycle/kel_game_controller.h"
-#include "src/ui/kel_ui_controller.h"
+#include "src/ui_frames/kel_ui_controller.h"
 
 namespace vantaro {
 namespace {
@@ -85,7 +85,9 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
       return;
     }
     engine::GlRenderBackend* gl = owned.get();
-    gl->SetUiRenderer(engine::GlUiRenderer::Create(runtime));
+    std::unique_ptr<engine::GlUiRenderer> ownedUi = engine::GlUiRenderer::Create(runtime);
+    const engine::GlUiRenderer* ui = ownedUi.get();
+    gl->SetOverlay(std::move(ownedUi));
     runtime.GetService<engine::RenderSystem>().SetBackend(std::move(owned));
     // The game starts at the level the store names.
     store->SetInt(KelGameController::CurrentLevelKey, level);
@@ -140,7 +142,7 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
       vertices += gl->LastFrameStats().vertices;
       shadowVertices += gl->LastFrameStats().shadowVertices;
       settledRedraws += gl->LastFrameStats().settledShadowRedraws;
-      if (const engine::GlUiRenderer* ui = gl->Ui()) {
+      if (ui) {
         uiDrawCalls += ui->LastFrameStats().drawCalls;
         uiQuads += ui->LastFrameStats().quads;
       }

@@ -8,8 +8,8 @@
 
 #include "engine/audio/wav_format.h"
 #include "engine/core/log.h"
-#include "engine/platform/sdl_library.h"
-#include "engine/platform/shared_library.h"
+#include "engine/sdl/sdl_library.h"
+#include "engine/sdl/shared_library.h"
 
 namespace engine {
 namespace {

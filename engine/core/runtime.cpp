@@ -1,7 +1,6 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -169,11 +168,6 @@ void Runtime::DestroyAllScenes() {
     }
   }
   ProcessDestroyQueue();
-}
-
-int runtime_detail::NextTypeSlot() {
-  static std::atomic<int> next{0};
-  return next++;
 }
 
 ComponentTypeRecord& Runtime::RecordOf(int slot, const std::type_info& type) const {

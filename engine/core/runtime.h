@@ -16,50 +16,20 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/component_type_record.h"
 #include "engine/core/entity.h"
 #include "engine/core/event.h"
+#include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/core/type_slot.h"
 
 namespace engine {
 
-// A tree built in code or from a template file; instantiated as "<name>(Clone)".
-struct Prefab {
-  std::string name;
-  std::function<void(Entity& root)> build;
-  bool rootActive = true;
-};
-
 enum class Phase { Input, FixedStep, Tweens, Cameras, Render, EndOfFrame, kCount };
-
-// The component calls made every frame (or fixed step).
-enum class PerFrameCall { FixedUpdate, Update, LateUpdate, kCount };
-
-// The live components of one class, and the per-frame calls the class leaves empty.
-struct ComponentTypeRecord {
-  std::vector<Component*> live;  // creation order
-  std::uint8_t emptyCalls = 0;   // bit i: PerFrameCall i
-};
-
-namespace runtime_detail {
-// A small number for each class asked about by OfExactType, the same in every runtime, so a
-// runtime finds the class's record by index instead of by hashing its name.
-int NextTypeSlot();
-template <class T>
-int TypeSlot() {
-  static const int slot = NextTypeSlot();
-  return slot;
-}
-}  // namespace runtime_detail
-
-// Base of the runtime's services (physics world, tween manager, UI event system...), made on
-// first use and destroyed after the scenes.
-class Service {
- public:
-  virtual ~Service() = default;
-};
 
 class Runtime {
  public:

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/platform/sdl_library.h"
+#include "engine/sdl/sdl_library.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/sdl_library.h"
+#include "engine/sdl/sdl_library.h"
 
 namespace engine {
 

@@ -1,19 +1,24 @@
 #include "engine/platform/open_url.h"
 
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl_library.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:"};
+constexpr std::string_view kScheme = "https://";
 constexpr std::size_t kLongestUrl = 2048;
+constexpr const char* kBrowserLauncher = "xdg-open";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
@@ -22,38 +27,51 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
          });
 }
 
+// What a URL may hold as it stands: letters, digits, the unreserved and reserved marks, and
+// '%' for everything else escaped. No space, quote, backslash, control or non-ASCII byte.
+bool IsUrlCharacter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (std::isalnum(u)) return true;
+  return u < 0x80 && std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr && c != '\0';
+}
+
+// The log shows a refused address with everything else blanked, so it cannot forge lines.
+std::string Shown(std::string_view url) {
+  std::string shown(url.substr(0, 200));
+  std::replace_if(shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c); }, '?');
+  return shown;
+}
+
+bool Launch(const std::string& url) {
+  char* const argv[] = {const_cast<char*>(kBrowserLauncher), const_cast<char*>(url.c_str()),
+                        nullptr};
+  pid_t child = 0;
+  const int failed = posix_spawnp(&child, kBrowserLauncher, nullptr, nullptr, argv, environ);
+  if (failed != 0) {
+    Log::Warning(std::string("cannot start ") + kBrowserLauncher + ": " + std::strerror(failed));
+    return false;
+  }
+  // The launcher hands the address to the browser and ends; reaped aside so the frame loop
+  // never waits on it and no zombie is left.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
-  if (url.size() > kLongestUrl) return false;
-  const bool knownScheme = std::any_of(std::begin(kSchemes), std::end(kSchemes),
-                                       [&](std::string_view s) { return StartsWithNoCase(url, s); });
-  if (!knownScheme) return false;
-  const auto rest = url.substr(url.find(':') + 1);
-  if (rest.find_first_not_of('/') == std::string_view::npos) return false;  // nothing after it
-  return std::none_of(url.begin(), url.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= ' ' || u == 0x7F;
-  });
+  if (url.size() > kLongestUrl || !StartsWithNoCase(url, kScheme)) return false;
+  const std::string_view rest = url.substr(kScheme.size());
+  if (rest.empty() || rest.front() == '/') return false;  // no host
+  return std::all_of(url.begin(), url.end(), IsUrlCharacter);
 }
 
 bool OpenUrl(std::string_view url) {
-  const std::string text(url);
   if (!IsOpenableUrl(url)) {
-    // Shown with its control characters blanked, so it cannot forge lines of the log.
-    std::string shown = text.substr(0, 200);
-    std::replace_if(shown.begin(), shown.end(), [](char c) {
-      return static_cast<unsigned char>(c) < ' ' || c == 0x7F;
-    }, '?');
-    Log::Error("refused to open the address \"" + shown + "\"");
+    Log::Warning("refused to open the address \"" + Shown(url) + "\": only https addresses open");
     return false;
   }
-  if (!LoadSdl("a web browser")) return false;
-  if (Sdl().SDL_OpenURL(text.c_str()) != 0) {
-    Log::Warning("cannot open " + text + ": " + Sdl().SDL_GetError());
-    return false;
-  }
-  return true;
+  return Launch(std::string(url));
 }
 
 }  // namespace engine

@@ -8,9 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/pointer.h"
-#include "engine/platform/sdl_library.h"
-#include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/render_system.h"
+#include "engine/sdl/sdl_library.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
 
@@ -109,7 +108,7 @@ Window::Window(Runtime& runtime, SDL_Window* window, void* context,
 Window::~Window() {
   _runtime.Hook(Phase::Input).UnSubscribe(_inputHook);
   if (auto* render = _runtime.FindService<RenderSystem>()) {
-    if (dynamic_cast<GlRenderBackend*>(&render->Backend())) render->SetBackend(nullptr);
+    if (render->Backend().LivesInWindowContext()) render->SetBackend(nullptr);
   }
   Screen::SetSize(_screenBefore.x, _screenBefore.y);
   Sdl().SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));

@@ -16,8 +16,9 @@
 // Closing the window asks the runtime to quit; losing and regaining focus set the runtime's
 // focus. F11 switches full screen. Sizes come in two units: the window in screen points, the
 // drawable in pixels (larger on a high-DPI screen); the game sees pixels only. The runtime
-// must outlive the window; closing the window drops an OpenGL back end it finds in the render
-// system, since that back end's resources die with the context.
+// must outlive the window; closing the window drops a back end it finds in the render system
+// that lives in the window's context (RenderBackend::LivesInWindowContext(): the OpenGL one),
+// since that back end's resources die with the context.
 #include <memory>
 #include <string>
 

@@ -5,7 +5,8 @@
 // Every write is committed (and, unless asked otherwise, synced to the disk) before the call
 // returns, so a process killed at any moment keeps every write it acknowledged. A file that is not
 // a readable store (garbage, truncated, another program's database) is never deleted: it is renamed
-// aside with a time stamp, an error is logged, and a fresh store takes its place.
+// aside with a time stamp, an error is logged, and a fresh store takes its place. The SQLite
+// side of it is PreferenceConnection's.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "engine/prefs/preference_value.h"
 
 namespace engine {
+
+class PreferenceConnection;
 
 enum class PreferenceDurability {
   PowerLossSafe,  // fsync on every commit: an acknowledged write survives a power cut
@@ -69,8 +72,7 @@ class PreferenceStore {
   bool IsPersistent() const { return !_file.empty(); }
 
  private:
-  class Connection;
-  PreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection,
+  PreferenceStore(std::filesystem::path file, std::unique_ptr<PreferenceConnection> connection,
                   PreferenceDurability durability);
 
   // Runs one statement, logging its failure. A file that breaks while open is moved aside
@@ -81,7 +83,7 @@ class PreferenceStore {
   void FallBackToMemory(std::string_view reason);
 
   std::filesystem::path _file;
-  std::unique_ptr<Connection> _connection;
+  std::unique_ptr<PreferenceConnection> _connection;
   PreferenceDurability _durability;
 };
 

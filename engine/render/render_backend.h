@@ -52,6 +52,9 @@ class RenderBackend {
   // False for a back end that looks at nothing in its render lists: the render system then
   // hands it empty ones (cameras still raise their events).
   virtual bool ReadsRenderLists() const { return true; }
+  // True for a back end whose resources live in the window's graphics context: the window
+  // drops it when it closes, before the context goes.
+  virtual bool LivesInWindowContext() const { return false; }
 };
 
 }  // namespace engine

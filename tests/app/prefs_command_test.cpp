@@ -1,56 +1,27 @@
 // Drives the real game binary's `prefs` command.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/prefs_test_support.h"
-
-extern char** environ;
+#include "tests/scenarios/game_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing::ReadBytes;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = vantaro::testing::GameProcessOutcome;
 
 class PrefsCommandTest : public ::testing::Test {
  protected:
   // Runs `vantaro prefs <arguments> --data-dir <scratch>`.
   Outcome Prefs(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {VANTARO_BINARY, "prefs"});
+    arguments.insert(arguments.begin(), "prefs");
     arguments.insert(arguments.end(), {"--data-dir", (dir.Path() / "data").string()});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    const fs::path outFile = dir.Path() / "out", errFile = dir.Path() / "err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    Outcome outcome;
-    if (spawned != 0) return outcome;
-    int status = 0;
-    waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ReadBytes(outFile);
-    outcome.err = ReadBytes(errFile);
-    return outcome;
+    return vantaro::testing::RunGameProcess(std::move(arguments), dir.Path());
   }
 
   engine::testing::ScratchDirectory dir;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/prefs/prefs_test_support.h"
@@ -20,15 +21,14 @@ struct GameProcessOutcome {
   std::string err;
 };
 
-// `vantaro <arguments>`, its output kept in files under `scratch`.
-inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
-                                         const std::filesystem::path& scratch) {
+// Starts `vantaro <arguments>` with its output written to the two files: its process id, or -1
+// when it could not start.
+inline pid_t SpawnGameProcess(std::vector<std::string> arguments, const std::filesystem::path& outFile,
+                              const std::filesystem::path& errFile) {
   arguments.insert(arguments.begin(), VANTARO_BINARY);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-
-  const std::filesystem::path outFile = scratch / "stdout", errFile = scratch / "stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -38,8 +38,16 @@ inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? child : -1;
+}
+
+// `vantaro <arguments>` run to its end, its output kept in files under `scratch`.
+inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
+                                         const std::filesystem::path& scratch) {
+  const std::filesystem::path outFile = scratch / "stdout", errFile = scratch / "stderr";
+  const pid_t child = SpawnGameProcess(std::move(arguments), outFile, errFile);
   GameProcessOutcome outcome;
-  if (spawned != 0) return outcome;
+  if (child < 0) return outcome;
   int status = 0;
   waitpid(child, &status, 0);
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -13,11 +13,11 @@
 #include "engine/core/time.h"
 #include "engine/platform/pointer_script.h"
 #include "engine/prefs/preferences.h"
-#include "src/game/behaviours/traffic_car_behaviour.h"
-#include "src/game/behaviours/vantaro_level_behaviour.h"
-#include "src/game/controllers/vantaro_game_manager.h"
-#include "src/game/environment/traffic_controller.h"
-#include "src/ui/kel_ui_controller.h"
+#include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/level/vantaro_level_behaviour.h"
+#include "src/game/progression/vantaro_game_manager.h"
+#include "src/game/road/traffic_controller.h"
+#include "src/ui_frames/kel_ui_controller.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace vantaro {

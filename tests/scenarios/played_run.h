@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/level_report.h"
@@ -74,19 +75,8 @@ inline std::optional<int> StoredInt(const std::string& key, const std::filesyste
 class BackgroundGame {
  public:
   BackgroundGame(std::vector<std::string> arguments, const std::filesystem::path& scratch)
-      : _err(scratch / "background.err") {
-    arguments.insert(arguments.begin(), VANTARO_BINARY);
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string out = (scratch / "background.out").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
+      : _err(scratch / "background.err"),
+        _pid(SpawnGameProcess(std::move(arguments), scratch / "background.out", _err)) {}
   ~BackgroundGame() { Kill(); }
 
   // Waits (wall time) until the condition holds or the game has ended; true if it held.

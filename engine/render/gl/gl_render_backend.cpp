@@ -465,7 +465,7 @@ void GlRenderBackend::DrawParticles(const CameraView& view, const RenderList& li
 }
 
 void GlRenderBackend::EndFrame() {
-  if (_ui) _ui->Draw(_frame.screenWidth, _frame.screenHeight);
+  if (_overlay) _overlay->Draw(_frame.screenWidth, _frame.screenHeight);
   glBindVertexArray(0);
   glUseProgram(0);
   for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {

@@ -8,9 +8,9 @@
 // colour or depth), opaque meshes batched per material and mesh, transparent meshes back to
 // front, trails, then particles. Meshes wholly outside the view (or beside the shadow map)
 // are left out of that pass. Every pass draws the same position-only copy of a mesh (see
-// GlMeshCache). When every view is drawn, the UI renderer (when one is set) draws the
-// screen-space canvases over them. Lighting is one directional light (the first Light, else
-// a default sun) plus the render settings' ambient, per face: the meshes are flat-shaded.
+// GlMeshCache). When every view is drawn, the overlay (when one is set: the UI renderer) draws
+// over them. Lighting is one directional light (the first Light, else a default sun) plus the
+// render settings' ambient, per face: the meshes are flat-shaded.
 // A mirrored camera's projection already flips the picture; the back end turns its face
 // culling round for it.
 #include <epoxy/gl.h>
@@ -22,8 +22,8 @@
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/gl_buffers.h"
 #include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_overlay.h"
 #include "engine/render/gl/gl_program.h"
-#include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -40,10 +40,10 @@ class GlRenderBackend final : public RenderBackend {
   void BeginFrame(const RenderFrameInfo& frame) override;
   void Submit(const CameraView& view, const RenderList& list) override;
   void EndFrame() override;
+  bool LivesInWindowContext() const override { return true; }
 
-  // Draws the UI over each frame; null draws none.
-  void SetUiRenderer(std::unique_ptr<GlUiRenderer> ui) { _ui = std::move(ui); }
-  GlUiRenderer* Ui() { return _ui.get(); }
+  // Drawn over each frame (the UI); null draws none.
+  void SetOverlay(std::unique_ptr<GlOverlay> overlay) { _overlay = std::move(overlay); }
 
   // Shadows fall within this distance of the camera; 0 turns them off.
   void SetShadowDistance(float metres) { _shadowDistance = metres; }
@@ -146,7 +146,7 @@ class GlRenderBackend final : public RenderBackend {
   GLuint _trailVertexArray = 0;
   std::vector<TrailVertex> _trailVertices;
 
-  std::unique_ptr<GlUiRenderer> _ui;
+  std::unique_ptr<GlOverlay> _overlay;
 
   RenderFrameInfo _frame;
   Stats _stats;

@@ -4,11 +4,12 @@
 
 #include "engine/assets/enum_names.h"
 #include "engine/core/runtime.h"
-#include "src/game/behaviours/road_join_detector.h"
-#include "src/game/behaviours/road_join_score_handler.h"
-#include "src/game/behaviours/vantaro_level_behaviour.h"
-#include "src/game/controllers/vantaro_game_manager.h"
-#include "src/game/data/game_config.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/level/vantaro_level_behaviour.h"
+#include "src/game/lot/road_join_detector.h"
+#include "src/game/lot/road_join_score_handler.h"
+#include "src/game/player/player_record.h"
+#include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/packages/ad/ad_reward_coins.h"
 #include "src/packages/ad/kel_ad_controller.h"
@@ -17,8 +18,8 @@ namespace vantaro::autoplay {
 namespace {
 
 int CoinsHeld() {
-  const VantaroGameManager* manager = VantaroGameManager::Instance();
-  return manager && manager->vantaroPlayerData ? manager->vantaroPlayerData->MoneyAmount() : 0;
+  const VantaroPlayerData* player = PlayerRecord::Current();
+  return player ? player->MoneyAmount() : 0;
 }
 
 // The template the catalog gives a layout; empty when it has none.

@@ -4,8 +4,8 @@
 
 #include "engine/core/runtime.h"
 #include "src/game/autoplay/scene_view.h"
-#include "src/game/behaviours/lot_car_behaviour.h"
-#include "src/game/environment/parking_lot_controller.h"
+#include "src/game/lot/lot_car_behaviour.h"
+#include "src/game/lot/parking_lot_controller.h"
 
 namespace vantaro::autoplay {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/core/runtime.h"
 #include "engine/path/spline_path.h"
 #include "engine/physics/box_collider.h"
-#include "src/game/behaviours/cyclist_behaviour.h"
-#include "src/game/behaviours/dolly_cart_custom.h"
-#include "src/game/behaviours/lot_car_behaviour.h"
-#include "src/game/behaviours/traffic_car_behaviour.h"
+#include "src/game/cars/cyclist_behaviour.h"
+#include "src/game/cars/dolly_cart_custom.h"
+#include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/lot/lot_car_behaviour.h"
 
 namespace vantaro::autoplay {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
-#include "src/ui/kel_ui_controller.h"
-#include "src/ui/kel_ui_frame_base.h"
+#include "src/ui_frames/kel_ui_controller.h"
+#include "src/ui_frames/kel_ui_frame_base.h"
 
 namespace vantaro::autoplay {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "src/game/controllers/vantaro_game_manager.h"
+#include "src/game/player/economy.h"
+#include "src/game/player/player_record.h"
 #include "src/logger/kel_logger.h"
 
 namespace vantaro::AdRewardCoins {
@@ -12,17 +13,16 @@ engine::Event<int, const std::string&>& Credited() {
   return credited;
 }
 
-bool Credit(int amount, std::string_view reason) {
-  VantaroGameManager* manager = VantaroGameManager::Instance();
-  VantaroPlayerData* player = manager ? manager->vantaroPlayerData.get() : nullptr;
+bool Credit(int amount, EconomyReason reason) {
+  VantaroPlayerData* player = PlayerRecord::Current();
   if (!player) {
-    KelLogger::Log(fmt::format("{0} coins for {1} not paid: no progress record", amount, reason),
+    KelLogger::Log(fmt::format("{0} coins for {1} not paid: no progress record", amount,
+                               ReasonName(reason)),
                    KelLogger::LogType::Warning);
     return false;
   }
-  player->ChangeMoneyAmount(amount);
-  KelLogger::Log(fmt::format("Rewarded ad paid {0} coins ({1})", amount, reason));
-  Credited().Raise(amount, std::string(reason));
+  Economy(*player).Credit(Currency::Coins, amount, reason);
+  Credited().Raise(amount, std::string(ReasonName(reason)));
   return true;
 }
 

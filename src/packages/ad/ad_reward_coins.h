@@ -1,20 +1,19 @@
 #pragma once
-// Coins a rewarded ad pays, credited to the player's money with the ad's reason, and told to
-// whoever counts them (the run report). The money itself goes the one way every credit goes,
-// the progress record's ChangeMoneyAmount.
+// Coins a rewarded ad pays: credited through the economy with the ad's reason, and told to
+// whoever counts them (the run report).
 //
-//   AdRewardCoins::Credit(200, "main_menu_earn_coin");
+//   AdRewardCoins::Credit(200, EconomyReason::FreeCoinsAd);
 #include <string>
-#include <string_view>
 
 #include "engine/core/event.h"
+#include "src/game/player/economy_reasons.h"
 
 namespace vantaro::AdRewardCoins {
 
 // False when there is no progress record to pay into.
-bool Credit(int amount, std::string_view reason);
+bool Credit(int amount, EconomyReason reason);
 
-// (coins, reason) after each credit.
+// (coins, reason name) after each credit.
 engine::Event<int, const std::string&>& Credited();
 
 }  // namespace vantaro::AdRewardCoins

@@ -2,14 +2,26 @@
 
 namespace vantaro {
 
-ApplovinPlatformInfo ApplovinSdkInitializeInformation::DefaultPlatformInfo() {
+namespace {
+
+ApplovinPlatformInfo PlatformInfo(const BuildSettings& settings, const AdUnitIds& units) {
   ApplovinPlatformInfo info;
-  info.PrivacyPolicyUrl = "https://vantaro.example/privacy";
-  info.SdkKey = "vantaro-local-ad-network";
-  info.BannerId = "vantaro-banner";
-  info.InterstitialId = "vantaro-interstitial";
-  info.RewardedId = "vantaro-rewarded";
+  info.PrivacyPolicyUrl = settings.privacyPolicyAddress;
+  info.SdkKey = settings.adNetworkSdkKey;
+  info.BannerId = units.banner;
+  info.InterstitialId = units.interstitial;
+  info.RewardedId = units.rewarded;
   return info;
+}
+
+}  // namespace
+
+ApplovinSdkInitializeInformation ApplovinSdkInitializeInformation::FromBuildSettings(
+    const BuildSettings& settings) {
+  ApplovinSdkInitializeInformation information;
+  information.androidInfo = PlatformInfo(settings, settings.androidAdUnits);
+  information.iosInfo = PlatformInfo(settings, settings.iosAdUnits);
+  return information;
 }
 
 void ApplovinSdkInitializeInformation::SetInfo() {

@@ -1,11 +1,11 @@
 #pragma once
 // The MAX adapter's start-up data: an SDK key and the ad unit of each format, per platform.
-// These are settings supplied with the build; until the build's settings record hands them in,
-// the built-in values below (the local ad network's units) are used. The adapter reads only
-// `info`, which SetInfo fills from the record of the platform the game is built for.
+// They are settings supplied with the build (the build settings record); the adapter reads
+// only `info`, which SetInfo fills from the record of the platform the game is built for.
 #include <string>
 
 #include "src/packages/ad/kel_ad_adapter_base.h"
+#include "src/packages/build_settings/build_settings.h"
 
 namespace vantaro {
 
@@ -21,10 +21,8 @@ struct ApplovinPlatformInfo {
 class ApplovinSdkInitializeInformation final
     : public KelAdAdapterBase::SdkInitializeInformationBase {
  public:
-  // The built-in values for both platforms.
-  static ApplovinPlatformInfo DefaultPlatformInfo();
-
-  ApplovinSdkInitializeInformation() : iosInfo(DefaultPlatformInfo()), androidInfo(DefaultPlatformInfo()) {}
+  // The key, each platform's units and the privacy policy's address, from the build's record.
+  static ApplovinSdkInitializeInformation FromBuildSettings(const BuildSettings& settings);
 
   // Copies the record of the platform the game is built for into `info`: the iOS record on
   // Apple systems, the Android one everywhere else (desktop builds play the Android units).

@@ -8,6 +8,7 @@
 #include "engine/assets/field_list.h"
 #include "engine/core/runtime.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/build_settings/kel_build_settings.h"
 #include "src/packages/ad/kel_applovin_max_adapter.h"
 #include "src/packages/ad/sdk/local_ad_network.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
@@ -45,6 +46,11 @@ void KelAdController::Initialize(std::function<void()> doAfterInitialized) {
   };
   // Whatever the choice of SDK, this build talks to it through the MAX adapter.
   (void)_selectedSdk;
+  if (adapterInitializationInfo.androidInfo.SdkKey.empty() &&
+      adapterInitializationInfo.iosInfo.SdkKey.empty()) {
+    adapterInitializationInfo =
+        ApplovinSdkInitializeInformation::FromBuildSettings(KelBuildSettings::Current());
+  }
   if (!_sdk) _sdk = LocalAdNetwork::MakeFromSettings(runtime());
   auto adapter = std::make_unique<KelApplovinMaxAdapter>(std::move(_sdk),
                                                          runtime().GetService<MainThreadDispatcher>());

@@ -59,7 +59,8 @@ class KelAdController : public SingletonComponent<KelAdController> {
   // A rewarded request could not show an ad: not ready, switched off, or failed to display.
   engine::Event<> RewardedAdRequestFailed;
 
-  // Designer data.
+  // Designer data. The adapter's start-up data comes from the build settings record at
+  // Initialize, unless its key was given beforehand.
   KelAdRewardedControllerInitializationData rewardedAdControllerInitializationData;
   ApplovinSdkInitializeInformation adapterInitializationInfo;
   // What the interstitial pacing reads; the game's progress record and remote values unless

@@ -9,7 +9,7 @@
 #include "src/logger/kel_logger.h"
 #include "src/packages/ad/ad_stored_time.h"
 #include "src/packages/ad/interstitial_pacing.h"
-#include "src/game/controllers/vantaro_game_manager.h"
+#include "src/game/progression/vantaro_game_manager.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/remote_keys.h"
 #include "src/packages/remoteconfig/remote_value_text.h"

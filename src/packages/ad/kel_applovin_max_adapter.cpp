@@ -7,22 +7,24 @@
 #include <utility>
 
 #include "src/logger/kel_logger.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/analytics_vocabulary.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 
 namespace vantaro {
 namespace {
 
 struct FullScreenNames {
-  const char* demandLog;
-  const char* loadFailedEvent;
-  const char* name;
+  std::string_view demandLog;
+  std::string_view loadFailedEvent;
+  std::string_view name;
 };
 
 constexpr FullScreenNames kInterstitialNames{"Demanding interstitial load from MAX",
-                                             "InterstitialLoadFailed", "Interstitial"};
-constexpr FullScreenNames kRewardedNames{"Demanding rewarded load from MAX", "RewardedLoadFailed",
-                                         "Rewarded ad"};
+                                             AnalyticsVocabulary::InterstitialLoadFailed,
+                                             "Interstitial"};
+constexpr FullScreenNames kRewardedNames{"Demanding rewarded load from MAX",
+                                         AnalyticsVocabulary::RewardedLoadFailed, "Rewarded ad"};
 
 }  // namespace
 
@@ -206,7 +208,7 @@ void KelApplovinMaxAdapter::OnLoadFailed(FullScreen format, const AdNetworkError
   const FullScreenNames& names = interstitial ? kInterstitialNames : kRewardedNames;
   int& failures = interstitial ? _interstitialLoadRetryCount : _rewardedLoadRetryCount;
   SetStatusOf(format, AdStatus::Idle);
-  KelAnalyticsHooks::SendCustomEvent(names.loadFailedEvent);
+  AnalyticsEvents::Send(names.loadFailedEvent);
   ++failures;
   KelLogger::Log(fmt::format("{0} failed to load ({1}: {2}); trying again in {3} s", names.name,
                              error.code, error.message, RetryWaitSeconds(failures)));

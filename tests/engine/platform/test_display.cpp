@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/platform/display.h"
-#include "engine/platform/loaded_libraries.h"
+#include "engine/sdl/loaded_libraries.h"
 
 namespace engine::test_support {
 namespace {

@@ -15,11 +15,12 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/core/log.h"
-#include "engine/render/gl/ui_fonts.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gl/ui_fonts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
+#include "src/game/screens/privacy_policy.h"
 #include "tests/engine/platform/test_display.h"
 
 #pragma GCC diagnostic push
@@ -69,6 +70,20 @@ void BuildFilledScreen(engine::Runtime& runtime) {
   fill->AddComponent<engine::Image>()->SetColor(kFill);
 }
 
+// What the log says when the privacy link is opened with an address the browser opener
+// refuses, so no browser starts.
+std::string WhatOpeningARefusedPrivacyLinkSays() {
+  const std::string address = PrivacyPolicy::Address();
+  PrivacyPolicy::SetAddress("javascript:alert(1)");
+  std::string said;
+  const auto id = engine::Log::Stream().Subscribe(
+      [&](const engine::LogMessage& m) { said += m.message + "\n"; });
+  PrivacyPolicy::Open();
+  engine::Log::Stream().UnSubscribe(id);
+  PrivacyPolicy::SetAddress(address);
+  return said;
+}
+
 TEST(WindowFrontEndTest, WithoutADisplayItSaysSoInOneLineAndExitsTwo) {
   const ScopedEnvironment noX("DISPLAY", std::nullopt);
   const ScopedEnvironment noWayland("WAYLAND_DISPLAY", std::nullopt);
@@ -116,6 +131,8 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
     const engine::RenderSystem& render = runtime.GetService<engine::RenderSystem>();
     EXPECT_EQ(engine::Screen::Width(), render.ScreenWidth());
     EXPECT_EQ(engine::Screen::Height(), render.ScreenHeight());
+    EXPECT_NE(WhatOpeningARefusedPrivacyLinkSays().find("refused to open the address"),
+              std::string::npos);
     BuildFilledScreen(runtime);
   });
   EXPECT_EQ(code, 0);
@@ -141,6 +158,8 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
             nullptr);
   EXPECT_EQ(engine::Screen::Width(), engine::Screen::kDefaultWidth);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_NE(WhatOpeningARefusedPrivacyLinkSays().find("no browser in this run"),
+            std::string::npos);
   EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);
 }
 

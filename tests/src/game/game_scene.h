@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/path/spline_path.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/engine/core/run_until.h"
 
 namespace vantaro::testing {
 
@@ -38,12 +39,7 @@ class GameScene : public ::testing::Test {
   }
   // Frames until the condition holds, at most `seconds` of game time; true if it held.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = engine::Time::Seconds() + seconds;
-    while (!condition()) {
-      if (engine::Time::Seconds() >= end) return false;
-      runtime.Tick();
-    }
-    return true;
+    return engine::testing::RunUntil(runtime, condition, seconds);
   }
 
   engine::Runtime runtime;

@@ -14,13 +14,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/pointer_input.h"
-#include "src/game/behaviours/car_join_combo.h"
-#include "src/game/behaviours/lot_car_behaviour.h"
-#include "src/game/behaviours/road_join_detector.h"
-#include "src/game/behaviours/traffic_car_behaviour.h"
-#include "src/game/controllers/vantaro_input_controller.h"
-#include "src/game/data/game_config.h"
-#include "src/game/environment/parking_lot_controller.h"
+#include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/lot/car_join_combo.h"
+#include "src/game/lot/lot_car_behaviour.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/lot/road_join_detector.h"
+#include "src/game/lot/vantaro_input_controller.h"
 #include "src/input/kel_input_controller.h"
 #include "tests/src/game/game_scene.h"
 
@@ -123,7 +123,7 @@ class LotScene : public GameScene {
   // A lot of the cars made so far, initialised for them all and started.
   ParkingLotController* StartLot(LevelType type = LevelType::Default) {
     MakeLot();
-    lot->Initialize(Level(static_cast<int>(cars.size())), 0, type);
+    lot->Initialize(Level(static_cast<int>(cars.size())), 0, type, MayDriveByInput());
     lot->StartCars();
     return lot;
   }
@@ -135,6 +135,11 @@ class LotScene : public GameScene {
     pointerController->Initialize();
     input = e->AddComponent<VantaroInputController>();
     input->Initialize(mode, detector);
+  }
+
+  // The lot's cars drive while the scene's input controller (made by MakeInput) says so.
+  MayDriveQuery MayDriveByInput() {
+    return [this] { return input && input->ShouldMoveCars(); };
   }
 
   void Press() { runtime.GetService<engine::PointerInput>().SetPointer(true, {540, 960}); }

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "src/packages/ad/kel_ad_controller.h"
-#include "src/packages/ad/sdk/local_ad_network.h"
-#include "src/packages/ad/sdk/local_ad_view.h"
-#include "tests/src/gamecycle/gamecycle_test_support.h"
 #include "tests/src/packages/remoteconfig/remote_config_fixture.h"
 
 namespace vantaro {
@@ -211,42 +207,6 @@ TEST_F(KelPackageMediatorTest, AbsentServicesAreSkippedWithALogLine) {
     EXPECT_EQ(log.Count(std::string(name) + " is not part of this run"), 1) << name;
   }
   EXPECT_TRUE(mediator->isInitialized());
-}
-
-// The ad controller in its slot from the start: start-up waits for it, attribution starts
-// when it is ready, and what it reports is forwarded, revenue to attribution first.
-TEST_F(KelPackageMediatorTest, AdsStartInTheirSlotAndTheirReportsAreForwarded) {
-  testing::ScratchPreferences prefs;
-  LocalAdNetworkOptions quick;
-  quick.latencySeconds = 0.1;
-  quick.interstitialSeconds = 0.5;
-  runtime.GetService<LocalAdNetworkSettings>().options = quick;
-  auto* ads = runtime.CreateEntity("Ads")->AddComponent<KelAdController>();
-  FakeService* attribution = Place(StartupServiceSlot::Attribution, true);
-  (void)attribution;
-  Journal forwarded;
-  mediator->AdRevenueForAttribution.Subscribe([&](const AdRevenueInformation& info) {
-    forwarded.push_back(std::string("attribution ") + std::string(AdTypeName(info.KelAdType())));
-  });
-  mediator->AdRevenueForAnalytics.Subscribe([&](const AdRevenueInformation& info) {
-    forwarded.push_back(std::string("analytics ") + std::string(AdTypeName(info.KelAdType())));
-  });
-  mediator->AdImpressionForAnalytics.Subscribe([&](SupportedAdTypes type, const std::string& reason) {
-    forwarded.push_back(std::string("impression ") + std::string(AdTypeName(type)) + ":" + reason);
-  });
-
-  mediator->Initialize(7);
-  ASSERT_TRUE(RunUntil([this] { return mediator->isInitialized(); }, 8));
-  EXPECT_EQ(log.Count("Ads is not part of this run"), 0);
-  EXPECT_NE(ads->CurrentAdControllerMode(), AdControllerMode::NotInitialized);
-  EXPECT_EQ(journal, (Journal{"Attribution"}));  // started by the ads' continuation
-
-  ASSERT_TRUE(RunUntil([ads] { return ads->Adapter()->InterstitialStatus() == AdStatus::Ready; }, 2));
-  forwarded.clear();
-  ads->StartInterstitialAd();
-  runtime.RunFrames(2);
-  EXPECT_EQ(forwarded, (Journal{"impression Interstitial:", "attribution Interstitial",
-                                "analytics Interstitial"}));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "src/game/autoplay/autoplay_player.h"
-#include "src/game/ui/panels/game_over_panel.h"
-#include "src/game/ui/panels/main_menu_panel.h"
-#include "tests/src/game/ui/screens_fixture.h"
+#include "src/game/screens/panels/game_over_panel.h"
+#include "src/game/screens/panels/main_menu_panel.h"
+#include "tests/src/game/screens/screens_fixture.h"
 
 namespace vantaro::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "src/game/autoplay/autoplay_care.h"
 #include "src/game/autoplay/lot_driver.h"
 #include "src/game/autoplay/pointer_hand.h"
-#include "src/game/behaviours/traffic_car_behaviour.h"
+#include "src/game/cars/traffic_car_behaviour.h"
 #include "tests/src/game/lot_scene.h"
 
 namespace vantaro::autoplay {

@@ -1,6 +1,6 @@
 #pragma once
-// The ad controller on the local ad network, with a scratch preference store, the pacing's
-// game facts chosen by the test, and a log and event journal to look at.
+// The ad controller on the local ad network, with the build's settings, a scratch preference
+// store, the pacing's game facts chosen by the test, and a log and event journal to look at.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,12 +16,19 @@
 #include "src/packages/sdk/main_thread_dispatcher.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 #include "tests/src/packages/log_capture.h"
+#include "tests/src/packages/test_build_settings.h"
 
 namespace vantaro::testing {
 
 class AdFixture : public ::testing::Test {
  protected:
-  AdFixture() { ads = runtime.CreateEntity("Ads")->AddComponent<KelAdController>(); }
+  AdFixture() {
+    BuildSettings settings = TestBuildSettings();
+    settings.androidAdUnits = {"test-banner", "test-interstitial", "test-rewarded"};
+    settings.iosAdUnits = settings.androidAdUnits;
+    AddBuildSettings(runtime, settings);
+    ads = runtime.CreateEntity("Ads")->AddComponent<KelAdController>();
+  }
 
   // Quick loads by default, so a test reaches a loaded ad in a few frames.
   static LocalAdNetworkOptions QuickNetwork() {

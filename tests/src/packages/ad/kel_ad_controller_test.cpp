@@ -53,7 +53,7 @@ TEST_F(KelAdControllerTest, OnceReadyTheBannerIsRequestedAndShownWithoutAnyoneAs
   EXPECT_EQ(ads->CurrentAdControllerMode(), AdControllerMode::AdsFullOpen);
   EXPECT_EQ(log.Count("Kel Ad Controller Initialized."), 1);
   EXPECT_TRUE(RunUntil([this] { return network->IsBannerVisible(); }, 2));
-  EXPECT_EQ(network->SdkKey(), "vantaro-local-ad-network");
+  EXPECT_EQ(network->SdkKey(), "test-ad-sdk-key");  // from the build settings
 
   // Hidden and shown again while the format stays on.
   ads->ToggleBanner(false);
@@ -120,7 +120,7 @@ TEST_F(KelAdControllerTest, RevenueIsRepublishedOncePerImpressionUnderItsOwnForm
   ASSERT_EQ(paid.size(), 2u);  // the banner's impression, then the interstitial's
   EXPECT_EQ(paid[1].KelAdType(), SupportedAdTypes::Interstitial);
   EXPECT_EQ(paid[1].AdapterName(), "AppLovin MAX");
-  EXPECT_EQ(paid[1].Unit(), "vantaro-interstitial");
+  EXPECT_EQ(paid[1].Unit(), "test-interstitial");
   EXPECT_EQ(paid[1].ImpressionCount(), 1);
   EXPECT_GT(paid[1].Revenue(), 0);
   EXPECT_EQ(log.Count("Interstitial ad revenue collected:"), 1);

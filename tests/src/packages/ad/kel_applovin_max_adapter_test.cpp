@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "tests/src/packages/analytics/analytics_lines.h"
 #include "tests/src/packages/ad/ad_fixture.h"
 
 namespace vantaro::testing {
@@ -35,10 +36,7 @@ class KelApplovinMaxAdapterRunTest : public AdFixture {
 // Offline every load fails: the adapter backs off instead of asking again at once, and tells
 // analytics of each failure.
 TEST_F(KelApplovinMaxAdapterRunTest, FailedLoadsBackOffAndASuccessStartsTheCountAgain) {
-  std::vector<std::string> events;
-  runtime.GetService<KelAnalyticsHooks>().sendCustomEvent = [&events](std::string_view name) {
-    events.emplace_back(name);
-  };
+  runtime.CreateEntity("Analytics")->AddComponent<KelAnalyticsController>()->Initialize();
   LocalAdNetworkOptions offline = QuickNetwork();
   offline.failEveryLoad = true;
   offline.latencySeconds = 0;
@@ -49,6 +47,7 @@ TEST_F(KelApplovinMaxAdapterRunTest, FailedLoadsBackOffAndASuccessStartsTheCount
   const double gaps[] = {2, 4, 8, 16, 32, 64, 64};
   for (int i = 0; i < 7; ++i) EXPECT_NEAR(times[i + 1] - times[i], gaps[i], 0.05) << i;
   // Every request failed, and each failure was told.
+  const std::vector<std::string> events = AnalyticsEventNames(runtime);
   EXPECT_EQ(std::count(events.begin(), events.end(), "InterstitialLoadFailed"), 8);
   EXPECT_EQ(std::count(events.begin(), events.end(), "RewardedLoadFailed"), 8);
 

@@ -1,0 +1,68 @@
+#pragma once
+// A car riding a road path at the traffic speed. It can be knocked off the road; a lot car that
+// merged into the road becomes one too, and during its lot's combo it rams the traffic ahead of
+// it off the road instead of crashing (its road tells it when a combo starts and ends).
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/path/spline_path.h"
+#include "engine/physics/rigidbody.h"
+#include "src/game/cars/car_base_behaviour.h"
+#include "src/game/cars/crashable.h"
+
+namespace vantaro {
+
+class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
+ public:
+  static void Describe(engine::FieldList<TrafficCarBehaviour>& fields);
+
+  static constexpr const char* kType = "traffic_car";
+  static constexpr float _crashForce = 3;  // when it rams a traffic car during a combo
+
+  engine::Event<ICrashable*> Crashed;
+  engine::Ref<engine::Rigidbody> selfRigidbody;
+  bool wasALotCat = false;  // a lot car that joined the road
+
+  // Puts the car on a road: its cart (added when it has none) rides the path from its start
+  // at the given speed.
+  void Initialize(engine::SplinePath* pathToFollow, float carSpeed);
+  // The body paint in force becomes the one ReturnBackToOriginalBodyColor restores.
+  void SaveBaseMaterial();
+  // A lot car whose merge has ended starts riding with the traffic on its own cart.
+  void JoinTrafficFromLot(DollyCartCustom* cart);
+
+  // ICrashable.
+  engine::Event<ICrashable*>& CrashedEvent() override { return Crashed; }
+  std::string Type() const override { return kType; }
+  bool HasCrashed() const override { return crashed; }
+  // Off the cart, into physics, thrown up and away from the crash point.
+  void OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) override;
+  void Despawn() override { CarBaseBehaviour::Despawn(); }
+
+  engine::SplinePath* Path() const { return _path.Get(); }
+
+  // Whether the combo of the lot the road listens to runs.
+  void SetLotComboActive(bool active) { _lotComboActive = active; }
+  bool LotComboActive() const { return _lotComboActive; }
+
+  // A merged car on its cart: it rides in physics, but goes only where the cart takes it.
+  bool RidesInPhysics() const;
+
+ protected:
+  void FixedUpdate() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  // Keeps a merged car at rest on the road, its cart the only thing that moves it.
+  void HoldOnRoad();
+
+  engine::Ref<engine::SplinePath> _path;
+  bool _lotComboActive = false;
+};
+
+// A car's cart moved onto a road at the point of the road nearest to the car (a merged lot car
+// joining the traffic).
+void MoveOntoRoad(CarBaseBehaviour& car, engine::SplinePath& road);
+
+}  // namespace vantaro

@@ -1,0 +1,63 @@
+#include "src/game/level/ui_level_screens.h"
+
+#include <utility>
+
+#include "src/game/level/vantaro_level_behaviour.h"
+#include "src/game/screens/elements/combo_fill_element.h"
+#include "src/game/screens/panels/game_over_panel.h"
+#include "src/game/screens/panels/main_menu_panel.h"
+#include "src/game/screens/screen_availability.h"
+#include "src/ui_frames/kel_ui_controller.h"
+
+namespace vantaro {
+namespace {
+
+class UiLevelScreens final : public LevelScreens {
+ public:
+  // The start, chest and fail screens take records of their own, which they bring along.
+  bool OpenChallengeLevelStart(VantaroLevelBehaviour&, ChallengeLevelType,
+                               std::function<void()>) override {
+    return false;
+  }
+  bool OpenBonusLevelStart(std::function<void()>) override { return false; }
+  bool OpenChest(std::function<void()>) override { return false; }
+
+  bool OpenMainMenu(LevelType levelType, std::function<void()> doAfterFirstTouch) override {
+    KelUIController* ui = KelUIController::Instance();
+    if (!ui || !ScreenAvailability::HasPanel("MainMenuPanel")) return false;
+    ui->OpenPanelWithParameters(
+        std::make_shared<MainMenuPanelParameters>(levelType, std::move(doAfterFirstTouch)));
+    return true;
+  }
+
+  bool OpenMissionPopup() override {
+    KelUIController* ui = KelUIController::Instance();
+    if (!ui || !ScreenAvailability::HasPopup(MainMenuPanel::MissionPopupKey)) return false;
+    ui->OpenPopupWithName(MainMenuPanel::MissionPopupKey);
+    return true;
+  }
+
+  void CloseCurrentPanel() override {
+    if (KelUIController* ui = KelUIController::Instance()) ui->CloseCurrentPanel();
+  }
+
+  bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level, int earnedCoins,
+                     bool isSuccess) override {
+    KelUIController* ui = KelUIController::Instance();
+    if (screen != LevelEndScreen::GameOver || !ui || !ScreenAvailability::HasPanel("GameOverPanel")) {
+      return false;
+    }
+    ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level));
+    return true;
+  }
+
+  void ResetComboGauge() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->ResetProgress();
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<LevelScreens> MakeUiLevelScreens() { return std::make_shared<UiLevelScreens>(); }
+
+}  // namespace vantaro

@@ -1,0 +1,14 @@
+#pragma once
+// The level's screens, through the UI controller: the pre-level menu, the end screen and the
+// HUD's combo gauge of src/game/screens, and the other screens (start panels, chest, missions) by
+// their keys once they are in the game. A screen that is not in the game answers false, so
+// the level goes on without it.
+#include <memory>
+
+#include "src/game/level/level_parts.h"
+
+namespace vantaro {
+
+std::shared_ptr<LevelScreens> MakeUiLevelScreens();
+
+}  // namespace vantaro

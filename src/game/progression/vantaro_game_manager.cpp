@@ -1,0 +1,402 @@
+#include "src/game/progression/vantaro_game_manager.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "src/game/catalogs/game_config.h"
+#include "src/game/feedback/sound_controller.h"
+#include "src/game/player/player_record.h"
+#include "src/game/progression/level_sequence.h"
+#include "src/game/progression/vantaro_unlockables_controller.h"
+#include "src/gamecycle/kel_game_controller.h"
+#include "src/input/kel_input_controller.h"
+#include "src/logger/kel_logger.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "src/packages/attribution/kel_adjust_controller.h"
+#include "src/packages/kel_package_mediator.h"
+#include "src/packages/remoteconfig/remote_data_access_controller.h"
+#include "src/packages/review/kel_in_app_review_controller.h"
+#include "src/playerdata/kel_player_data_manager.h"
+#include "src/ui_frames/kel_ui_controller.h"
+
+namespace vantaro {
+
+static const engine::RegisterComponent<VantaroGameManager> kRegistration{"VantaroGameManager"};
+
+namespace {
+
+void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
+void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
+void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
+
+// A step whose service is not in this build yet: said once per call, never pretended.
+void LogSkipped(std::string_view step, std::string_view service) {
+  LogBasic(fmt::format("{0} skipped: no {1} in this build", step, service));
+}
+
+// Content lookups throw when designer data is missing; the step that needed it does not
+// complete, the game goes on.
+void Guarded(std::string_view step, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    LogError(fmt::format("{0} failed: {1}", step, e.what()));
+  }
+}
+
+}  // namespace
+
+// Start-up.
+
+void VantaroGameManager::Awake() {
+  runtime().DontDestroyOnLoad(&entity());
+  MakePlayerData();
+  OpenLoadingPanel();
+  engine::Time::SetTargetFrameRate(TargetFrameRate);
+  Subscribe();
+
+  if (VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance()) {
+    Guarded("Initializing the unlockables", [unlockables] { unlockables->Initialize(); });
+  } else {
+    LogError("VantaroGameManager: no VantaroUnlockablesController; themes are not set up");
+  }
+
+  KelPackageMediator* mediator = KelPackageMediator::Instance();
+  if (!mediator) {
+    LogError("VantaroGameManager: no KelPackageMediator; gameplay starts without the services");
+    DoAfterSdkInitializationProcessEnded();
+    return;
+  }
+  _mediator = mediator;
+  SubscribeToMediator();
+  mediator->Initialize(SDKInitializationWaitTime);
+}
+
+void VantaroGameManager::MakePlayerData() {
+  std::vector<std::string> themeKeys;
+  if (const VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance()) {
+    Guarded("Reading the theme catalog", [&] {
+      themeKeys = unlockables->ThemeSetData().vantaroThemeDictionary.Keys();
+    });
+  }
+  // Read when needed: the shop data may change with remote tuning.
+  auto carProgressOrder = [] {
+    std::vector<std::string> order;
+    if (const GameConfig* config = GameConfig::Instance()) {
+      Guarded("Reading the progress car order",
+              [&] { order = config->ShopData().OrderOfCarsUnlockByProgress(); });
+    }
+    return order;
+  };
+  vantaroPlayerData =
+      std::make_shared<VantaroPlayerData>(std::move(themeKeys), std::move(carProgressOrder));
+  PlayerRecord::HandOver(runtime(), vantaroPlayerData);
+}
+
+void VantaroGameManager::OpenLoadingPanel() {
+  KelUIController* ui = KelUIController::Instance();
+  if (!ui) {
+    LogError("VantaroGameManager: no KelUIController; the game runs without screens");
+    return;
+  }
+  ui->Initialize();
+  if (!ui->FindPanel(LoadingPanelName)) {
+    LogSkipped(fmt::format("Opening the {0}", LoadingPanelName), LoadingPanelName);
+    return;
+  }
+  ui->OpenPanelWithName(LoadingPanelName);
+}
+
+void VantaroGameManager::OnPackageMediatorInitializationPercentageUpdated(float percentage) {
+  InitializationPercentage.Raise(percentage);
+}
+
+void VantaroGameManager::DoAfterSdkInitializationProcessEnded() {
+  UnSubscribeFromMediator();
+  // When every service made it, the remote update has already applied the values.
+  const KelPackageMediator* mediator = _mediator.Get();
+  if (!mediator || !mediator->SdkInitializationProcessEnded()) ApplyRemoteValues();
+  StartGameplay();
+}
+
+// Remote tuning.
+
+void VantaroGameManager::OnRemoteValuesUpdated() { ApplyRemoteValues(); }
+
+void VantaroGameManager::ApplyRemoteValues() {
+  const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
+  if (!remote) {
+    LogError("Remote values not applied: no RemoteDataAccessController");
+    return;
+  }
+  LogBasic("Applying remote values");
+
+  UpdateLevelListFromRemote(*remote);
+  if (KelPackageMediator* mediator = KelPackageMediator::Instance()) mediator->UpdateRemoteValues();
+
+  const std::string initialCar = remote->GetInitialCarName();
+  if (vantaroPlayerData) vantaroPlayerData->SetInitialUnlockedCarIfFirstOpen(initialCar);
+
+  GameConfig* config = GameConfig::Instance();
+  if (config) {
+    Guarded("Moving the initial car to the front of the shop",
+            [&] { config->ShopData().MakeThisCarFirstInOrder(initialCar); });
+  }
+  LogSkipped("Initializing the leaderboard", "KelLeaderboardController");
+  if (config) {
+    const int version = remote->GetLeftCarProgressVersion();
+    Guarded("Changing the left car progress data",
+            [&] { config->ChangeLeftCarProgressData(version); });
+  }
+  if (VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance()) {
+    const std::vector<int> changeLevels = remote->GetEnvironmentChangeLevels();
+    Guarded("Applying the environment change levels",
+            [&] { unlockables->ApplyEnvironmentChangeLevels(changeLevels); });
+  }
+  if (config) {
+    std::vector<int> prices = remote->GetCarUnlockCoinAmounts();
+    Guarded("Replacing the car unlock prices",
+            [&] { config->ShopData().SetPricesForUnlockableCarsWithCash(std::move(prices)); });
+  }
+}
+
+void VantaroGameManager::UpdateLevelListFromRemote(const RemoteDataAccessController& remote) {
+  KelGameController* levelCycle = KelGameController::Instance();
+  if (!levelCycle) {
+    LogError("Remote level order not applied: no KelGameController");
+    return;
+  }
+  const std::vector<std::string> levels = remote.GetLevels();
+  // Every name must resolve, or a later level would fail to load mid-run; the list in force
+  // stays instead.
+  if (levels.empty()) {
+    LogWarning("Remote level order refused: it is empty; the current level list stays");
+    return;
+  }
+  for (const std::string& levelName : levels) {
+    std::string problem;
+    if (!ResolveLevel(levelName, problem)) {
+      LogWarning(fmt::format(
+          "Remote level order refused: level '{0}' does not resolve ({1}); the current level "
+          "list stays",
+          levelName, problem));
+      return;
+    }
+  }
+  levelCycle->UpdateLevelList(levels);
+}
+
+// Gameplay.
+
+void VantaroGameManager::StartGameplay() {
+  KelGameController* levelCycle = KelGameController::Instance();
+  if (levelCycle) {
+    levelCycle->Initialize();
+    // The store holds the level number from the first run on, not only after the first win.
+    KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey,
+                                           KelGameController::CurrentLevelValue());
+  }
+  if (KelInputController* input = KelInputController::Instance()) {
+    input->Initialize();
+  } else {
+    LogError("VantaroGameManager: no KelInputController; the pointer is not read");
+  }
+  if (SoundController* sound = SoundController::Instance()) {
+    sound->Initialize();
+  } else {
+    LogError("VantaroGameManager: no SoundController; the game plays silently");
+  }
+  // The loading panel, when there was one to open.
+  if (KelUIController* ui = KelUIController::Instance(); ui && ui->CurrentPanel()) {
+    ui->CloseCurrentPanel();
+  }
+  if (const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
+      remote && remote->GetMissionSystemType() != 0) {
+    LogSkipped("Initializing the missions", "MissionController");
+  }
+  StartNextLevel();
+}
+
+void VantaroGameManager::StartNextLevel() {
+  KelGameController* levelCycle = _levelCycle.Get();
+  if (!levelCycle) {
+    LogError("No level can be loaded: no KelGameController");
+    return;
+  }
+  if (_currentLevel) levelCycle->DisposeLevel();
+
+  const int levelNumber = KelGameController::CurrentLevelValue();
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->TrySendLevelReachedEvent();
+    if (levelNumber == Level20) analytics->SendLevel20ReachedEvent();
+  } else {
+    LogSkipped("Analytics level events", "KelAnalyticsController");
+  }
+
+  const std::optional<LevelToLoad> level = GetLevelTemplateNameAndNameToLoad(levelNumber);
+  if (!level) return;
+  levelCycle->LevelInitialized.Subscribe(this, &VantaroGameManager::OnLevelInitialized);
+  LogBasic(fmt::format("loading level {0}: {1} ({2}, {3})", levelNumber, level->levelName,
+                       level->layoutName, level->templateName));
+  levelCycle->LoadNextLevel(level->templateName, level->layoutName, level->levelName);
+  // A template that failed to load raised nothing; the cycle has logged which one.
+  if (!levelCycle->CurrentLevel()) {
+    levelCycle->LevelInitialized.UnSubscribe(this, &VantaroGameManager::OnLevelInitialized);
+  }
+}
+
+std::optional<std::string> VantaroGameManager::GetLevelNameAt(int playerLevel) const {
+  const KelGameController* levelCycle = KelGameController::Instance();
+  if (!levelCycle) {
+    LogError(fmt::format("No level name for level {0}: no KelGameController", playerLevel));
+    return std::nullopt;
+  }
+  const std::vector<std::string>& list = levelCycle->LevelList();
+  const std::optional<int> index = LevelSequence::EntryIndexAt(
+      playerLevel, static_cast<int>(list.size()), levelCycle->StartLevelRepeatWith());
+  if (!index) {
+    LogError(fmt::format("No level name for level {0}: the level list is empty", playerLevel));
+    return std::nullopt;
+  }
+  return list[*index];
+}
+
+std::optional<VantaroGameManager::LevelToLoad> VantaroGameManager::ResolveLevel(
+    const std::string& levelName, std::string& problem) const {
+  const GameConfig* config = GameConfig::Instance();
+  if (!config) {
+    problem = "no GameConfig";
+    return std::nullopt;
+  }
+  try {
+    const VantaroLevelData& levelData = config->LevelData();
+    const std::string& layoutName = levelData.GetLayoutNameOf(levelName);
+    return LevelToLoad{levelData.GetTemplateNameOf(layoutName), layoutName, levelName};
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return std::nullopt;
+  }
+}
+
+std::optional<VantaroGameManager::LevelToLoad>
+VantaroGameManager::GetLevelTemplateNameAndNameToLoad(int playerLevel) const {
+  const std::optional<std::string> levelName = GetLevelNameAt(playerLevel);
+  if (!levelName) return std::nullopt;
+  std::string problem;
+  std::optional<LevelToLoad> level = ResolveLevel(*levelName, problem);
+  if (!level) {
+    LogError(fmt::format("Level {0} ('{1}') cannot be loaded: {2}", playerLevel, *levelName,
+                         problem));
+  }
+  return level;
+}
+
+void VantaroGameManager::OnLevelAssigned(KelLevelBehaviourBase* level) { _currentLevel = level; }
+
+void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
+  if (KelGameController* levelCycle = _levelCycle.Get()) {
+    levelCycle->LevelInitialized.UnSubscribe(this, &VantaroGameManager::OnLevelInitialized);
+  }
+  const int levelNumber = KelGameController::CurrentLevelValue();
+  if (levelNumber == Level20) {
+    if (KelAdjustController* attribution = KelAdjustController::Instance()) {
+      attribution->SendLevel20ReachedEvent();
+    } else {
+      LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
+                 "KelAdjustController");
+    }
+  }
+  // Challenge levels start without waiting for their start event; telling them apart needs
+  // the game's own level type, which arrives with the level behaviour.
+  if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
+
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
+  const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
+  if (review && remote && !review->HasAskedAtLeastOnce() &&
+      levelNumber >= remote->GetFirstRateUsLevel()) {
+    review->StartInAppReview();
+  }
+}
+
+void VantaroGameManager::OnLevelStarted() {
+  if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
+  KelLevelBehaviourBase* level = CurrentLevel();
+  if (!level) return;
+  level->Started.UnSubscribe(this, &VantaroGameManager::OnLevelStarted);
+  level->Completed.Subscribe(this, &VantaroGameManager::OnLevelCompleted);
+}
+
+void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
+  if (KelLevelBehaviourBase* level = CurrentLevel()) {
+    level->Completed.UnSubscribe(this, &VantaroGameManager::OnLevelCompleted);
+  }
+  // The level cycle handled Completed first: after a win the stored number is already the
+  // next level's, after a failure it is unchanged and the same level loads again.
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
+  const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
+  if (review && remote &&
+      KelGameController::CurrentLevelValue() + 1 >= remote->GetFirstRateUsLevel()) {
+    review->RequestInAppReview();
+  }
+  StartNextLevel();
+}
+
+void VantaroGameManager::ChangeCarVisuals() {
+  if (!CurrentLevel()) return;
+  LogSkipped("Re-skinning the cars of the running level", "traffic or parking lot controller");
+}
+
+// Subscriptions.
+
+void VantaroGameManager::Subscribe() {
+  if (RemoteDataAccessController* remote = RemoteDataAccessController::Instance()) {
+    _remoteData = remote;
+    remote->RemoteValuesUpdated.Subscribe(this, &VantaroGameManager::OnRemoteValuesUpdated);
+  } else {
+    LogError("VantaroGameManager: no RemoteDataAccessController; remote updates are not followed");
+  }
+  if (KelGameController* levelCycle = KelGameController::Instance()) {
+    _levelCycle = levelCycle;
+    levelCycle->CurrentLevelAssigned.Subscribe(this, &VantaroGameManager::OnLevelAssigned);
+  } else {
+    LogError("VantaroGameManager: no KelGameController; no level will be played");
+  }
+}
+
+void VantaroGameManager::UnSubscribe() {
+  if (RemoteDataAccessController* remote = _remoteData.Get()) {
+    remote->RemoteValuesUpdated.UnSubscribe(this, &VantaroGameManager::OnRemoteValuesUpdated);
+  }
+  if (KelGameController* levelCycle = _levelCycle.Get()) {
+    levelCycle->CurrentLevelAssigned.UnSubscribe(this, &VantaroGameManager::OnLevelAssigned);
+  }
+}
+
+void VantaroGameManager::SubscribeToMediator() {
+  KelPackageMediator* mediator = _mediator.Get();
+  mediator->SdkInitializationCompleted.Subscribe(
+      this, &VantaroGameManager::DoAfterSdkInitializationProcessEnded);
+  mediator->InitializationPercentageUpdated.Subscribe(
+      this, &VantaroGameManager::OnPackageMediatorInitializationPercentageUpdated);
+}
+
+void VantaroGameManager::UnSubscribeFromMediator() {
+  KelPackageMediator* mediator = _mediator.Get();
+  if (!mediator) return;
+  mediator->SdkInitializationCompleted.UnSubscribe(
+      this, &VantaroGameManager::DoAfterSdkInitializationProcessEnded);
+  mediator->InitializationPercentageUpdated.UnSubscribe(
+      this, &VantaroGameManager::OnPackageMediatorInitializationPercentageUpdated);
+}
+
+void VantaroGameManager::OnDestroy() {
+  UnSubscribe();
+  UnSubscribeFromMediator();
+}
+
+}  // namespace vantaro

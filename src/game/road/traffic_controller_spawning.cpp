@@ -1,0 +1,159 @@
+// The traffic road's cars and collectables: making them, keeping the list of cars on the road,
+// their looks, and the lot cars that merge in.
+#include <algorithm>
+
+#include "engine/assets/asset_database.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "src/game/cars/selected_car_visual.h"
+#include "src/game/cars/spawnable_lot_car_visual.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/lot/road_join_detector.h"
+#include "src/game/player/vantaro_player_data.h"
+#include "src/game/road/traffic_controller.h"
+#include "src/playerdata/kel_player_data_manager.h"
+#include "src/utils/collection_extensions.h"
+
+namespace vantaro {
+
+namespace {
+constexpr float kComboEndRepaintDelay = 0.1f;
+
+// Where everything on the road is first made: the road's first point.
+engine::Vec3 RoadStart(const engine::SplinePath& path) { return path.WaypointPosition(0); }
+}  // namespace
+
+TrafficCarBehaviour* TrafficController::SpawnCarAt(float position, bool addToListFromEnd) {
+  const engine::Asset<engine::Template>& chosen = CollectionExtensions::GetRandomElement(carTemplates);
+  engine::Entity* root = chosen->Instantiate(runtime(), &entity());
+  root->transform().SetPosition(RoadStart(*trafficPath.Get()));
+  auto* car = root->GetComponent<TrafficCarBehaviour>();  // checked at Initialize
+  car->Initialize(trafficPath.Get(), _trafficFlowSpeed);
+  ToggleCarKnowledge(car, true, addToListFromEnd);
+  ChangeCarVisual(*car);
+  if (DollyCartCustom* cart = car->dolly.Get()) PlaceAtDistance(*cart, position);
+  return car;
+}
+
+engine::Entity* TrafficController::SpawnCoin(float position) {
+  if (_levelType == LevelType::Challenge || !collectableCoinTemplate) return nullptr;
+  if (_numberOfSpawnedCoins >= MaxCoinToSpawn()) return nullptr;
+  ++_numberOfSpawnedCoins;
+  return SpawnCollectable(collectableCoinTemplate, position);
+}
+
+engine::Entity* TrafficController::SpawnComboItem(float position) {
+  if (_levelType == LevelType::Challenge || !_collectableComboItemTemplate) return nullptr;
+  return SpawnCollectable(_collectableComboItemTemplate, position);
+}
+
+engine::Entity* TrafficController::SpawnKeyItem(float position) {
+  if (_levelType == LevelType::Challenge || !collectableKeyTemplate) return nullptr;
+  _keySpawned = true;
+  return SpawnCollectable(collectableKeyTemplate, position);
+}
+
+engine::Entity* TrafficController::SpawnCollectable(const engine::Asset<engine::Template>& item,
+                                                    float position) {
+  engine::Entity* root = item->Instantiate(runtime(), &entity());
+  root->transform().SetPosition(RoadStart(*trafficPath.Get()));
+  auto* cart = root->AddComponent<DollyCartCustom>();
+  cart->m_UpdateMethod = _cartUpdateMethod;  // in step with the cars around it
+  cart->m_Speed = _trafficFlowSpeed;
+  cart->m_RotationEnabled = false;
+  cart->SetPath(trafficPath.Get());
+  PlaceAtDistance(*cart, position);
+  return root;
+}
+
+void TrafficController::ToggleCarKnowledge(TrafficCarBehaviour* car, bool isAdded,
+                                           bool addToListFromEnd) {
+  std::erase_if(carsOnTheRoad, [](const engine::Ref<TrafficCarBehaviour>& c) { return !c; });
+  const auto found = std::find(carsOnTheRoad.begin(), carsOnTheRoad.end(), car);
+  const bool known = found != carsOnTheRoad.end();
+  if (isAdded && !known) {
+    car->Despawned.Subscribe(this, &TrafficController::OnCarDespawned);
+    car->SetLotComboActive(_lotComboActive);
+    if (addToListFromEnd) carsOnTheRoad.emplace_back(car);
+    else carsOnTheRoad.emplace(carsOnTheRoad.begin(), car);
+  } else if (!isAdded && known) {
+    car->Despawned.UnSubscribe(this, &TrafficController::OnCarDespawned);
+    carsOnTheRoad.erase(found);
+  }
+}
+
+void TrafficController::OnCarDespawned(CarBaseBehaviour* car) {
+  if (auto* traffic = dynamic_cast<TrafficCarBehaviour*>(car)) {
+    ToggleCarKnowledge(traffic, false, true);
+  }
+}
+
+void TrafficController::RefreshSelectedCarVisual() {
+  // The same model the lots give their cars: the player's selected car.
+  _selectedCarVisual = SelectedCarVisual();
+}
+
+void TrafficController::ChangeCarVisual(TrafficCarBehaviour& car) {
+  if (_selectedCarVisual) car.ChangeVisualCarTemplate(_selectedCarVisual);
+  car.ChangeBodyColor(_trafficCarMaterial);
+}
+
+void TrafficController::ChangeCarVisualsOnTheRoad() {
+  RefreshSelectedCarVisual();
+  for (const auto& ref : carsOnTheRoad) {
+    if (TrafficCarBehaviour* car = ref.Get()) ChangeCarVisual(*car);
+  }
+}
+
+void TrafficController::UpdateLotData(ParkingLotController* newParkingLotToListen) {
+  if (RoadJoinDetector* old = _listenedDetector.Get()) {
+    old->CarJoinedTheRoad.UnSubscribe(this, &TrafficController::OnCarJoinedTheRoad);
+    old->ComboStarted.UnSubscribe(this, &TrafficController::OnComboStarted);
+    old->ComboEnded.UnSubscribe(this, &TrafficController::OnComboEnded);
+  }
+  _currentlyActiveLot = newParkingLotToListen;
+  RoadJoinDetector* detector =
+      newParkingLotToListen ? newParkingLotToListen->RoadJoinDetector() : nullptr;
+  _listenedDetector = detector;
+  TellCarsTheLotCombo(detector && detector->ComboIsActive());
+  if (!detector) return;
+  detector->CarJoinedTheRoad.Subscribe(this, &TrafficController::OnCarJoinedTheRoad);
+  detector->ComboStarted.Subscribe(this, &TrafficController::OnComboStarted);
+  detector->ComboEnded.Subscribe(this, &TrafficController::OnComboEnded);
+  detector->trafficCarMaterial = _trafficCarMaterial;
+}
+
+void TrafficController::OnCarJoinedTheRoad(TrafficCarBehaviour* car, int) {
+  if (!car || !trafficPath) return;
+  ToggleCarKnowledge(car, true, true);
+  MoveOntoRoad(*car, *trafficPath.Get());
+}
+
+void TrafficController::TellCarsTheLotCombo(bool active) {
+  _lotComboActive = active;
+  for (const auto& ref : carsOnTheRoad) {
+    if (TrafficCarBehaviour* car = ref.Get()) car->SetLotComboActive(active);
+  }
+}
+
+void TrafficController::OnComboStarted(const std::vector<engine::Color>&) { TellCarsTheLotCombo(true); }
+
+void TrafficController::OnComboEnded() {
+  TellCarsTheLotCombo(false);
+  StartCoroutine(ReturnBodyColorsAfterCombo());
+}
+
+engine::Routine TrafficController::ReturnBodyColorsAfterCombo() {
+  co_await engine::WaitForSeconds{kComboEndRepaintDelay};
+  for (const auto& ref : carsOnTheRoad) {
+    if (TrafficCarBehaviour* car = ref.Get()) car->ReturnBackToOriginalBodyColor();
+  }
+}
+
+void TrafficController::ReverseTheTraffic() {
+  if (engine::SplinePath* path = trafficPath.Get()) {
+    ReverseRoad(*path, spawnPoint.Get(), destroyer.Get());
+  }
+}
+
+}  // namespace vantaro

@@ -1,0 +1,43 @@
+#include "src/game/screens/elements/icon_glyphs.h"
+
+#include <string>
+
+#include "engine/ui/image.h"
+
+namespace vantaro::IconGlyphs {
+namespace {
+
+struct IconRule {
+  std::string_view prefix;
+  char32_t glyph;
+};
+
+// First match wins.
+constexpr IconRule kRules[] = {
+    {"theme_icon_missouri", 0xf1bb},  // tree
+    {"theme_icon_city", 0xf1ad},      // building
+    {"theme_icon_desert", 0xf185},    // sun-o
+    {"theme_icon_snow", 0xf2dc},      // snowflake-o
+    {"theme_icon_forest", 0xf1bb},    // tree
+    {"theme_icon", 0xf279},           // map
+    {"car_icon", Car},
+    {"coin", Coin},
+    {"key", Key},
+};
+
+}  // namespace
+
+char32_t GlyphOf(std::string_view iconName) {
+  for (const IconRule& rule : kRules) {
+    if (iconName.starts_with(rule.prefix)) return rule.glyph;
+  }
+  return Unknown;
+}
+
+void ShowIcon(engine::Image& image, std::string_view iconName) {
+  image.SetSprite(std::string(iconName));
+  image.SetShape(engine::Image::Shape::Glyph);
+  image.SetGlyph(GlyphOf(iconName));
+}
+
+}  // namespace vantaro::IconGlyphs

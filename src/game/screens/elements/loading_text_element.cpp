@@ -1,0 +1,24 @@
+#include "src/game/screens/elements/loading_text_element.h"
+
+#include <string>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/entity.h"
+#include "engine/ui/text.h"
+
+namespace vantaro {
+
+static const engine::RegisterComponent<LoadingTextElement> kRegistration{"LoadingTextElement"};
+
+void LoadingTextElement::Awake() { _text = GetComponent<engine::Text>(); }
+
+void LoadingTextElement::OnEnable() { StartCoroutine(CycleCaptions()); }
+
+engine::Routine LoadingTextElement::CycleCaptions() {
+  for (std::size_t step = 0;; step = (step + 1) % Captions.size()) {
+    if (engine::Text* text = _text.Get()) text->SetText(std::string(Captions[step]));
+    co_await engine::WaitForSeconds{StepSeconds};
+  }
+}
+
+}  // namespace vantaro

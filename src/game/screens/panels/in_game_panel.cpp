@@ -1,0 +1,131 @@
+#include "src/game/screens/panels/in_game_panel.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/entity.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/screens/elements/car_counter_element.h"
+#include "src/game/screens/elements/combo_fill_element.h"
+#include "src/game/screens/elements/key_display_element.h"
+#include "src/game/screens/elements/moving_collected_elements.h"
+#include "src/game/screens/elements/road_join_score_visualizer_element.h"
+#include "src/game/screens/elements/screen_context.h"
+#include "src/gamecycle/kel_game_controller.h"
+#include "src/logger/kel_logger.h"
+#include "src/ui_frames/kel_ui_frame_fields.h"
+
+namespace vantaro {
+
+static const engine::RegisterComponent<InGamePanel> kRegistration{"InGamePanel"};
+
+void InGamePanel::Describe(engine::FieldList<InGamePanel>& fields) {
+  KelPanelBase::Describe(fields);
+  using P = InGamePanel;
+  fields.Add("levelText", &P::levelText)
+      .Add("_movingCollectedCoinElementTemplate", &P::_movingCollectedCoinElementTemplate)
+      .Add("_movingCollectedComboItemElementTemplate", &P::_movingCollectedComboItemElementTemplate)
+      .Add("_movingCollectedKeyItemElementTemplate", &P::_movingCollectedKeyItemElementTemplate)
+      .Add("_movingCoinTargetPosition", &P::_movingCoinTargetPosition)
+      .Add("_keyDisplayElement", &P::_keyDisplayElement)
+      .Add("_comboFillElement", &P::_comboFillElement)
+      .Add("_carCounterElement", &P::_carCounterElement)
+      .Add("_missionProgressElement", &P::_missionProgressElement);
+}
+
+void InGamePanel::DoBeforeOpening() {
+  KelPanelBase::DoBeforeOpening();
+  if (engine::Text* text = levelText.Get()) {
+    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+  }
+  if (KeyDisplayElement* keys = _keyDisplayElement.Get()) keys->Initialize();
+  CountCarsOf(Level());
+  if (RoadJoinScoreVisualizerElement* score = RoadJoinScoreVisualizerElement::Instance()) {
+    score->ResetScore();
+  }
+  // The mission element is not in the build yet; its slot stays empty and hidden.
+  if (engine::Entity* mission = _missionProgressElement.Get()) mission->SetActive(false);
+}
+
+KelLevelBehaviourBase* InGamePanel::Level() const {
+  if (const auto parameters = FrameParameters<InGamePanelParameters>()) {
+    if (KelLevelBehaviourBase* level = parameters->level.Get()) return level;
+  }
+  const KelGameController* cycle = KelGameController::Instance();
+  return cycle ? cycle->CurrentLevel() : nullptr;
+}
+
+void InGamePanel::CountCarsOf(KelLevelBehaviourBase* level) {
+  CarCounterElement* counter = _carCounterElement.Get();
+  if (!counter) return;
+  std::vector<CarCounterElement::CountedLot> lots;
+  if (level) {
+    std::vector<ParkingLotController*> found;
+    level->entity().GetComponentsInChildren(found, /*includeInactive=*/true);
+    for (ParkingLotController* lot : found) lots.push_back({lot, lot->CarCountInLot(), &lot->CarLeft});
+  }
+  counter->Initialize(lots);
+}
+
+template <class TElement>
+TElement* InGamePanel::SpawnAt(const engine::Asset<engine::Template>& elementTemplate,
+                               engine::Entity& parent, const engine::Vec3& worldPosition) {
+  if (!elementTemplate) return nullptr;
+  engine::Entity* made = engine::InstantiateTemplate(elementTemplate, &parent);
+  TElement* element = made ? made->GetComponent<TElement>() : nullptr;
+  if (!element) {
+    KelLogger::Log("InGamePanel: a flying element template has no element on its root.",
+                   KelLogger::LogType::Error);
+    if (made) runtime().Destroy(made);
+    return nullptr;
+  }
+  if (engine::RectTransform* rect = engine::RectTransform::Of(*made)) {
+    if (const auto screenPoint = ScreenContext::ScreenPointOf(worldPosition)) {
+      rect->SetScreenPosition(*screenPoint);
+    }
+  }
+  return element;
+}
+
+void InGamePanel::OnCollectedCoin(int amount, const engine::Vec3& worldPosition) {
+  if (State() != FrameState::Open) return;
+  engine::RectTransform* target = _movingCoinTargetPosition.Get();
+  if (!target) return;
+  if (auto* coin = SpawnAt<MovingCollectedCoinElement>(_movingCollectedCoinElementTemplate,
+                                                       entity(), worldPosition)) {
+    coin->MoveAndDestroyAfterMovementFinished(target->CanvasPosition(), amount);
+  }
+}
+
+void InGamePanel::OnCollectedKeyItem(const engine::Vec3& worldPosition) {
+  if (State() != FrameState::Open) return;
+  KeyDisplayElement* keys = _keyDisplayElement.Get();
+  engine::RectTransform* slot = nullptr;
+  if (!keys || !keys->TryGetNextEmptyKeyPosition(slot)) return;
+  engine::Entity* parent = slot->entity().Parent() ? slot->entity().Parent() : &entity();
+  if (auto* key = SpawnAt<MovingCollectedKeyElement>(_movingCollectedKeyItemElementTemplate,
+                                                     *parent, worldPosition)) {
+    engine::Ref<KeyDisplayElement> keysRef = keys;
+    engine::Ref<engine::RectTransform> slotRef = slot;
+    key->MoveAndDestroyAfterMovementFinished(slot->CanvasPosition(), [keysRef, slotRef] {
+      if (KeyDisplayElement* k = keysRef.Get()) k->OnMoveTweenCompleted(slotRef.Get());
+    });
+  }
+}
+
+void InGamePanel::OnCollectedComboItem(float /*fillAmount*/, const engine::Vec3& worldPosition) {
+  if (State() != FrameState::Open) return;
+  ComboFillElement* combo = _comboFillElement.Get();
+  engine::RectTransform* slot = nullptr;
+  if (!combo || !combo->TryGetNextEmptySmallButtonPosition(slot)) return;
+  engine::Entity* parent = slot->entity().Parent() ? slot->entity().Parent() : &entity();
+  if (auto* item = SpawnAt<MovingCollectedComboItemElement>(
+          _movingCollectedComboItemElementTemplate, *parent, worldPosition)) {
+    item->MoveAndDestroyAfterMovementFinished(slot->CanvasPosition());
+  }
+}
+
+}  // namespace vantaro

@@ -1,0 +1,172 @@
+#include "src/game/screens/panels/main_menu_panel.h"
+
+#include <map>
+#include <string>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/entity.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/game/screens/elements/theme_progress_element.h"
+#include "src/game/screens/elements/tutorial_element.h"
+#include "src/game/screens/panels/in_game_panel.h"
+#include "src/game/screens/screen_availability.h"
+#include "src/gamecycle/kel_game_controller.h"
+#include "src/input/kel_input_controller.h"
+#include "src/packages/ad/ad_reward_coins.h"
+#include "src/packages/remoteconfig/remote_data_access_controller.h"
+#include "src/ui_frames/kel_ui_controller.h"
+#include "src/ui_frames/kel_ui_frame_fields.h"
+
+namespace vantaro {
+
+static const engine::RegisterComponent<MainMenuPanel> kRegistration{"MainMenuPanel"};
+
+namespace {
+
+std::map<LevelType, MainMenuPanel::InGameParametersMaker>& InGameMakers() {
+  static std::map<LevelType, MainMenuPanel::InGameParametersMaker> makers;
+  return makers;
+}
+
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+  if (engine::Button* b = button.Get()) b->entity().SetActive(shown);
+}
+
+void Connect(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
+  if (engine::Button* b = button.Get()) b->ReplaceListeners(std::move(handler));
+}
+
+}  // namespace
+
+void MainMenuPanel::SetInGameParametersMaker(LevelType levelType, InGameParametersMaker maker) {
+  InGameMakers()[levelType] = std::move(maker);
+}
+
+std::shared_ptr<KelFrameParameterBase> MainMenuPanel::MakeInGameParameters(
+    LevelType levelType, KelLevelBehaviourBase* level) {
+  const auto found = InGameMakers().find(levelType);
+  if (found != InGameMakers().end() && found->second) return found->second(level);
+  return std::make_shared<InGamePanelParameters>(level);
+}
+
+void MainMenuPanel::Describe(engine::FieldList<MainMenuPanel>& fields) {
+  KelPanelBase::Describe(fields);
+  using P = MainMenuPanel;
+  fields.Add("tutorialElement", &P::tutorialElement)
+      .Add("levelText", &P::levelText)
+      .Add("progressElement", &P::progressElement)
+      .Add("settingsButton", &P::settingsButton)
+      .Add("shopButton", &P::shopButton)
+      .Add("_missionButton", &P::_missionButton)
+      .Add("_freeCoinsButton", &P::_freeCoinsButton);
+}
+
+void MainMenuPanel::Initialize() {
+  KelPanelBase::Initialize();
+  Connect(settingsButton, [this] { OnSettingsButtonClicked(); });
+  Connect(shopButton, [this] { OnShopButtonClicked(); });
+  Connect(_missionButton, [this] { OnMissionButtonClicked(); });
+  Connect(_freeCoinsButton, [this] { FreeMoneyClicked(); });
+}
+
+void MainMenuPanel::DoBeforeOpening() {
+  KelPanelBase::DoBeforeOpening();
+  _playStarted = false;
+  const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
+  const bool missionsOn = remote && remote->GetMissionSystemType() != 0;
+  ShowButton(_missionButton, missionsOn && ScreenAvailability::HasPopup(MissionPopupKey));
+  ShowButton(shopButton, ScreenAvailability::HasPanel(ShopPanelKey));
+  ShowButton(_freeCoinsButton, ScreenAvailability::RewardedAdsAvailable());
+  if (engine::Text* text = levelText.Get()) {
+    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+  }
+  if (ThemeProgressElement* strip = progressElement.Get()) strip->UpdateView();
+}
+
+void MainMenuPanel::DoAfterOpening() {
+  KelPanelBase::DoAfterOpening();
+  if (TutorialElement* tutorial = tutorialElement.Get()) tutorial->PlayTutorial();
+  SubscribeWhileOpen(nullptr, KelInputController::OnPressStarted,
+                     [this](engine::Vec2 position, bool isOnUI) { OnPressStarted(position, isOnUI); });
+  ToggleButtons(true);
+}
+
+void MainMenuPanel::DoBeforeClosing() {
+  // An ad still running pays nothing once the menu has gone.
+  _freeCoinsAd.Cancel();
+  KelPanelBase::DoBeforeClosing();
+}
+
+void MainMenuPanel::FreeMoneyClicked() {
+  if (State() != FrameState::Open) return;
+  engine::Ref<MainMenuPanel> self = this;
+  _freeCoinsAd.Start(FreeCoinRewardedAdReason,
+                     {.started = [self] { if (self) self->ToggleButtons(false); },
+                      .rewarded =
+                          [] {
+                            AdRewardCoins::Credit(FreeCoinRewardedAdRewardAmount,
+                                                  EconomyReason::FreeCoinsAd);
+                          },
+                      .ended = [self] { if (self) self->ToggleButtons(true); }});
+}
+
+void MainMenuPanel::ToggleButtons(bool isEnabled) {
+  for (const engine::Ref<engine::Button>& button :
+       {settingsButton, shopButton, _missionButton, _freeCoinsButton}) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(isEnabled);
+  }
+  if (isEnabled) {
+    StopCoroutine(_toggleButtonsOnRoutine);
+  } else if (!_toggleButtonsOnRoutine.IsRunning() && entity().ActiveInHierarchy()) {
+    _toggleButtonsOnRoutine = StartCoroutine(ToggleButtonsOnLater());
+  }
+}
+
+engine::Routine MainMenuPanel::ToggleButtonsOnLater() {
+  co_await engine::WaitForSeconds{ButtonsBackOnSeconds};
+  ToggleButtons(true);
+}
+
+void MainMenuPanel::OnPressStarted(engine::Vec2 /*position*/, bool isOnUI) {
+  if (isOnUI || _playStarted || State() != FrameState::Open) return;
+  _playStarted = true;
+  if (TutorialElement* tutorial = tutorialElement.Get()) tutorial->ResetElement();
+  const auto parameters = FrameParameters<MainMenuPanelParameters>();
+  const LevelType levelType = parameters ? parameters->levelType() : LevelType::Default;
+  KelUIController* controller = KelUIController::Instance();
+  if (controller) {
+    // Closing drops the press subscription; the HUD opens once the menu has closed.
+    controller->CloseCurrentPanel();
+    controller->OpenPanelWithParameters(MakeInGameParameters(levelType, CurrentLevel()));
+  } else {
+    Close();
+  }
+  if (parameters && parameters->doAfterFirstTouch()) parameters->doAfterFirstTouch()();
+}
+
+void MainMenuPanel::OnSettingsButtonClicked() {
+  if (KelUIController* controller = KelUIController::Instance()) {
+    controller->OpenPopupWithName(SettingsPopupKey);
+  }
+}
+
+void MainMenuPanel::OnMissionButtonClicked() {
+  if (KelUIController* controller = KelUIController::Instance()) {
+    controller->OpenPopupWithName(MissionPopupKey);
+  }
+}
+
+void MainMenuPanel::OnShopButtonClicked() {
+  if (KelUIController* controller = KelUIController::Instance()) {
+    controller->OpenPanelWithName(ShopPanelKey);
+    controller->CloseCurrentPanel();
+  }
+}
+
+KelLevelBehaviourBase* MainMenuPanel::CurrentLevel() const {
+  const KelGameController* cycle = KelGameController::Instance();
+  return cycle ? cycle->CurrentLevel() : nullptr;
+}
+
+}  // namespace vantaro
