@@ -1,9 +1,12 @@
 #include "app/ad_options.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/runtime.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/player/player_record.h"
+#include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/elements/icon_glyphs.h"
 #include "src/packages/ad/kel_ad_controller.h"
 
@@ -46,7 +49,14 @@ std::vector<HouseAdCreative> HouseAdsForCars() {
   std::vector<HouseAdCreative> ads;
   const GameConfig* config = GameConfig::Instance();
   if (!config) return ads;
-  for (const CarData& car : config->CarData().Cars()) {
+  // The cars the player does not have yet; every car once all are owned.
+  const VantaroPlayerData* player = PlayerRecord::Current();
+  const auto& cars = config->CarData().Cars();
+  const bool ownsEveryCar = player && std::all_of(cars.begin(), cars.end(), [player](const CarData& car) {
+    return player->IsCarUnlocked(car.CarName);
+  });
+  for (const CarData& car : cars) {
+    if (player && !ownsEveryCar && player->IsCarUnlocked(car.CarName)) continue;
     const std::string name = CarDisplayName(car.CarName);
     ads.push_back({"Drive the " + name,
                    car.UnlockByProgress ? "Win levels to unlock it" : "Unlock it in the shop",

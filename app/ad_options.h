@@ -30,7 +30,8 @@ void AddAdOptions(CLI::App& app, AdOptions& options);
 // own cars; the network's draws are seeded from the run's seed.
 void ApplyAdOptions(engine::Runtime& runtime, const AdOptions& options, std::uint64_t seed);
 
-// A house ad for each car of the catalog, in catalog order; none without a catalog.
+// A house ad for each car of the catalog the player does not own yet (every car once all are
+// owned), in catalog order; none without a catalog.
 std::vector<HouseAdCreative> HouseAdsForCars();
 // "RoundyCar_01" -> "Roundy Car".
 std::string CarDisplayName(const std::string& carName);
