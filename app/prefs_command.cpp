@@ -10,6 +10,8 @@
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_text.h"
+#include "src/packages/ad/ad_stored_time.h"
+#include "src/packages/ad/kel_ad_interstitial_controller.h"
 
 namespace {
 
@@ -89,6 +91,23 @@ void Delete(const PrefsArguments& arguments) {
   }
 }
 
+// The two times that pace interstitials, as stored and as the moment they mean.
+void Ads(const PrefsArguments& arguments) {
+  const std::unique_ptr<engine::PreferenceStore> store = OpenStoreOrExit(arguments);
+  for (std::string_view key : {vantaro::KelAdInterstitialController::InterstitialWatchTimePrefKey,
+                               vantaro::KelAdInterstitialController::NextInterstitialPrefKey}) {
+    const std::optional<engine::PreferenceValue> value = store->Find(key);
+    if (!value) {
+      fmt::print("{}\tabsent\n", key);
+      continue;
+    }
+    const std::string text = engine::FormatPreference(*value);
+    const std::optional<double> time = vantaro::AdStoredTime::Decode(text);
+    fmt::print("{}\t{}\t{}\n", key, text,
+               time ? vantaro::AdStoredTime::ToIsoText(*time) : "not a time");
+  }
+}
+
 void DeleteAll(const PrefsArguments& arguments) {
   if (!OpenStoreOrExit(arguments)->DeleteAll()) Exit(kExitPrefsFailed, "could not delete the entries");
 }
@@ -110,6 +129,8 @@ constexpr Action kActions[] = {
     {"set", "store VALUE under KEY", true, true, Action::KindOption::Required, Set},
     {"delete", "remove KEY", true, false, Action::KindOption::None, Delete},
     {"delete-all", "remove every entry", false, false, Action::KindOption::None, DeleteAll},
+    {"ads", "print the interstitial pacing times: as stored, and in UTC", false, false,
+     Action::KindOption::None, Ads},
 };
 
 }  // namespace
