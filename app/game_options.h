@@ -7,6 +7,7 @@
 
 #include "app/autoplay_options.h"
 #include "app/screenshot_options.h"
+#include "engine/platform/window_size.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 
 namespace vantaro::app {
@@ -20,6 +21,8 @@ struct GameOptions {
   std::string inputScript;       // empty: no scripted pointer
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
+  engine::WindowSize windowSize;  // window only; 0 × 0: sized from the display
+  bool verbose = false;           // the log's debug lines reach the console too
   LocalRemoteConfigOptions remoteConfig;
   AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
   // When the process began (main() makes the options first), for the cold start's time.

@@ -6,7 +6,9 @@ namespace vantaro {
 
 class KelLogger {
  public:
-  enum class LogType { Basic = 0, Warning = 1, Error = 2 };
+  // Debug: what the services and the start-up say about themselves; on the console only in a
+  // verbose run.
+  enum class LogType { Debug = -1, Basic = 0, Warning = 1, Error = 2 };
 
   static void Log(std::string_view message, LogType logType = LogType::Basic);
 

@@ -10,7 +10,8 @@ void KelAnalyticsHooks::SendCustomEvent(std::string_view eventName) {
   if (!engine::Runtime::HasCurrent()) return;
   KelAnalyticsHooks& hooks = engine::Runtime::Current().GetService<KelAnalyticsHooks>();
   if (!hooks.sendCustomEvent) {
-    KelLogger::Log(fmt::format("Analytics event {0} skipped: no analytics controller", eventName));
+    KelLogger::Log(fmt::format("Analytics event {0} skipped: no analytics controller", eventName),
+                   KelLogger::LogType::Debug);
     return;
   }
   hooks.sendCustomEvent(eventName);

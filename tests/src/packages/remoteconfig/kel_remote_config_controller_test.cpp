@@ -90,7 +90,7 @@ TEST_F(KelRemoteConfigControllerTest, WithoutAnalyticsTheEventIsSkippedAndSaysSo
   const testing::LogCapture::Line* skipped =
       log.Find("Analytics event FetchedRemoteInAcceptableTime. skipped");
   ASSERT_NE(skipped, nullptr);
-  EXPECT_EQ(skipped->kind, engine::LogKind::Info);
+  EXPECT_EQ(skipped->kind, engine::LogKind::Debug);  // service chatter: only a verbose run shows it
 }
 
 // Throttling is not retried and does not end start-up: the mediator's time limit does.
