@@ -2,6 +2,7 @@
 // What a run of the game is asked to do, as read from the command line.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/screenshot_options.h"
 #include "engine/platform/window_size.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
+#include "src/packages/sdk/local_services_settings.h"
 
 namespace vantaro::app {
 
@@ -24,6 +26,9 @@ struct GameOptions {
   engine::WindowSize windowSize;  // window only; 0 × 0: sized from the display
   bool verbose = false;           // the log's debug lines reach the console too
   LocalRemoteConfigOptions remoteConfig;
+  // The push permission prompt's answer, given beforehand; none: the window shows the prompt
+  // (a headless run answers "denied").
+  std::optional<NotificationsPermissionAnswer> notificationsPermission;
   AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
   // When the process began (main() makes the options first), for the cold start's time.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
