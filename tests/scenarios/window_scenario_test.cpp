@@ -111,7 +111,8 @@ TEST(WindowScenarioTest, BootsToTheMenuPlaysLevelOneAndClosesWithEverythingKept)
   std::ofstream(script) << kPressAt << " down 0.5 0.4\n";
 
   testing::BackgroundGame game(
-      {"--verbose", "--data-dir", data.string(), "--seed", "1", "--input", script.string(),
+      {"--verbose", "--window", "540x960", "--data-dir", data.string(), "--seed", "1", "--input",
+       script.string(),
        "--screenshot-at",
        std::to_string(kMenuShotAt) + "=" + menuShot.string(), "--screenshot-at",
        std::to_string(kPlayShotAt) + "=" + playShot.string()},
