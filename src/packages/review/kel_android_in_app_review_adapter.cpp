@@ -11,8 +11,7 @@ namespace vantaro {
 
 namespace {
 
-// What the service does as it should: for a verbose run only.
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Debug); }
+void LogBasic(std::string_view message) { KelLogger::Log(message); }
 
 template <class Result>
 struct Pending {
