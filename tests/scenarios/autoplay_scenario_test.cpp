@@ -61,7 +61,7 @@ TEST_F(AutoplayScenarioTest, APlayerWhoOnlyHoldsStillWinsTheTutorial) {
                                                "3600", "--data-dir", Dir("hold").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(testing::LoadedLevelNames(run.err, 1).size(), 1u) << run.err;
-  EXPECT_NE(run.err.find("Level won"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("level 1 won"), std::string::npos) << run.err;
 }
 
 TEST_F(AutoplayScenarioTest, ACarefulPlayerWinsAnEarlyLevelWhateverTheSeed) {

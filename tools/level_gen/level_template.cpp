@@ -148,20 +148,6 @@ Json LotSurface(const LotGeometry& lot) {
   return entity;
 }
 
-// A painted arrow on the exit lane turning into the traffic. Its length runs along its own z,
-// which the level mirrors on reverse levels, so it is turned to lie across the lane.
-Json ExitArrow(const LotGeometry& lot) {
-  Shapes arrow({{"Road/Paint", kPaint}});
-  arrow.Box(0, 0, 0, -0.25, 0.14, 0.01, 0.5);
-  arrow.Box(0, 0, 0, 0.05, 0.3, 0.01, 0.14, 45);
-  arrow.Box(0, 0, 0, 0.05, 0.3, 0.01, 0.14, -45);
-  Json entity = Entity("ExitArrow");
-  At(entity, lot.join.x - 0.45, 0.025, -M::kStopBelowLane + 0.1);
-  Turned(entity, 0, 90, 0);
-  AddComponent(entity, arrow.Component());
-  return entity;
-}
-
 Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   const std::string name = fmt::format("Lot{}", index);
   const std::string path = "Lots/" + name;
@@ -190,7 +176,6 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   AddComponent(camera, {{"type", "VirtualCamera"}, {"fieldOfView", 60}});
   AddChild(entity, std::move(camera));
   AddChild(entity, LotSurface(lot));
-  AddChild(entity, ExitArrow(lot));
 
   Json paths = Entity("Paths");
   for (int i = 0; i < slotCount; ++i) {
@@ -269,11 +254,8 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   for (const LotSpec& lot : layout.lots) lots.push_back(MakeLot(lot));
 
   Json level = {{"type", "VantaroLevelBehaviour"}};
-  Json lotRefs = Json::array(), exitPieces = Json::array();
-  for (size_t i = 0; i < lots.size(); ++i) {
-    lotRefs.push_back(fmt::format("Lots/Lot{}", i));
-    exitPieces.push_back(fmt::format("Lots/Lot{}/ExitArrow", i));
-  }
+  Json lotRefs = Json::array();
+  for (size_t i = 0; i < lots.size(); ++i) lotRefs.push_back(fmt::format("Lots/Lot{}", i));
   level["trafficController"] = "Road";
   level["parkingLotControllers"] = lotRefs;
   if (road.side) level["sideTrafficControllers"] = Json::array({"SideRoad"});
@@ -281,7 +263,6 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   level["levelCamera"] = "LevelCamera";
   level["bicycleSpeed"] = 4;
   if (layout.bicycleLane) level["_bicycleRoadParent"] = "BicycleRoad";
-  level["_roadExitPiecesToReverse"] = exitPieces;
   level["_layoutType"] = layout.layoutName;
   level["levelType"] = layout.levelType;
   if (!layout.challenge.empty()) {

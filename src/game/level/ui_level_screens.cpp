@@ -4,6 +4,7 @@
 
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/screens/elements/combo_fill_element.h"
+#include "src/game/screens/elements/level_outcome_banner.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/screen_availability.h"
@@ -49,6 +50,10 @@ class UiLevelScreens final : public LevelScreens {
     }
     ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level));
     return true;
+  }
+
+  void ShowOutcome(const std::string& headline) override {
+    if (LevelOutcomeBanner* banner = LevelOutcomeBanner::Instance()) banner->Show(headline);
   }
 
   void ResetComboGauge() override {

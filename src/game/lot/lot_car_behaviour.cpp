@@ -13,6 +13,8 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/transform_tweens.h"
 #include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/cars/wreck_behaviour.h"
+#include "src/game/feedback/kel_haptic_controller.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/lot/lot_remote_tuning.h"
 #include "src/utils/component_extensions.h"
@@ -245,6 +247,7 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
   crashed = true;
   _joinRoadSequence.Kill();
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
+  WreckBehaviour::Mark(entity());
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     // Thrown by physics from here on, and falling back to the ground.
     body->SetIsKinematic(false);
@@ -255,6 +258,7 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
     }
   }
   if (SoundController* sound = SoundController::Instance()) sound->PlayCrashSound();
+  KelHapticController::DoCrashHaptic();
   const std::string type = crashable.Type();
   Crashed.Raise(other, this, point, /*completeLevel=*/true, type);
 }

@@ -173,7 +173,8 @@ void RoadJoinDetector::OnLevelEnded(bool success) {
   ComponentExtensions::KelLog(
       *this, fmt::format("Level won with a merge score of {} for the leaderboard (leaderboard type {})",
                          _roadJoinScoreHandler->CurrentJoinScore(),
-                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())));
+                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())),
+      KelLogger::LogType::Debug);
 }
 
 RoadJoinDebugSettings RoadJoinDetector::GetDebugSettings() const {

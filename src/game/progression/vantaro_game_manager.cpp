@@ -32,7 +32,8 @@ namespace {
 
 // A step whose service is not in this build yet: said once per call, never pretended.
 void LogSkipped(std::string_view step, std::string_view service) {
-  LogBasic(fmt::format("{0} skipped: no {1} in this build", step, service));
+  KelLogger::Log(fmt::format("{0} skipped: no {1} in this build", step, service),
+                 KelLogger::LogType::Debug);
 }
 
 // Content lookups throw when designer data is missing; the step that needed it does not
@@ -130,7 +131,7 @@ void VantaroGameManager::ApplyRemoteValues() {
     LogError("Remote values not applied: no RemoteDataAccessController");
     return;
   }
-  LogBasic("Applying remote values");
+  KelLogger::Log("Applying remote values", KelLogger::LogType::Debug);
 
   UpdateLevelListFromRemote(*remote);
   if (KelPackageMediator* mediator = KelPackageMediator::Instance()) mediator->UpdateRemoteValues();
