@@ -19,9 +19,11 @@
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
 #include "src/logger/kel_logger.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
+#include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
 
@@ -232,9 +234,12 @@ void VantaroGameManager::StartNextLevel() {
   if (_currentLevel) levelCycle->DisposeLevel();
 
   const int levelNumber = KelGameController::CurrentLevelValue();
-  LogSkipped(fmt::format("Analytics level-reached event for level {0}", levelNumber),
-             "KelAnalyticsController");
-  if (levelNumber == Level20) KelAnalyticsHooks::SendCustomEvent(Level20ReachedEventName);
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->TrySendLevelReachedEvent();
+    if (levelNumber == Level20) analytics->SendLevel20ReachedEvent();
+  } else {
+    LogSkipped("Analytics level events", "KelAnalyticsController");
+  }
 
   const std::optional<LevelToLoad> level = GetLevelTemplateNameAndNameToLoad(levelNumber);
   if (!level) return;
@@ -302,17 +307,23 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
   }
   const int levelNumber = KelGameController::CurrentLevelValue();
   if (levelNumber == Level20) {
-    LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
-               "KelAdjustController");
+    if (KelAdjustController* attribution = KelAdjustController::Instance()) {
+      attribution->SendLevel20ReachedEvent();
+    } else {
+      LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
+                 "KelAdjustController");
+    }
   }
   // The merge sounds start over as the level is set up (a challenge level starts without
   // waiting for its start event) and again when it starts.
   if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
   if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
 
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  if (remote && levelNumber >= remote->GetFirstRateUsLevel()) {
-    LogSkipped("Starting the in-app review", "KelInAppReviewController");
+  if (review && remote && !review->HasAskedAtLeastOnce() &&
+      levelNumber >= remote->GetFirstRateUsLevel()) {
+    review->StartInAppReview();
   }
 }
 
@@ -330,9 +341,11 @@ void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
   }
   // The level cycle handled Completed first: after a win the stored number is already the
   // next level's, after a failure it is unchanged and the same level loads again.
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  if (remote && KelGameController::CurrentLevelValue() + 1 >= remote->GetFirstRateUsLevel()) {
-    LogSkipped("Preparing the in-app review", "KelInAppReviewController");
+  if (review && remote &&
+      KelGameController::CurrentLevelValue() + 1 >= remote->GetFirstRateUsLevel()) {
+    review->RequestInAppReview();
   }
   StartNextLevel();
 }
