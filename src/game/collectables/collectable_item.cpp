@@ -3,7 +3,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/transform_tweens.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
 
 namespace vantaro {
 
@@ -17,7 +17,7 @@ void CollectableItem::Awake() {
 bool CollectableItem::OnCollected() {
   if (_collected) return false;
   _collected = true;
-  KelAnalyticsHooks::SendCustomEvent(_collectedEventName);
+  AnalyticsEvents::Send(_collectedEventName);
   _rotationTween.Kill();
   Despawn();
   return true;
