@@ -61,8 +61,26 @@ class UiLevelScreens final : public LevelScreens {
   }
 };
 
+class HudComboGauge final : public ComboGauge {
+ public:
+  void Hide() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Hide();
+  }
+  void Initialize(std::function<void()> onClick, int currentProgress) override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Initialize(std::move(onClick), currentProgress);
+  }
+  void SetProgress(float currentProgress) override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->SetProgress(currentProgress);
+  }
+  void ResetProgress() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->ResetProgress();
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<LevelScreens> MakeUiLevelScreens() { return std::make_shared<UiLevelScreens>(); }
+
+std::shared_ptr<ComboGauge> MakeHudComboGauge() { return std::make_shared<HudComboGauge>(); }
 
 }  // namespace vantaro

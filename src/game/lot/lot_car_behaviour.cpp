@@ -58,6 +58,7 @@ float SignedYawDegrees(const engine::Vec3& forward, const engine::Vec3& directio
 
 void LotCarBehaviour::Awake() {
   CarBaseBehaviour::Awake();
+  _collectableCollectorBehaviour = GetComponent<CollectableCollectorBehaviour>();
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
   }
@@ -246,6 +247,7 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
                             float force, bool hitTrafficCar) {
   crashed = true;
   _joinRoadSequence.Kill();
+  DeactivateCollector();
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
   WreckBehaviour::Mark(entity());
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
@@ -319,7 +321,12 @@ void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRo
       });
 }
 
+void LotCarBehaviour::DeactivateCollector() {
+  if (CollectableCollectorBehaviour* collector = Collector()) collector->activated = false;
+}
+
 void LotCarBehaviour::JoinRoad() {
+  DeactivateCollector();
   ExitedLot.Raise(this);
   runtime().Destroy(static_cast<engine::Component*>(this));
 }

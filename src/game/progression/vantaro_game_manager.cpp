@@ -4,11 +4,14 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/road/traffic_controller.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/player/player_record.h"
 #include "src/game/progression/level_sequence.h"
@@ -308,8 +311,9 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
                  "KelAdjustController");
     }
   }
-  // Challenge levels start without waiting for their start event; telling them apart needs
-  // the game's own level type, which arrives with the level behaviour.
+  // The merge sounds start over as the level is set up (a challenge level starts without
+  // waiting for its start event) and again when it starts.
+  if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
   if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
 
   KelInAppReviewController* review = KelInAppReviewController::Instance();
@@ -344,8 +348,15 @@ void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
 }
 
 void VantaroGameManager::ChangeCarVisuals() {
-  if (!CurrentLevel()) return;
-  LogSkipped("Re-skinning the cars of the running level", "traffic or parking lot controller");
+  KelLevelBehaviourBase* level = CurrentLevel();
+  if (!level) return;
+  // Every road's traffic wears the player's car; every lot's cars become it.
+  std::vector<TrafficController*> roads;
+  level->entity().GetComponentsInChildren(roads, /*includeInactive=*/true);
+  for (TrafficController* road : roads) road->ChangeCarVisualsOnTheRoad();
+  std::vector<ParkingLotController*> lots;
+  level->entity().GetComponentsInChildren(lots, /*includeInactive=*/true);
+  for (ParkingLotController* lot : lots) lot->ChangeCarVisuals();
 }
 
 // Subscriptions.
