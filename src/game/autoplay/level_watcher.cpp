@@ -130,6 +130,7 @@ void LevelWatcher::OnCompleted(bool isSuccess) {
   }
   _outcome.coinsTotal = CoinsHeld();
   _outcome.coinsEarned = _outcome.coinsTotal - _coinsAtStart;
+  if (const VantaroPlayerData* player = PlayerRecord::Current()) _outcome.rank = player->GetLeaderboardRank();
   _outcome.gameSeconds = _runtime.time().time - _startedAt;
   ++_finished;
   LevelFinished.Raise(_outcome);

@@ -35,6 +35,7 @@ struct LevelOutcome {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;
+  int rank = 0;  // the stored leaderboard rank after the level
   int adsShown = 0;      // interstitials and rewarded ads displayed
   int coinsFromAds = 0;  // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
   int roadCoins = 0;       // coins picked up on the road (part of coinsEarned)

@@ -34,7 +34,7 @@ constexpr ScreenRule kRules[] = {
     {"MissionPopup", ScreenAction::PressButton, kClose},
     {"SettingsPopup", ScreenAction::PressButton, kClose},
     {"ProgressCarOfferPopup", ScreenAction::PressButton, kClose},
-    {"LeaderboardPopup", ScreenAction::PressButton, kContinue},
+    {"KelLeaderboardPopup", ScreenAction::PressButton, kContinue},
 };
 
 // Viewport points tried for the playfield, the middle first.

@@ -44,6 +44,8 @@ class LevelLot {
   // Its road join detector's combo.
   virtual void TurnOffCombo() = 0;
   virtual void OnLevelEnded(bool success) = 0;
+  // The merge score its road join detector has counted this level.
+  virtual int MergeScore() const { return 0; }
 };
 
 // A road with traffic: the main road takes the current lot's merges, side roads only flow.

@@ -67,6 +67,11 @@ class ParkingLotPart final : public LevelLot {
   void OnLevelEnded(bool success) override {
     if (Lot()) Lot()->OnLevelEnded(success);
   }
+  int MergeScore() const override {
+    const RoadJoinDetector* detector = Lot() ? Lot()->RoadJoinDetector() : nullptr;
+    const RoadJoinScoreHandler* score = detector ? detector->ScoreHandler() : nullptr;
+    return score ? score->CurrentJoinScore() : 0;
+  }
 
  private:
   engine::Ref<ParkingLotController> _lot;

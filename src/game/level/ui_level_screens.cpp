@@ -48,7 +48,7 @@ class UiLevelScreens final : public LevelScreens {
     if (screen != LevelEndScreen::GameOver || !ui || !ScreenAvailability::HasPanel("GameOverPanel")) {
       return false;
     }
-    ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level));
+    ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level, level.levelType == LevelType::Challenge));
     return true;
   }
 

@@ -177,11 +177,9 @@ void RoadJoinDetector::OnTriggerEnter(engine::Collider& other) {
 
 void RoadJoinDetector::OnLevelEnded(bool success) {
   if (!success || !_roadJoinScoreHandler) return;
-  // The leaderboard takes the total when its remote rule is not "None".
+  // The level hands the sum of its lots' totals to the leaderboard, once.
   ComponentExtensions::KelLog(
-      *this, fmt::format("Level won with a merge score of {} for the leaderboard (leaderboard type {})",
-                         _roadJoinScoreHandler->CurrentJoinScore(),
-                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())),
+      *this, fmt::format("Level won; this lot's merge score is {}", _roadJoinScoreHandler->CurrentJoinScore()),
       KelLogger::LogType::Debug);
 }
 

@@ -22,6 +22,7 @@
 #include "src/game/screens/elements/multiplier_bar.h"
 #include "src/game/screens/elements/widget_tweens.h"
 #include "src/game/screens/screen_availability.h"
+#include "src/leaderboard/kel_leaderboard_controller.h"
 #include "src/packages/ad/ad_reward_coins.h"
 #include "src/packages/ad/ad_screen_cover.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
@@ -427,8 +428,16 @@ void GameOverPanel::OnNoThanksClicked() {
 }
 
 void GameOverPanel::CloseGameOverPanel(std::function<void()> doAfterClosing) {
-  // No leaderboard in the build yet: the level is completed before the panel starts closing,
-  // and the next level's first screen waits in the UI controller's queue until it has closed.
+  // A won level climbs the leaderboard first; the level goes on once its popup has closed.
+  const auto parameters = Parameters();
+  if (parameters && parameters->isLevelCompletedWithSuccess && !parameters->isChallengeLevel &&
+      KelLeaderboardController::IsActive() && ScreenAvailability::HasPopup(KelLeaderboardPopupParameters::kFrameKey)) {
+    Close();
+    KelLeaderboardController::OpenLeaderboardPopup(std::move(doAfterClosing));
+    return;
+  }
+  // Otherwise the level is completed before the panel starts closing, and the next level's
+  // first screen waits in the UI controller's queue until it has closed.
   if (doAfterClosing) doAfterClosing();
   Close();
 }

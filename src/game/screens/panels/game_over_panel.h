@@ -47,11 +47,13 @@ class MovingCoinElement;
 class GameOverPanelParameters : public KelFrameParameters<GameOverPanel> {
  public:
   GameOverPanelParameters(int earnedMoney, bool completedWithSuccess,
-                          KelLevelBehaviourBase* endedLevel)
-      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(completedWithSuccess), level(endedLevel) {}
+                          KelLevelBehaviourBase* endedLevel, bool challengeLevel = false)
+      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(completedWithSuccess), level(endedLevel),
+        isChallengeLevel(challengeLevel) {}
   int EarnedMoney = 0;  // before any multiplier
   bool isLevelCompletedWithSuccess = false;
   engine::Ref<KelLevelBehaviourBase> level;
+  bool isChallengeLevel = false;  // a won challenge does not climb the leaderboard
 };
 
 class GameOverPanel : public KelPanelBase {

@@ -56,6 +56,7 @@ class FakeLot final : public LevelLot {
   void TogglePlayability(bool on) override { _log.Add(fmt::format("{}.Playable({})", name, on)); }
   void TurnOffCombo() override { _log.Add(name + ".TurnOffCombo"); }
   void OnLevelEnded(bool success) override { _log.Add(fmt::format("{}.Ended({})", name, success)); }
+  int MergeScore() const override { return mergeScore; }
 
   // Test drivers.
   void CarLeaves() {
@@ -72,6 +73,7 @@ class FakeLot final : public LevelLot {
 
   std::string name;
   int carsLeft = 0;
+  int mergeScore = 0;  // what its road join detector counted
   float carSpeed = -1;
 
  private:

@@ -61,6 +61,8 @@ TEST_F(GameOverPanelTest, AfterAWinContinueAddsTheEarnedCoinsOnceStoresThemAndLo
   Tap(CentreOf(ContinueOf(true).entity()));
   panel().OnNoThanksClicked();  // a second press while leaving
   Seconds(1);
+  EXPECT_EQ(levelsLoaded, 1) << "the level goes on once the leaderboard has closed";
+  ASSERT_TRUE(ContinuePastTheLeaderboard());
 
   EXPECT_EQ(player().MoneyAmount(), 20);
   VantaroPlayerData reread({}, [] { return std::vector<std::string>{}; });

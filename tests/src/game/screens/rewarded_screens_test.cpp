@@ -165,6 +165,7 @@ TEST_F(GameOverRewardedTest, MultiplyPaysTheArrowsFactorOnce) {
     WatchToTheEndAndClose();
     panel().OnNoThanksClicked();  // continue during the payout pays nothing more
     Seconds(2);
+    ASSERT_TRUE(ContinuePastTheLeaderboard());
     expected += 20 * c.factor;
     EXPECT_EQ(player().MoneyAmount(), expected);
     EXPECT_EQ(completions, (std::vector<bool>{true}));
@@ -213,6 +214,7 @@ void GameOverRewardedTest::ContinueAfterAMultiplyWithoutReward(bool adCanLoad) {
   ASSERT_TRUE(RunUntil([this] { return ContinueAfterWin().entity().ActiveInHierarchy(); }, 5));
   Tap(CentreOf(ContinueAfterWin().entity()));
   Seconds(1);
+  ASSERT_TRUE(ContinuePastTheLeaderboard());
   EXPECT_EQ(player().MoneyAmount(), 20);
   EXPECT_EQ(completions, (std::vector<bool>{true}));
 }
