@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset_database.h"
+#include "src/identity/country_catalog_csv.h"
 #include "src/identity/kel_identity_provider.h"
 #include "src/identity/random_picks.h"
 #include "tests/src/packages/log_capture.h"
@@ -70,6 +71,24 @@ TEST(IdentityLists, EmptyListsGiveNoPicksAndGamerNicknamesStopAtTheFirstEmptyLin
   EXPECT_EQ(KelNameProvider::ParseGamerNicknames("LaneQueen\r\nHonkHonk\n\nLost\n"),
             (std::vector<std::string>{"LaneQueen", "HonkHonk"}));
   EXPECT_TRUE(KelCountryProvider::ParseCatalog("{\"countryData\": [{\"fullName\": 3}]}").empty());
+}
+
+}  // namespace
+}  // namespace vantaro
+
+namespace vantaro {
+namespace {
+
+TEST(CountryCatalogCsv, QuotedNamesKeepTheirCommasAndShortLinesAreNamed) {
+  std::vector<int> skipped;
+  const std::vector<CountryData> countries = CountryCatalogCsv::Parse(
+      "France,FR,FRA\n\"Korea, Republic of\",KR,KOR\r\n\nOnly,Two\n\"Say \"\"hi\"\"\", XX , XXX\n", &skipped);
+  ASSERT_EQ(countries.size(), 3u);
+  EXPECT_EQ(countries[1].fullName, "Korea, Republic of");
+  EXPECT_EQ(countries[1].alpha3LettersCode, "KOR");
+  EXPECT_EQ(countries[2].fullName, "Say \"hi\"");
+  EXPECT_EQ(countries[2].alpha2LettersCode, "XX");
+  EXPECT_EQ(skipped, std::vector<int>{4});
 }
 
 }  // namespace
