@@ -14,7 +14,7 @@ namespace vantaro::app {
 struct AutoplayOptions {
   bool autoplay = false;
   float skill = 1;
-  int levels = 0;  // 0: no limit
+  int levels = 0;  // 0: no limit (the option itself takes 1 or more)
   std::string reportFile;
   std::string recordFile;
 };

@@ -21,6 +21,7 @@
 
 #include "app/balance_document.h"
 #include "app/balance_table.h"
+#include "app/option_checks.h"
 #include "app/level_report.h"
 #include "engine/assets/asset_database.h"
 #include "engine/prefs/preference_store.h"
@@ -249,7 +250,7 @@ void AddBalanceCommand(CLI::App& app) {
       ->check(CLI::PositiveNumber);
   balance->add_option("--skill", arguments->skills,
                       "the built-in player's skill, 0 to 1 (default 1); repeat it to play at several")
-      ->check(CLI::Range(0.0f, 1.0f))
+      ->check(vantaro::app::NumberCheck(0, 1))
       ->take_all();
   balance->add_option("--csv", arguments->csv, "also write the table as CSV (with a skill column for several skills)")
       ->type_name("FILE");

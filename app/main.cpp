@@ -5,6 +5,7 @@
 #include "app/game_options.h"
 #include "app/game_run.h"
 #include "app/levels_command.h"
+#include "app/option_checks.h"
 #include "app/prefs_command.h"
 #include "app/screenshot_options.h"
 #include "app/remote_config_options.h"
@@ -19,16 +20,22 @@ int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
   vantaro::app::AddScreenshotOptions(app, options.screenshot, options.timedScreenshots);
-  app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
-  app.add_option("--seed", options.seed, "seed of every random draw");
+  using vantaro::app::NonEmptyCheck;
+  app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)")
+      ->check(vantaro::app::WholeNumberCheck(0));
+  app.add_option("--seed", options.seed, "seed of every random draw")
+      ->check(vantaro::app::SeedCheck());
   app.add_option("--data-dir", options.dataDirectory,
-                 "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)");
+                 "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)")
+      ->check(NonEmptyCheck());
   app.add_option("--assets", options.assetsDirectory,
                  "the assets folder (default: beside the executable, else in the source tree it "
-                 "was built in)");
+                 "was built in)")
+      ->check(NonEmptyCheck());
   app.add_option("--input", options.inputScript,
                  "play a pointer script: one '<game seconds> down|up [x y]' a line")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(NonEmptyCheck());
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
   AddPrefsCommand(app);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -51,7 +52,9 @@ std::optional<PointerScript> PointerScript::Parse(std::string_view text, std::st
     const bool shapeOk = words.size() == 2 || words.size() == 4;
     bool positionOk = true;
     if (words.size() == 4) {
-      positionOk = ParseNumber(words[2], event.viewport.x) && ParseNumber(words[3], event.viewport.y);
+      // A position that is no number at all would reach every hit test.
+      positionOk = ParseNumber(words[2], event.viewport.x) && ParseNumber(words[3], event.viewport.y) &&
+                   std::isfinite(event.viewport.x) && std::isfinite(event.viewport.y);
     }
     if (!timeOk || !kindOk || !shapeOk || !positionOk) {
       error = fmt::format("pointer script line {}: expected \"<seconds> down|up [x y]\", got \"{}\"",

@@ -160,6 +160,8 @@ bool PreferenceConnection::List(std::vector<PreferenceEntry>& entries) {
   return Succeeded(result);
 }
 
+bool PreferenceConnection::IsReadOnly() const { return sqlite3_db_readonly(_db.get(), "main") == 1; }
+
 PreferenceConnection::Problem PreferenceConnection::ProblemOf(int result) const {
   return {IsBroken(result), _db ? sqlite3_errmsg(_db.get()) : sqlite3_errstr(result)};
 }

@@ -90,5 +90,17 @@ TEST(AssetDatabaseTest, DefaultRootIsBesideTheExecutableElseAtTheSourceTreeRoot)
   EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro"), app / "assets");
 }
 
+// A build folder outside any source tree (cmake -B /tmp/build) falls back to the tree the
+// engine was compiled from.
+TEST(AssetDatabaseTest, ABuildOutsideTheSourceTreeFindsTheTreeItWasBuiltFrom) {
+  TempAssets assets;
+  const auto app = assets.Root() / "elsewhere" / "app";
+  const auto source = assets.Root() / "source";
+  std::filesystem::create_directories(app);
+  EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro", source), "assets");  // no assets there
+  std::filesystem::create_directories(source / "assets");
+  EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro", source), source / "assets");
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -278,5 +278,43 @@ TEST_F(TemplateTest, TemplatesThatIncludeThemselvesFail) {
       << error.ToString();
 }
 
+// Each row is a set of templates nesting one another, "Templates/T0" loaded first: a chain too
+// deep, or one that comes back to a name already being loaded, fails by name before the next
+// file is read (a chain of thousands would otherwise exhaust the stack).
+TEST_F(TemplateTest, NestingIsBoundedAndCyclesAreFoundByName) {
+  const auto chain = [](int length, int last) {
+    AssetDatabase::MemoryFiles files;
+    for (int i = 0; i < length; ++i) {
+      const int next = i + 1 < length ? i + 1 : last;
+      files["Templates/T" + std::to_string(i) + ".json"] =
+          next < 0 ? "{}" : R"({"children": [{"template": "Templates/T)" + std::to_string(next) + R"("}]})";
+    }
+    return files;
+  };
+  const struct {
+    const char* label;
+    AssetDatabase::MemoryFiles files;
+    const char* problem;  // empty: loads
+  } cases[] = {
+      {"a chain as deep as allowed", chain(AssetDatabase::kMaxNesting, -1), ""},
+      {"one deeper", chain(AssetDatabase::kMaxNesting + 1, -1),
+       "assets nest deeper than 32: \"Templates/T0\" -> \"Templates/T1\" -> "},
+      {"ten thousand deep", chain(10000, -1), "assets nest deeper than 32"},
+      {"itself", chain(1, 0), "template includes itself: \"Templates/T0\" -> \"Templates/T0\""},
+      {"through another", chain(2, 0),
+       "template includes itself: \"Templates/T0\" -> \"Templates/T1\" -> \"Templates/T0\""},
+      {"a cycle deeper down", chain(5, 3),
+       "template includes itself: \"Templates/T3\" -> \"Templates/T4\" -> \"Templates/T3\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    AssetDatabase::SetMemoryRoot(c.files);
+    AssetError error;
+    const bool loaded = static_cast<bool>(AssetDatabase::TryLoad<Template>("Templates/T0", error));
+    EXPECT_EQ(loaded, std::string(c.problem).empty()) << error.ToString();
+    EXPECT_NE(error.ToString().find(c.problem), std::string::npos) << error.ToString();
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -11,6 +11,7 @@
 #include "src/game/screens/elements/icon_glyphs.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
+#include "src/utils/saturating_arithmetic.h"
 
 namespace vantaro {
 
@@ -44,7 +45,7 @@ ThemeStrip BuildThemeStrip(int currentLevelNumber, const VantaroUnlockablesContr
   strip.firstLevelNumber = currentLevelNumber - strip.playCount;
   for (int slot = 0; slot < current.levelCount; ++slot) {
     const std::optional<std::string> name =
-        levelNameAt ? levelNameAt(strip.firstLevelNumber + slot) : std::nullopt;
+        levelNameAt ? levelNameAt(SaturatingAdd(strip.firstLevelNumber, slot)) : std::nullopt;
     strip.slots.push_back({name && NamesBonusLevel(*name) ? LevelType::Bonus : LevelType::Default,
                            slot < strip.playCount, slot == strip.playCount});
   }
