@@ -2,12 +2,14 @@
 // What a run of the game is asked to do, as read from the command line.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay_options.h"
 #include "app/screenshot_options.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
+#include "src/packages/sdk/local_services_settings.h"
 
 namespace vantaro::app {
 
@@ -21,6 +23,9 @@ struct GameOptions {
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
   LocalRemoteConfigOptions remoteConfig;
+  // The push permission prompt's answer, given beforehand; none: the window shows the prompt
+  // (a headless run answers "denied").
+  std::optional<NotificationsPermissionAnswer> notificationsPermission;
   AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
   // When the process began (main() makes the options first), for the cold start's time.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();

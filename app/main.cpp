@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/analytics_command.h"
 #include "app/autoplay_options.h"
 #include "app/balance_command.h"
 #include "app/game_options.h"
@@ -38,7 +39,14 @@ int main(int argc, char** argv) {
       ->check(NonEmptyCheck());
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
+  app.add_option("--notifications-permission", options.notificationsPermission,
+                 "answer the push permission prompt without showing it (headless: denied)")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, vantaro::NotificationsPermissionAnswer>{
+              {"granted", vantaro::NotificationsPermissionAnswer::Granted},
+              {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   AddPrefsCommand(app);
+  vantaro::app::AddAnalyticsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);
   vantaro::app::AddBalanceCommand(app);

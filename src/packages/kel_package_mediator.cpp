@@ -7,8 +7,15 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "src/game/level/vantaro_level_behaviour.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/analytics/analytics_startup_service.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "src/packages/attribution/attribution_startup_service.h"
+#include "src/packages/attribution/kel_adjust_controller.h"
+#include "src/packages/notification/notification_startup_service.h"
 #include "src/packages/remoteconfig/remote_config_startup_service.h"
+#include "src/packages/review/in_app_review_startup_service.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 
 namespace vantaro {
@@ -31,10 +38,55 @@ float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinc
 
 }  // namespace
 
+template <class Service>
+void PlaceIfEmpty(KelPackageMediator& mediator, StartupServiceSlot slot,
+                  const std::unique_ptr<IStartupService>& current) {
+  if (!current) mediator.SetStartupService(slot, std::make_unique<Service>());
+}
+
 void KelPackageMediator::Awake() {
-  if (!_services[static_cast<int>(StartupServiceSlot::RemoteConfig)]) {
-    SetStartupService(StartupServiceSlot::RemoteConfig,
-                      std::make_unique<RemoteConfigStartupService>());
+  auto at = [this](StartupServiceSlot slot) -> const std::unique_ptr<IStartupService>& {
+    return _services[static_cast<int>(slot)];
+  };
+  PlaceIfEmpty<NotificationStartupService>(*this, StartupServiceSlot::Notifications,
+                                           at(StartupServiceSlot::Notifications));
+  PlaceIfEmpty<RemoteConfigStartupService>(*this, StartupServiceSlot::RemoteConfig,
+                                           at(StartupServiceSlot::RemoteConfig));
+  PlaceIfEmpty<AnalyticsStartupService>(*this, StartupServiceSlot::Analytics,
+                                        at(StartupServiceSlot::Analytics));
+  PlaceIfEmpty<InAppReviewStartupService>(*this, StartupServiceSlot::InAppReview,
+                                          at(StartupServiceSlot::InAppReview));
+  PlaceIfEmpty<AttributionStartupService>(*this, StartupServiceSlot::Attribution,
+                                          at(StartupServiceSlot::Attribution));
+}
+
+void KelPackageMediator::OnDestroy() {
+  VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(
+      this, &KelPackageMediator::OnLevelCompletionCalled);
+}
+
+void KelPackageMediator::OnLevelCompletionCalled(const std::string& levelStatus,
+                                                 const std::string& outcomeReason,
+                                                 int levelNumber, double time,
+                                                 bool isSuccessful) {
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->SendLevelCompletionEvent(levelStatus, outcomeReason, levelNumber, time,
+                                        isSuccessful);
+  }
+}
+
+void KelPackageMediator::OnAdRevenueCollected(const AdRevenueReport& information) {
+  if (KelAdjustController* attribution = KelAdjustController::Instance()) {
+    attribution->ReportAdRevenue(information);
+  }
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->SendAdRevenueEvent(information);
+  }
+}
+
+void KelPackageMediator::OnAdStarted(std::string_view adFormat, std::string_view reason) {
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->SendAdImpressionEvent(adFormat, reason);
   }
 }
 
@@ -72,6 +124,8 @@ void KelPackageMediator::Initialize(float sdkInitializationWaitTime) {
   _initializeCalled = true;
   runtime().DontDestroyOnLoad(&entity());
   _sdkInitializationWaitTime = sdkInitializationWaitTime;
+  VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
+      this, &KelPackageMediator::OnLevelCompletionCalled);
   StartCoroutine(SdkInitializationRoutine());
 }
 

@@ -12,6 +12,7 @@ enum class EconomyReason {
   LevelEnd,         // the coins a won level earned, paid as the end screen closes
   LeftCarProgress,  // the reward of a filled left-car progress bar
   CarProgress,      // the car in progress, once its progress is complete
+  InitialCar,       // the car every player starts with (remote "initial car")
 };
 
 struct EconomyReasonRow {
@@ -24,6 +25,7 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::LevelEnd, "level end"},
     {EconomyReason::LeftCarProgress, "left-car progress"},
     {EconomyReason::CarProgress, "car progress"},
+    {EconomyReason::InitialCar, "initial car"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {

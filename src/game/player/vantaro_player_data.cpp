@@ -97,7 +97,7 @@ void VantaroPlayerData::SetInitialUnlockedCarIfFirstOpen(const std::string& carN
   // Not only on the first open: a first run killed between storing "FirstOpen" and this call
   // leaves no car at all, and the next run must still give the initial car.
   if (stored.empty()) {
-    Prefs::SetStringPlayerPref(UnlockedCarsKey, carName);
+    Economy(*this).UnlockCar(carName, EconomyReason::InitialCar);
     stored = Prefs::GetStringPlayerPref(UnlockedCarsKey);
   }
   // During the first run the selection follows the latest remote initial car.

@@ -21,9 +21,11 @@
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
 #include "src/logger/kel_logger.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
+#include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
 #include "src/utils/saturating_arithmetic.h"
@@ -277,9 +279,12 @@ bool VantaroGameManager::TryLoadLevel(KelGameController& levelCycle, int levelNu
   const std::optional<LevelToLoad> level = GetLevelTemplateNameAndNameToLoad(levelNumber, problem);
   if (!level) return false;
   levelCycle.SetLevelNumberInPlay(levelNumber);
-  LogSkipped(fmt::format("Analytics level-reached event for level {0}", levelNumber),
-             "KelAnalyticsController");
-  if (levelNumber == Level20) KelAnalyticsHooks::SendCustomEvent(Level20ReachedEventName);
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->TrySendLevelReachedEvent();
+    if (levelNumber == Level20) analytics->SendLevel20ReachedEvent();
+  } else {
+    LogSkipped("Analytics level events", "KelAnalyticsController");
+  }
   levelCycle.LevelInitialized.Subscribe(this, &VantaroGameManager::OnLevelInitialized);
   LogBasic(fmt::format("loading level {0}: {1} ({2}, {3})", levelNumber, level->levelName,
                        level->layoutName, level->templateName));
@@ -352,16 +357,22 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
   }
   const int levelNumber = KelGameController::CurrentLevelValue();
   if (levelNumber == Level20) {
-    LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
-               "KelAdjustController");
+    if (KelAdjustController* attribution = KelAdjustController::Instance()) {
+      attribution->SendLevel20ReachedEvent();
+    } else {
+      LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
+                 "KelAdjustController");
+    }
   }
   // Challenge levels start without waiting for their start event; telling them apart needs
   // the game's own level type, which arrives with the level behaviour.
   if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
 
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  if (remote && levelNumber >= remote->GetFirstRateUsLevel()) {
-    LogSkipped("Starting the in-app review", "KelInAppReviewController");
+  if (review && remote && !review->HasAskedAtLeastOnce() &&
+      levelNumber >= remote->GetFirstRateUsLevel()) {
+    review->StartInAppReview();
   }
 }
 
@@ -379,10 +390,11 @@ void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
   }
   // The level cycle handled Completed first: after a win the stored number is already the
   // next level's, after a failure it is unchanged and the same level loads again.
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  if (remote &&
+  if (review && remote &&
       SaturatingAdd(KelGameController::CurrentLevelValue(), 1) >= remote->GetFirstRateUsLevel()) {
-    LogSkipped("Preparing the in-app review", "KelInAppReviewController");
+    review->RequestInAppReview();
   }
   StartNextLevel();
 }

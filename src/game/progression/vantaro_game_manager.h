@@ -18,9 +18,9 @@
 // gameplay stops: NoPlayableLevel is raised once with the reason, and the run must end (a
 // headless run exits with an error, a window shows the reason).
 //
-// Services built later (the loading panel, analytics, attribution, review, missions,
-// leaderboard) are called where the game needs them when they are in the build; until then
-// each such step is skipped with a log line saying so.
+// Services that are not in the scene or not built yet (missions, leaderboard) are called
+// where the game needs them when they are there; until then each such step is skipped with a
+// log line saying so.
 #include <memory>
 #include <optional>
 #include <string>

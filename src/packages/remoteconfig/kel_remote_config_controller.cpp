@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "src/logger/kel_logger.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/kel_remote_config_service_adapter.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
@@ -132,7 +132,7 @@ void KelRemoteConfigController::OnFetchFailedWithError() {
 
 void KelRemoteConfigController::OnActivated() {
   if (_initializationTrials <= _maxTrialForRemoteInitializationEvent) {
-    KelAnalyticsHooks::SendCustomEvent(kFetchedInAcceptableTimeEvent);
+    AnalyticsEvents::Send(kFetchedInAcceptableTimeEvent);
   }
   _currentState = KelRemoteConfigControllerState::UsingRemoteValues;
   _initialized = true;

@@ -1,0 +1,53 @@
+#include "src/packages/notification/kel_notification_one_signal_adapter.h"
+
+#include "engine/core/runtime.h"
+#include "src/logger/kel_logger.h"
+#include "src/packages/notification/sdk/local_push_service.h"
+#include "src/packages/sdk/json_text.h"
+#include "src/playerdata/kel_player_data_manager.h"
+
+namespace vantaro {
+
+namespace {
+
+std::string UtcText(double epochSeconds) {
+  std::string text;
+  UtcTimeText().Append(text, epochSeconds);
+  return text.substr(1, text.size() - 2);
+}
+
+}  // namespace
+
+KelNotificationOneSignalAdapter::KelNotificationOneSignalAdapter(engine::Runtime& runtime,
+                                                                 std::string productId)
+    : KelNotificationAdapterBase(std::move(productId)) {
+  KelLogger::Log("OneSignal initialization started.");
+  LocalPushService& push = runtime.GetService<LocalPushService>();
+  push.Initialize(this->productId);
+  if (push.PermissionGranted()) return;
+  const double now = runtime.clock().WallSeconds();
+  if (RefusedRecently(now)) {
+    KelLogger::Log("Notification permission was refused less than a week ago; no prompt now.");
+    return;
+  }
+  KelLogger::Log(
+      "Notification permission is not allowed for OneSignal. Opening push permission prompt.");
+  engine::Runtime* owner = &runtime;
+  push.RequestPermission([owner](bool granted) {
+    if (granted) {
+      KelPlayerDataManager::SetStringPlayerPref(std::string(PermissionRefusedAtKey), "");
+    } else {
+      KelPlayerDataManager::SetStringPlayerPref(std::string(PermissionRefusedAtKey),
+                                                UtcText(owner->clock().WallSeconds()));
+    }
+  });
+}
+
+bool KelNotificationOneSignalAdapter::RefusedRecently(double now) const {
+  double refusedAt = 0;
+  const std::string stored = KelPlayerDataManager::GetStringPlayerPref(PermissionRefusedAtKey);
+  if (stored.empty() || !ParseUtcTime(stored, refusedAt)) return false;
+  return now - refusedAt < PromptAgainAfterRefusalSeconds && now >= refusedAt;
+}
+
+}  // namespace vantaro
