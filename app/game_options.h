@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_options.h"
 #include "app/autoplay_options.h"
 #include "app/screenshot_options.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
@@ -23,6 +24,7 @@ struct GameOptions {
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
   LocalRemoteConfigOptions remoteConfig;
+  AdOptions ads;
   // The push permission prompt's answer, given beforehand; none: the window shows the prompt
   // (a headless run answers "denied").
   std::optional<NotificationsPermissionAnswer> notificationsPermission;

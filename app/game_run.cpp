@@ -135,6 +135,7 @@ int RunGame(const GameOptions& options) {
   }
   engine::Runtime runtime(std::move(clock), options.seed);
   runtime.GetService<LocalRemoteConfigSettings>().options = options.remoteConfig;
+  ApplyAdOptions(runtime, options.ads, options.seed);
   LocalServicesSettings& services = runtime.GetService<LocalServicesSettings>();
   services.dataDirectory = dataDirectory;
   services.notificationsPermission = options.notificationsPermission;

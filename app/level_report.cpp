@@ -21,6 +21,8 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   score += level.score;
   coinsEarned += level.coinsEarned;
   coinsTotal = level.coinsTotal;
+  adsShown += level.adsShown;
+  coinsFromAds += level.coinsFromAds;
   gameSeconds += level.gameSeconds;
 }
 
@@ -37,6 +39,8 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["score"] = level.score;
   line["coins_earned"] = level.coinsEarned;
   line["coins_total"] = level.coinsTotal;
+  line["ads_shown"] = level.adsShown;
+  line["coins_from_ads"] = level.coinsFromAds;
   line["game_seconds"] = Rounded(level.gameSeconds);
   return line.dump();
 }
@@ -51,6 +55,8 @@ std::string SummaryLine(const RunSummary& summary) {
   line["score"] = summary.score;
   line["coins_earned"] = summary.coinsEarned;
   line["coins_total"] = summary.coinsTotal;
+  line["ads_shown"] = summary.adsShown;
+  line["coins_from_ads"] = summary.coinsFromAds;
   line["game_seconds"] = Rounded(summary.gameSeconds);
   return line.dump();
 }
@@ -71,6 +77,9 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     level.score = json.at("score").get<int>();
     level.coinsEarned = json.at("coins_earned").get<int>();
     level.coinsTotal = json.at("coins_total").get<int>();
+    // Reports written before ads were counted read as none shown.
+    level.adsShown = json.value("ads_shown", 0);
+    level.coinsFromAds = json.value("coins_from_ads", 0);
     level.gameSeconds = json.at("game_seconds").get<double>();
     return level;
   } catch (const Json::exception&) {

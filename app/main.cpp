@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/ad_options.h"
 #include "app/analytics_command.h"
 #include "app/autoplay_options.h"
 #include "app/balance_command.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(NonEmptyCheck());
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
+  vantaro::app::AddAdOptions(app, options.ads);
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
   app.add_option("--notifications-permission", options.notificationsPermission,
                  "answer the push permission prompt without showing it (headless: denied)")

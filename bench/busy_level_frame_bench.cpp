@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/heaviest_level.h"
 #include "bench/allocation_counter.h"
 #include "bench/scratch_store.h"
 #include "engine/assets/template.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kHeaviestLevelNumber = 106;
 constexpr int kFramesMeasured = 600;  // ten seconds at 60 frames a second
 constexpr double kMeasureFromSecond = 3;
 

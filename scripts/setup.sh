@@ -20,7 +20,8 @@ fi
 config="${1:-release}"
 case "$config" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DVANTARO_SANITIZE=ON) ;;
+  # The test build leaves out the benchmarks and the tool programs: no test runs them.
+  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DVANTARO_SANITIZE=ON -DVANTARO_BENCH=OFF -DVANTARO_TOOLS=OFF) ;;
   *) echo "unknown configuration: $config (release or asan)" >&2; exit 2 ;;
 esac
 build="build/$config"

@@ -83,7 +83,7 @@ float Text::PreferredWidth() const {
   return unwrapped.size.x;
 }
 
-static const RegisterComponent<Text> kRegistration{"Text"};
+static const RegisterComponent<Text> kTextComponent{"Text"};
 
 void Text::Describe(FieldList<Text>& fields) {
   DescribeGraphic(fields);

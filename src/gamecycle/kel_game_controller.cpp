@@ -18,7 +18,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelGameController> kRegistration{"KelGameController"};
+static const engine::RegisterComponent<KelGameController> kKelGameControllerComponent{"KelGameController"};
 
 KelGameController::KelGameController()
     : _templateLoader([](const std::string& templateName, engine::Entity* parent) {

@@ -14,4 +14,8 @@ class KelLogger {
   static bool _isLoggerActive;
 };
 
+inline void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
+inline void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
+inline void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
+
 }  // namespace vantaro

@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/ad/ad_startup_service.h"
+#include "src/packages/ad/kel_ad_controller.h"
 #include "src/packages/analytics/analytics_startup_service.h"
 #include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/attribution/attribution_startup_service.h"
@@ -20,7 +22,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelPackageMediator> kRegistration{
+static const engine::RegisterComponent<KelPackageMediator> kKelPackageMediatorComponent{
     "KelPackageMediator"};
 
 namespace {
@@ -56,6 +58,7 @@ void KelPackageMediator::Awake() {
                                         at(StartupServiceSlot::Analytics));
   PlaceIfEmpty<InAppReviewStartupService>(*this, StartupServiceSlot::InAppReview,
                                           at(StartupServiceSlot::InAppReview));
+  PlaceIfEmpty<AdStartupService>(*this, StartupServiceSlot::Ads, at(StartupServiceSlot::Ads));
   PlaceIfEmpty<AttributionStartupService>(*this, StartupServiceSlot::Attribution,
                                           at(StartupServiceSlot::Attribution));
 }
@@ -63,6 +66,33 @@ void KelPackageMediator::Awake() {
 void KelPackageMediator::OnDestroy() {
   VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(
       this, &KelPackageMediator::OnLevelCompletionCalled);
+  if (KelAdController* ads = KelAdController::Instance()) {
+    if (_adRevenueSubscription) ads->AdRevenueCollected.UnSubscribe(_adRevenueSubscription);
+    if (_adStartedSubscription) ads->AdStarted.UnSubscribe(_adStartedSubscription);
+  }
+}
+
+void KelPackageMediator::SubscribeToAds() {
+  KelAdController* ads = KelAdController::Instance();
+  if (!ads) return;
+  _adRevenueSubscription = ads->AdRevenueCollected.Subscribe(
+      this, [this](const AdRevenueInformation& information) { OnAdControllerRevenue(information); });
+  _adStartedSubscription = ads->AdStarted.Subscribe(
+      this, [this](SupportedAdTypes adType, const std::string& reason) {
+        OnAdStarted(AdTypeName(adType), reason);
+      });
+}
+
+void KelPackageMediator::OnAdControllerRevenue(const AdRevenueInformation& information) {
+  AdRevenueReport report;
+  report.adFormat = std::string(AdTypeName(information.KelAdType()));
+  report.networkName = information.Network();
+  report.placement = information.Placement();
+  report.adUnitIdentifier = information.Unit();
+  report.adapterName = information.AdapterName();
+  report.revenue = information.Revenue();
+  report.impressionCount = information.ImpressionCount();
+  OnAdRevenueCollected(report);
 }
 
 void KelPackageMediator::OnLevelCompletionCalled(const std::string& levelStatus,
@@ -126,6 +156,7 @@ void KelPackageMediator::Initialize(float sdkInitializationWaitTime) {
   _sdkInitializationWaitTime = sdkInitializationWaitTime;
   VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
       this, &KelPackageMediator::OnLevelCompletionCalled);
+  SubscribeToAds();
   StartCoroutine(SdkInitializationRoutine());
 }
 

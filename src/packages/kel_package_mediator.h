@@ -8,14 +8,13 @@
 //   mediator->Initialize(7);
 //
 // Each service sits in its slot (startup_service.h). Notifications, remote configuration,
-// analytics, review and attribution are there from the start (each present when its controller
-// is in the scene); ads are placed by their package with SetStartupService before Initialize.
-// An empty slot is skipped with a log line and counts as ready, so start-up ends as soon as
-// every service that is there is ready.
+// analytics, review, ads and attribution are there from the start (each present when its
+// controller is in the scene). An empty slot is skipped with a log line and counts as ready,
+// so start-up ends as soon as every service that is there is ready.
 //
-// For the rest of the run it forwards: the level cycle's reports to analytics, ad revenue to
-// attribution and then analytics, ad starts to analytics (OnAdRevenueCollected and
-// OnAdStarted are what the ad controller's events connect to).
+// From Initialize on it forwards: the level cycle's reports to analytics, the ad controller's
+// paid impressions to attribution and then analytics (OnAdRevenueCollected), and its started
+// ads to analytics (OnAdStarted).
 #include <array>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "src/packages/ad/kel_ad_types.h"
 #include "src/packages/ad_revenue_report.h"
 #include "src/packages/sdk/service_dependency_check.h"
 #include "src/packages/startup_service.h"
@@ -71,6 +71,9 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   IStartupService* ServiceAt(StartupServiceSlot slot) const;
   void OnLevelCompletionCalled(const std::string& levelStatus, const std::string& outcomeReason,
                                int levelNumber, double time, bool isSuccessful);
+  // The ad controller's two reports, connected at Initialize.
+  void SubscribeToAds();
+  void OnAdControllerRevenue(const AdRevenueInformation& information);
 
   std::array<std::unique_ptr<IStartupService>, static_cast<int>(StartupServiceSlot::kCount)>
       _services;
@@ -78,6 +81,8 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   float _sdkInitializationWaitTime = 0;
   bool _initializeCalled = false;
   bool _isInitialized = false;
+  engine::SubscriptionId _adRevenueSubscription = 0;
+  engine::SubscriptionId _adStartedSubscription = 0;
 };
 
 }  // namespace vantaro

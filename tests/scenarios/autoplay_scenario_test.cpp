@@ -93,8 +93,9 @@ TEST_F(AutoplayScenarioTest, ACrashLoadsTheSameLevelAgain) {
             0);
   const fs::path script = scratch.Path() / "crash.txt";
   std::ofstream(script) << kHoldOnly;
+  // The script only plays: it would never close the interstitial due at this level's end.
   const testing::GameProcessOutcome run =
-      Run({"--headless", "--input", script.string(), "--frames", "3600", "--report",
+      Run({"--headless", "--input", script.string(), "--frames", "3600", "--no-ads", "--report",
            Report("crash").string(), "--data-dir", Dir("crash").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report("crash"));

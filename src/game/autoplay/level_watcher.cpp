@@ -11,6 +11,8 @@
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/packages/ad/ad_reward_coins.h"
+#include "src/packages/ad/kel_ad_controller.h"
 
 namespace vantaro::autoplay {
 namespace {
@@ -44,6 +46,9 @@ LevelWatcher::LevelWatcher(engine::Runtime& runtime) : _runtime(runtime) {
   _reporting = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
       [this](const std::string& status, const std::string& reason, int number, double seconds,
              bool isSuccess) { OnPlayReport(status, reason, number, seconds, isSuccess); });
+  _adCoins = AdRewardCoins::Credited().Subscribe([this](int coins, const std::string&) {
+    if (_level && !_done) _outcome.coinsFromAds += coins;
+  });
 }
 
 LevelWatcher::~LevelWatcher() {
@@ -52,6 +57,18 @@ LevelWatcher::~LevelWatcher() {
   RoadJoinDetector::CarJoiningTheRoad.UnSubscribe(_merging);
   RoadJoinScoreHandler::ScoreEarned.UnSubscribe(_scoring);
   VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reporting);
+  AdRewardCoins::Credited().UnSubscribe(_adCoins);
+  if (KelAdController* ads = _ads.Get()) ads->AdStarted.UnSubscribe(_adStarts);
+}
+
+void LevelWatcher::FollowAds() {
+  if (_ads) return;
+  KelAdController* ads = KelAdController::Instance();
+  if (!ads) return;
+  _ads = ads;
+  _adStarts = ads->AdStarted.Subscribe([this](SupportedAdTypes, const std::string&) {
+    if (_level && !_done) ++_outcome.adsShown;
+  });
 }
 
 void LevelWatcher::OnEndOfFrame() {
@@ -63,6 +80,7 @@ void LevelWatcher::OnEndOfFrame() {
 }
 
 void LevelWatcher::Begin(KelLevelBehaviourBase& level) {
+  FollowAds();
   const KelGameController* cycle = KelGameController::Instance();
   _level = &level;
   _outcome = {};

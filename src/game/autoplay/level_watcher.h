@@ -1,7 +1,8 @@
 #pragma once
 // Follows the levels of a run and tells how each one went when the player leaves its end
 // screen (the level's Completed): which level it was, whether it was won and why not, how many
-// cars merged, the merge score, the coins earned and held, and the game time it took.
+// cars merged, the merge score, the coins earned and held, the ads shown (interstitial and
+// rewarded) and the coins rewarded ads paid, and the game time it took.
 //
 //   autoplay::LevelWatcher watcher(runtime);  // before the game scene is made
 //   watcher.LevelFinished.Subscribe([](const autoplay::LevelOutcome& o) { ... });
@@ -15,6 +16,7 @@ class Runtime;
 }
 
 namespace vantaro {
+class KelAdController;
 class KelLevelBehaviourBase;
 }
 
@@ -32,6 +34,8 @@ struct LevelOutcome {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;
+  int adsShown = 0;      // interstitials and rewarded ads displayed
+  int coinsFromAds = 0;  // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
   double gameSeconds = 0;  // scaled game time from the level's load to its completion
 };
 
@@ -52,12 +56,16 @@ class LevelWatcher {
                     double seconds, bool isSuccess);
   void OnCompleted(bool isSuccess);
   void Forget();
+  void FollowAds();
 
   engine::Runtime& _runtime;
   engine::SubscriptionId _frameHook = 0;
   engine::SubscriptionId _merging = 0;
   engine::SubscriptionId _scoring = 0;
   engine::SubscriptionId _reporting = 0;
+  engine::SubscriptionId _adCoins = 0;
+  engine::SubscriptionId _adStarts = 0;
+  engine::Ref<KelAdController> _ads;
   engine::Ref<KelLevelBehaviourBase> _level;
   engine::SubscriptionId _completing = 0;
   LevelOutcome _outcome;

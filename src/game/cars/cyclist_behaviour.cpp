@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CyclistBehaviour> kRegistration{"CyclistBehaviour"};
+static const engine::RegisterComponent<CyclistBehaviour> kCyclistBehaviourComponent{"CyclistBehaviour"};
 
 namespace {
 constexpr float kCrashLift = 1.5f;

@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TrafficCarBehaviour> kRegistration{"TrafficCarBehaviour"};
+static const engine::RegisterComponent<TrafficCarBehaviour> kTrafficCarBehaviourComponent{"TrafficCarBehaviour"};
 
 void TrafficCarBehaviour::Describe(engine::FieldList<TrafficCarBehaviour>& fields) {
   CarBaseBehaviour::Describe(fields);

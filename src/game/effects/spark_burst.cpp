@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SparkBurst> kRegistration{"SparkBurst"};
+static const engine::RegisterComponent<SparkBurst> kSparkBurstComponent{"SparkBurst"};
 
 void SparkBurst::Describe(engine::FieldList<SparkBurst>& fields) {
   fields.Add("count", &SparkBurst::count)

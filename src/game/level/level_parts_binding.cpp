@@ -6,6 +6,7 @@
 
 #include "src/game/cars/cyclist_behaviour.h"
 #include "src/game/cars/dolly_cart_custom.h"
+#include "src/game/level/level_services_part.h"
 #include "src/game/level/ui_level_screens.h"
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/lot/lot_car_behaviour.h"
@@ -18,8 +19,6 @@
 
 namespace vantaro {
 namespace {
-
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
 // The lots' cars drive while the scene's input controller says so; without one they wait.
 bool InputLetsCarsDrive() {
@@ -167,6 +166,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   }
   parts.input = std::make_shared<InputPart>();
   parts.screens = MakeUiLevelScreens();
+  parts.services = MakeLevelServices();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }

@@ -34,14 +34,10 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroLevelBehaviour> kRegistration{
+static const engine::RegisterComponent<VantaroLevelBehaviour> kVantaroLevelBehaviourComponent{
     "VantaroLevelBehaviour"};
 
 namespace {
-
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
-void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
 int LevelNumber() { return KelGameController::CurrentLevelValue(); }
 

@@ -19,7 +19,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LotCarBehaviour> kRegistration{"LotCarBehaviour"};
+static const engine::RegisterComponent<LotCarBehaviour> kLotCarBehaviourComponent{"LotCarBehaviour"};
 
 void LotCarBehaviour::Describe(engine::FieldList<LotCarBehaviour>& fields) {
   CarBaseBehaviour::Describe(fields);

@@ -15,7 +15,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ParkingLotController> kRegistration{"ParkingLotController"};
+static const engine::RegisterComponent<ParkingLotController> kParkingLotControllerComponent{"ParkingLotController"};
 
 void ParkingLotController::Describe(engine::FieldList<ParkingLotController>& fields) {
   fields.Add("lotCamera", &ParkingLotController::lotCamera)

@@ -18,7 +18,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RoadJoinDetector> kRegistration{"RoadJoinDetector"};
+static const engine::RegisterComponent<RoadJoinDetector> kRoadJoinDetectorComponent{"RoadJoinDetector"};
 
 void RoadJoinDetector::Describe(engine::FieldList<RoadJoinDetector>& fields) {
   fields.Add("carJoinIndicator", &RoadJoinDetector::carJoinIndicator)

@@ -13,6 +13,8 @@ enum class EconomyReason {
   LeftCarProgress,  // the reward of a filled left-car progress bar
   CarProgress,      // the car in progress, once its progress is complete
   InitialCar,       // the car every player starts with (remote "initial car")
+  FreeCoinsAd,      // the main menu's free coins, for a watched rewarded ad
+  MultiplyAd,       // a won level's coins times the arrow's factor, for a watched rewarded ad
 };
 
 struct EconomyReasonRow {
@@ -26,6 +28,9 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::LeftCarProgress, "left-car progress"},
     {EconomyReason::CarProgress, "car progress"},
     {EconomyReason::InitialCar, "initial car"},
+    // Named by the rewarded ad's reason, as analytics has it.
+    {EconomyReason::FreeCoinsAd, "main_menu_earn_coin"},
+    {EconomyReason::MultiplyAd, "game_over_multiply_earning"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {

@@ -32,13 +32,9 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroGameManager> kRegistration{"VantaroGameManager"};
+static const engine::RegisterComponent<VantaroGameManager> kVantaroGameManagerComponent{"VantaroGameManager"};
 
 namespace {
-
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
-void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
 // A step whose service is not in this build yet: said once per call, never pretended.
 void LogSkipped(std::string_view step, std::string_view service) {

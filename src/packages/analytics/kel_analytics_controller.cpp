@@ -16,14 +16,13 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelAnalyticsController> kRegistration{
+static const engine::RegisterComponent<KelAnalyticsController> kKelAnalyticsControllerComponent{
     "KelAnalyticsController"};
 
 namespace {
 
 constexpr std::string_view kNotInitialized = "KelAnalyticsController not initialized yet.";
 
-void LogBasic(std::string_view message) { KelLogger::Log(message); }
 
 }  // namespace
 

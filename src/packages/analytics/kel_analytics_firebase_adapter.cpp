@@ -15,7 +15,6 @@ using Wire = AnalyticsWireParameter;
 
 namespace {
 
-void LogBasic(std::string_view message) { KelLogger::Log(message); }
 
 Wire ToWire(const KelAnalyticsParameter& parameter) {
   if (const std::string* text = parameter.Text()) return Wire::OfText(parameter.parameterKey, *text);

@@ -12,19 +12,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelAdjustController> kRegistration{"KelAdjustController"};
-
-namespace {
-
-void LogBasic(std::string_view message) { KelLogger::Log(message); }
-
-std::string UtcText(double epochSeconds) {
-  std::string text;
-  UtcTimeText().Append(text, epochSeconds);
-  return text.substr(1, text.size() - 2);  // without the JSON quotes
-}
-
-}  // namespace
+static const engine::RegisterComponent<KelAdjustController> kKelAdjustControllerComponent{"KelAdjustController"};
 
 void KelAdjustController::Initialize() {
   if (_currentStatus == KelAdjustStatus::Initialized) {
@@ -55,7 +43,7 @@ void KelAdjustController::StoreFirstOpenIfNeeded(double now) {
                                stored),
                    KelLogger::LogType::Warning);
   }
-  KelPlayerDataManager::SetStringPlayerPref(FirstTimeOpenDate, UtcText(now));
+  KelPlayerDataManager::SetStringPlayerPref(FirstTimeOpenDate, UtcTimeString(now));
 }
 
 void KelAdjustController::SendFirstDayRetentionIfDue(double now) {

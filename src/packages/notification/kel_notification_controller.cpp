@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelNotificationController> kRegistration{
+static const engine::RegisterComponent<KelNotificationController> kKelNotificationControllerComponent{
     "KelNotificationController"};
 
 void KelNotificationController::Initialize() {

@@ -8,16 +8,6 @@
 
 namespace vantaro {
 
-namespace {
-
-std::string UtcText(double epochSeconds) {
-  std::string text;
-  UtcTimeText().Append(text, epochSeconds);
-  return text.substr(1, text.size() - 2);
-}
-
-}  // namespace
-
 KelNotificationOneSignalAdapter::KelNotificationOneSignalAdapter(engine::Runtime& runtime,
                                                                  std::string productId)
     : KelNotificationAdapterBase(std::move(productId)) {
@@ -38,7 +28,7 @@ KelNotificationOneSignalAdapter::KelNotificationOneSignalAdapter(engine::Runtime
       KelPlayerDataManager::SetStringPlayerPref(std::string(PermissionRefusedAtKey), "");
     } else {
       KelPlayerDataManager::SetStringPlayerPref(std::string(PermissionRefusedAtKey),
-                                                UtcText(owner->clock().WallSeconds()));
+                                                UtcTimeString(owner->clock().WallSeconds()));
     }
   });
 }

@@ -17,7 +17,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelRemoteConfigController> kRegistration{
+static const engine::RegisterComponent<KelRemoteConfigController> kKelRemoteConfigControllerComponent{
     "KelRemoteConfigController"};
 
 namespace {
@@ -27,8 +27,6 @@ std::string FormatWallTime(double seconds) {
   const std::time_t whole = static_cast<std::time_t>(std::floor(seconds));
   return fmt::format("{:%Y-%m-%d %H:%M:%S} UTC", fmt::gmtime(whole));
 }
-
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@ namespace vantaro {
 
 namespace {
 
-void LogBasic(std::string_view message) { KelLogger::Log(message); }
 
 template <class Result>
 struct Pending {

@@ -12,7 +12,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelInAppReviewController> kRegistration{
+static const engine::RegisterComponent<KelInAppReviewController> kKelInAppReviewControllerComponent{
     "KelInAppReviewController"};
 
 void KelInAppReviewController::Describe(engine::FieldList<KelInAppReviewController>& fields) {

@@ -137,4 +137,10 @@ bool ParseUtcTime(std::string_view text, double& epochSeconds) {
   return true;
 }
 
+std::string UtcTimeString(double epochSeconds) {
+  std::string text;
+  UtcTimeText().Append(text, epochSeconds);
+  return text.substr(1, text.size() - 2);
+}
+
 }  // namespace vantaro

@@ -49,6 +49,9 @@ class UtcTimeText {
   char _prefix[20] = {};  // "YYYY-MM-DDTHH:MM:SS"
 };
 
+// One time as that text, without the JSON quotes, for a stored value.
+std::string UtcTimeString(double epochSeconds);
+
 // The same, read back; false when the text is not of that form (the fraction and the "Z" are
 // optional).
 bool ParseUtcTime(std::string_view text, double& epochSeconds);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "src/game/level/vantaro_level_behaviour.h"
+#include "src/packages/ad/kel_ad_controller.h"
+#include "src/packages/ad/sdk/local_ad_network.h"
 #include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/attribution/sdk/local_attribution_service.h"
@@ -111,6 +113,34 @@ TEST_F(MediatorWithServicesTest, AGoneMediatorForwardsNoMoreLevelReports) {
   const std::size_t before = testing::AnalyticsLines(runtime).size();
   VantaroLevelBehaviour::LevelCompletionCalled.Raise("Start", "", 3, 0.0, true);
   EXPECT_EQ(testing::AnalyticsLines(runtime).size(), before);
+}
+
+// The ad controller in its slot: start-up waits for it, attribution starts once it is ready,
+// and a shown interstitial reaches attribution (its revenue) and analytics (its impression).
+TEST_F(MediatorWithServicesTest, TheAdControllersReportsAreForwarded) {
+  LocalAdNetworkOptions quick;
+  quick.latencySeconds = 0.1;
+  quick.interstitialSeconds = 0.5;
+  runtime.GetService<LocalAdNetworkSettings>().options = quick;
+  auto* ads = runtime.CreateEntity("Ads")->AddComponent<KelAdController>();
+  StartUp();
+  EXPECT_EQ(log.Count("Ads is not part of this run"), 0);
+  EXPECT_NE(ads->CurrentAdControllerMode(), AdControllerMode::NotInitialized);
+  EXPECT_LT(LineOf("Kel Ad Controller Initialized."), LineOf("Time Passed Since First Open"));
+
+  ASSERT_TRUE(RunUntil([ads] { return ads->Adapter()->InterstitialStatus() == AdStatus::Ready; }, 2));
+  const int revenueBefore = log.Count("Sending ad revenue event with values:");
+  ads->StartInterstitialAd();
+  runtime.RunFrames(2);
+  EXPECT_EQ(log.Count("Sending ad revenue event with values:"), revenueBefore + 1);
+  const auto lines = testing::AnalyticsLines(runtime);
+  bool impression = false;
+  for (const auto& line : lines) {
+    if (line.at("name") == "ad_impression" && line.at("params").at("Ad_Type") == "Interstitial") {
+      impression = true;
+    }
+  }
+  EXPECT_TRUE(impression);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CoinContainerElement> kRegistration{"CoinContainerElement"};
+static const engine::RegisterComponent<CoinContainerElement> kCoinContainerElementComponent{"CoinContainerElement"};
 
 void CoinContainerElement::Describe(engine::FieldList<CoinContainerElement>& fields) {
   fields.Add("_coinText", &CoinContainerElement::_coinText)

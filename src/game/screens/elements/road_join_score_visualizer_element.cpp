@@ -12,7 +12,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RoadJoinScoreVisualizerElement> kRegistration{
+static const engine::RegisterComponent<RoadJoinScoreVisualizerElement> kRoadJoinScoreVisualizerElementComponent{
     "RoadJoinScoreVisualizerElement"};
 
 void RoadJoinScoreVisualizerElement::Describe(

@@ -20,7 +20,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<InGamePanel> kRegistration{"InGamePanel"};
+static const engine::RegisterComponent<InGamePanel> kInGamePanelComponent{"InGamePanel"};
 
 void InGamePanel::Describe(engine::FieldList<InGamePanel>& fields) {
   KelPanelBase::Describe(fields);

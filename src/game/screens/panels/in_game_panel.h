@@ -30,7 +30,7 @@ class KeyDisplayElement;
 
 class InGamePanelParameters : public KelFrameParameters<InGamePanel> {
  public:
-  explicit InGamePanelParameters(KelLevelBehaviourBase* level) : level(level) {}
+  explicit InGamePanelParameters(KelLevelBehaviourBase* playedLevel) : level(playedLevel) {}
   engine::Ref<KelLevelBehaviourBase> level;  // weak: the level may be gone before the HUD
 };
 

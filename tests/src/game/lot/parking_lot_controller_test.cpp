@@ -108,9 +108,9 @@ TEST_P(LotRoadKindTest, TheLevelsKindOfRoadChoosesTheDistancesAndPaths) {
 INSTANTIATE_TEST_SUITE_P(Roads, LotRoadKindTest,
                          ::testing::Values(RoadKind{false, false, 4, 2}, RoadKind{false, true, 5, 2},
                                            RoadKind{true, false, 6, 3}, RoadKind{true, true, 7, 3}),
-                         [](const auto& info) {
-                           return std::string(info.param.reverse ? "Reverse" : "Normal") +
-                                  (info.param.bicycle ? "Bicycle" : "");
+                         [](const auto& instance) {
+                           return std::string(instance.param.reverse ? "Reverse" : "Normal") +
+                                  (instance.param.bicycle ? "Bicycle" : "");
                          });
 
 TEST_F(ParkingLotTest, TenQuietSecondsMakeOneCarHonkAndACarLeavingRestartsThem) {
