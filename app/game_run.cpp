@@ -45,7 +45,8 @@ class UnplayableWatch {
   explicit UnplayableWatch(engine::Runtime& runtime, bool quitWhenUnplayable)
       : _runtime(runtime), _quit(quitWhenUnplayable) {}
   ~UnplayableWatch() {
-    if (VantaroGameManager* manager = _manager.Get()) manager->NoPlayableLevel.UnSubscribe(_subscription);
+    if (VantaroGameManager* manager = _manager.Get())
+      manager->NoPlayableLevel.UnSubscribe(_subscription);
   }
   // After the game scene is built: the manager exists, and may already have given up.
   void Follow() {

@@ -9,8 +9,8 @@
 #include "app/levels_command.h"
 #include "app/option_checks.h"
 #include "app/prefs_command.h"
-#include "app/screenshot_options.h"
 #include "app/remote_config_options.h"
+#include "app/screenshot_options.h"
 #include "app/validate_command.h"
 
 // For a build with the leak checker: D-Bus, which SDL's video opens, keeps a buffer for the
@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
   app.add_option("--notifications-permission", options.notificationsPermission,
                  "answer the push permission prompt without showing it (headless: denied)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, vantaro::NotificationsPermissionAnswer>{
+      ->transform(
+          CLI::CheckedTransformer(std::map<std::string, vantaro::NotificationsPermissionAnswer>{
               {"granted", vantaro::NotificationsPermissionAnswer::Granted},
               {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   AddPrefsCommand(app);

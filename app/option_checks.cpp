@@ -11,7 +11,9 @@
 namespace vantaro::app {
 namespace {
 
-std::string Got(const std::string& text) { return fmt::format(", got '{}'", engine::EscapedText(text)); }
+std::string Got(const std::string& text) {
+  return fmt::format(", got '{}'", engine::EscapedText(text));
+}
 
 std::string WholeNumberText(long long least, long long most) {
   if (most == std::numeric_limits<int>::max() || most == std::numeric_limits<long long>::max()) {
@@ -49,8 +51,8 @@ CLI::Validator WholeNumberCheck(long long least, long long most) {
 }
 
 CLI::Validator SeedCheck() {
-  const std::string expected = fmt::format("a whole number from 0 to {}",
-                                           std::numeric_limits<std::uint64_t>::max());
+  const std::string expected =
+      fmt::format("a whole number from 0 to {}", std::numeric_limits<std::uint64_t>::max());
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         std::uint64_t value = 0;
@@ -80,7 +82,8 @@ CLI::Validator NumberCheck(double least, double most) {
 CLI::Validator NonEmptyCheck() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        return text.empty() ? std::string("expected a file or folder name, got an empty one") : std::string();
+        return text.empty() ? std::string("expected a file or folder name, got an empty one")
+                            : std::string();
       },
       "NAME");
 }

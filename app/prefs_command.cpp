@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kExitRefused = 2;  // bad kind or value: nothing was written
-constexpr int kExitPrefsFailed = 1;   // key absent, or the store could not be used
+constexpr int kExitRefused = 2;      // bad kind or value: nothing was written
+constexpr int kExitPrefsFailed = 1;  // key absent, or the store could not be used
 
 struct PrefsArguments {
   std::string dataDir;
@@ -54,9 +54,9 @@ std::unique_ptr<engine::PreferenceStore> OpenStoreOrExit(const PrefsArguments& a
   // be read but not written still lists.
   const bool usable = access == Access::Write ? store->IsPersistent() : !store->ReadFrom().empty();
   if (!usable) {
-    Exit(kExitPrefsFailed, fmt::format("cannot {} the store in {}",
-                                       access == Access::Write ? "write" : "read",
-                                       directory.string()));
+    Exit(kExitPrefsFailed,
+         fmt::format("cannot {} the store in {}", access == Access::Write ? "write" : "read",
+                     directory.string()));
   }
   return store;
 }
@@ -122,7 +122,8 @@ void Ads(const PrefsArguments& arguments) {
 }
 
 void DeleteAll(const PrefsArguments& arguments) {
-  if (!OpenStoreOrExit(arguments, Access::Write)->DeleteAll()) Exit(kExitPrefsFailed, "could not delete the entries");
+  if (!OpenStoreOrExit(arguments, Access::Write)->DeleteAll())
+    Exit(kExitPrefsFailed, "could not delete the entries");
 }
 
 // What each action takes besides --data-dir.
@@ -154,8 +155,9 @@ void AddPrefsCommand(CLI::App& app) {
   for (const Action& action : kActions) {
     auto arguments = std::make_shared<PrefsArguments>();
     CLI::App* command = prefs->add_subcommand(action.name, action.description);
-    command->add_option("--data-dir", arguments->dataDir,
-                        "the data directory (default: $XDG_DATA_HOME/vantaro)")
+    command
+        ->add_option("--data-dir", arguments->dataDir,
+                     "the data directory (default: $XDG_DATA_HOME/vantaro)")
         ->check(vantaro::app::NonEmptyCheck());
     if (action.takesKey) command->add_option("KEY", arguments->key, "the key")->required();
     if (action.takesValue) command->add_option("VALUE", arguments->value, "the value")->required();

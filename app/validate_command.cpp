@@ -11,10 +11,13 @@
 #include "src/game/level/level_catalog_check.h"
 
 void AddValidateCommand(CLI::App& app) {
-  CLI::App* command = app.add_subcommand("validate", "check every level template and record, one line per problem");
+  CLI::App* command =
+      app.add_subcommand("validate", "check every level template and record, one line per problem");
   auto assets = std::make_shared<std::string>();
-  command->add_option("--assets", *assets,
-                      "the assets folder (default: beside the executable, else in the source tree it was built in)")
+  command
+      ->add_option(
+          "--assets", *assets,
+          "the assets folder (default: beside the executable, else in the source tree it was built in)")
       ->check(vantaro::app::NonEmptyCheck());
   command->callback([assets] {
     if (!assets->empty()) engine::AssetDatabase::SetRoot(*assets);

@@ -31,16 +31,17 @@ struct DatabaseState {
 
   DatabaseState() {
     // The database's own kinds; every other kind registers itself beside its loader.
-    kinds.emplace(typeid(Template),
-                  AssetDatabase::ErasedKind{"template", ".json", {"Levels", "Templates"},
-                                            [](const AssetSource& s, AssetError& e) {
-                                              return std::shared_ptr<void>(Template::Load(s, e));
-                                            }});
+    kinds.emplace(
+        typeid(Template),
+        AssetDatabase::ErasedKind{
+            "template", ".json", {"Levels", "Templates"}, [](const AssetSource& s, AssetError& e) {
+              return std::shared_ptr<void>(Template::Load(s, e));
+            }});
     kinds.emplace(typeid(RecordFile),
-                  AssetDatabase::ErasedKind{"record", ".json", {"Records"},
-                                            [](const AssetSource& s, AssetError& e) {
-                                              return std::shared_ptr<void>(LoadRecordFile(s, e));
-                                            }});
+                  AssetDatabase::ErasedKind{
+                      "record", ".json", {"Records"}, [](const AssetSource& s, AssetError& e) {
+                        return std::shared_ptr<void>(LoadRecordFile(s, e));
+                      }});
   }
 };
 
@@ -62,7 +63,8 @@ bool CheckName(std::string_view name, std::string& problem) {
     return false;
   }
   if (name.front() == '/' || name.find('\\') != std::string_view::npos) {
-    problem = "asset names are relative to the assets folder and use '/': \"" + std::string(name) + "\"";
+    problem =
+        "asset names are relative to the assets folder and use '/': \"" + std::string(name) + "\"";
     return false;
   }
   std::string_view rest = name;
@@ -185,7 +187,8 @@ fs::path AssetDatabase::FindDefaultRoot(const fs::path& executable, const fs::pa
     }
   }
   // A build folder elsewhere (-B /tmp/build): the tree it was built from.
-  if (!sourceTree.empty() && fs::is_directory(sourceTree / "assets", ec)) return sourceTree / "assets";
+  if (!sourceTree.empty() && fs::is_directory(sourceTree / "assets", ec))
+    return sourceTree / "assets";
   return "assets";
 }
 
@@ -217,10 +220,12 @@ std::shared_ptr<void> AssetDatabase::LoadErased(std::type_index type, std::strin
   std::pair<std::type_index, std::string> key{type, std::string(name)};
   if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
 
-  AssetSource source{key.second, key.second + kind->extension, root / (key.second + kind->extension)};
+  AssetSource source{key.second, key.second + kind->extension,
+                     root / (key.second + kind->extension)};
   source.contents = MemoryFile(state, source.file);
   std::error_code ec;
-  const bool exists = state.memory ? source.contents != nullptr : fs::is_regular_file(source.path, ec);
+  const bool exists =
+      state.memory ? source.contents != nullptr : fs::is_regular_file(source.path, ec);
   if (!exists) {
     error.file = source.file;
     error.problem = "no such " + kind->name + " \"" + key.second + "\"";
@@ -234,8 +239,8 @@ std::shared_ptr<void> AssetDatabase::LoadErased(std::type_index type, std::strin
   }
   if (static_cast<int>(state.loading.size()) >= kMaxNesting) {
     error.file = source.file;
-    error.problem = fmt::format("assets nest deeper than {}: {}", kMaxNesting,
-                                ChainText(state, key.second));
+    error.problem =
+        fmt::format("assets nest deeper than {}: {}", kMaxNesting, ChainText(state, key.second));
     return nullptr;
   }
   state.loading.push_back(key);
@@ -266,8 +271,8 @@ std::vector<AssetDatabase::Listed> AssetDatabase::ListAll() {
       }
       const fs::path dir = root / folder;
       if (!fs::is_directory(dir, ec)) continue;
-      for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-           it.increment(ec)) {
+      for (auto it = fs::recursive_directory_iterator(dir, ec);
+           !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const fs::path& path = it->path();
         const std::string file = path.filename().string();

@@ -78,17 +78,18 @@ class AssetDatabase {
   template <class T>
   static void RegisterKind(AssetKind<T> kind) {
     auto load = std::move(kind.load);
-    RegisterErased(typeid(T), {std::move(kind.name), std::move(kind.extension),
-                               std::move(kind.folders),
-                               [load](const AssetSource& s, AssetError& e) -> std::shared_ptr<void> {
-                                 return load(s, e);
-                               }});
+    RegisterErased(typeid(T),
+                   {std::move(kind.name), std::move(kind.extension), std::move(kind.folders),
+                    [load](const AssetSource& s, AssetError& e) -> std::shared_ptr<void> {
+                      return load(s, e);
+                    }});
   }
 
   // The asset, loaded on first use; empty with `error` filled when it cannot be loaded.
   template <class T>
   static Asset<T> TryLoad(std::string_view name, AssetError& error) {
-    return Asset<T>(std::string(name), std::static_pointer_cast<T>(LoadErased(typeid(T), name, error)));
+    return Asset<T>(std::string(name),
+                    std::static_pointer_cast<T>(LoadErased(typeid(T), name, error)));
   }
   // The same, logging the error.
   template <class T>

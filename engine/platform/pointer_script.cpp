@@ -53,12 +53,14 @@ std::optional<PointerScript> PointerScript::Parse(std::string_view text, std::st
     bool positionOk = true;
     if (words.size() == 4) {
       // A position that is no number at all would reach every hit test.
-      positionOk = ParseNumber(words[2], event.viewport.x) && ParseNumber(words[3], event.viewport.y) &&
-                   std::isfinite(event.viewport.x) && std::isfinite(event.viewport.y);
+      positionOk = ParseNumber(words[2], event.viewport.x) &&
+                   ParseNumber(words[3], event.viewport.y) && std::isfinite(event.viewport.x) &&
+                   std::isfinite(event.viewport.y);
     }
     if (!timeOk || !kindOk || !shapeOk || !positionOk) {
-      error = fmt::format("pointer script line {}: expected \"<seconds> down|up [x y]\", got \"{}\"",
-                          lineNumber, line);
+      error =
+          fmt::format("pointer script line {}: expected \"<seconds> down|up [x y]\", got \"{}\"",
+                      lineNumber, line);
       return std::nullopt;
     }
     event.down = words[1] == "down";

@@ -66,7 +66,9 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 
 PreferenceStore::PreferenceStore(fs::path file, std::unique_ptr<PreferenceConnection> connection,
                                  PreferenceDurability durability)
-    : _file(std::move(file)), _readFrom(_file), _connection(std::move(connection)),
+    : _file(std::move(file)),
+      _readFrom(_file),
+      _connection(std::move(connection)),
       _durability(durability) {}
 
 PreferenceStore::~PreferenceStore() = default;
@@ -125,11 +127,12 @@ void PreferenceStore::FallBackToMemory(std::string_view reason) {
 void PreferenceStore::KeepInMemory(std::string_view reason) {
   std::vector<PreferenceEntry> entries;
   const bool listed = _connection && _connection->List(entries);
-  Log::Error(fmt::format("preferences: {} cannot be written ({}); {} kept in memory for this run "
-                         "only, and the file is left as it is",
-                         _file.string(), reason,
-                         listed ? "what it holds is read, and changes are"
-                                : "it could not be read either; preferences are"));
+  Log::Error(
+      fmt::format("preferences: {} cannot be written ({}); {} kept in memory for this run "
+                  "only, and the file is left as it is",
+                  _file.string(), reason,
+                  listed ? "what it holds is read, and changes are"
+                         : "it could not be read either; preferences are"));
   if (!listed) _readFrom.clear();
   _file.clear();
   _connection = PreferenceConnection::Open({}, _durability).connection;
@@ -179,17 +182,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
   return RunWrite("write", key,
-             [&](PreferenceConnection& connection) { return connection.Write(key, value); });
+                  [&](PreferenceConnection& connection) { return connection.Write(key, value); });
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
   return RunWrite("delete", key,
-             [&](PreferenceConnection& connection) { return connection.Erase(key); });
+                  [&](PreferenceConnection& connection) { return connection.Erase(key); });
 }
 
 bool PreferenceStore::DeleteAll() {
   return RunWrite("delete every entry", std::nullopt,
-             [](PreferenceConnection& connection) { return connection.EraseAll(); });
+                  [](PreferenceConnection& connection) { return connection.EraseAll(); });
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() {

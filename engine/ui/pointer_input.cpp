@@ -28,9 +28,10 @@ void PointerInput::SetPointer(bool down, Vec2 screenPosition) {
 
 void PointerInput::Sample() {
   if (_droppedSinceSample > 0) {
-    Log::Warning(fmt::format("pointer input: {} presses and releases dropped since the last "
-                             "frame (more than {} queued)",
-                             _droppedSinceSample, kQueueCapacity));
+    Log::Warning(
+        fmt::format("pointer input: {} presses and releases dropped since the last "
+                    "frame (more than {} queued)",
+                    _droppedSinceSample, kQueueCapacity));
     _droppedSinceSample = 0;
   }
   const Vec2 previous = _frame.position;

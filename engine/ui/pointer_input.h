@@ -19,7 +19,7 @@ struct PointerFrame {
   bool wentDown = false;  // pressed in this frame
   bool wentUp = false;    // released in this frame
   Vec2 position{0, 0};
-  Vec2 delta{0, 0};       // movement since the last frame
+  Vec2 delta{0, 0};  // movement since the last frame
 };
 
 class PointerInput final : public Service {

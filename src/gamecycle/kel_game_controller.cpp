@@ -18,7 +18,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelGameController> kKelGameControllerComponent{"KelGameController"};
+static const engine::RegisterComponent<KelGameController> kKelGameControllerComponent{
+    "KelGameController"};
 
 KelGameController::KelGameController()
     : _templateLoader([](const std::string& templateName, engine::Entity* parent) {
@@ -66,19 +67,19 @@ void KelGameController::UpdateLevelList(const std::vector<std::string>& newLevel
 }
 
 bool KelGameController::LoadNextLevel(const std::string& templateName,
-                                      const std::string& layoutName,
-                                      const std::string& levelName) {
+                                      const std::string& layoutName, const std::string& levelName) {
   _currentLevelName = levelName;
   _currentLevelLayout = layoutName;
   _lastLoadProblem.clear();
 
   const std::string assetName = std::string(LevelTemplateFolder) + templateName;
   engine::Entity* root = _templateLoader ? _templateLoader(assetName, nullptr) : nullptr;
-  if (!root) return FailLoad(fmt::format("level template '{}' could not be loaded", assetName), nullptr);
+  if (!root)
+    return FailLoad(fmt::format("level template '{}' could not be loaded", assetName), nullptr);
   auto* level = root->GetComponent<KelLevelBehaviourBase>();
   if (!level) {
-    return FailLoad(fmt::format("level template '{}' has no level behaviour on its root", assetName),
-                    root);
+    return FailLoad(
+        fmt::format("level template '{}' has no level behaviour on its root", assetName), root);
   }
 
   AssignCurrentLevel(level, root);
@@ -94,7 +95,8 @@ bool KelGameController::LoadNextLevel(const std::string& templateName,
   try {
     level->Initialize();
   } catch (const std::exception& e) {
-    return FailLoad(fmt::format("level '{}' failed while initialising: {}", levelName, e.what()), root);
+    return FailLoad(fmt::format("level '{}' failed while initialising: {}", levelName, e.what()),
+                    root);
   }
   if (!level->isInitialized()) {
     // The level has said why.
@@ -108,9 +110,9 @@ bool KelGameController::LoadNextLevel(const std::string& templateName,
 bool KelGameController::FailLoad(std::string problem, engine::Entity* root, bool tell) {
   _lastLoadProblem = std::move(problem);
   if (tell) {
-    KelLogger::Log(fmt::format("Level '{}' cannot be played: {}", _currentLevelName,
-                               _lastLoadProblem),
-                   KelLogger::LogType::Error);
+    KelLogger::Log(
+        fmt::format("Level '{}' cannot be played: {}", _currentLevelName, _lastLoadProblem),
+        KelLogger::LogType::Error);
   }
   if (KelLevelBehaviourBase* level = CurrentLevel()) {
     level->Initialized.UnSubscribe(this, &KelGameController::OnLevelInitialized);
@@ -182,7 +184,8 @@ void KelGameController::AddCommaSeparatedLevelsToList() {
 }
 
 void KelGameController::BuildLevelListFromFiles(const std::vector<std::string>& folderFiles) {
-  std::vector<std::string> built = LevelListTools::BuildLevelList(folderFiles, prefixOfLevelsToLoad);
+  std::vector<std::string> built =
+      LevelListTools::BuildLevelList(folderFiles, prefixOfLevelsToLoad);
   if (!built.empty()) _levelList = std::move(built);
 }
 

@@ -96,7 +96,8 @@ std::optional<engine::PreferenceValue> KelPlayerDataManager::FindStoredEntry(std
   return store ? store->Find(key) : std::nullopt;
 }
 
-void KelPlayerDataManager::SetStoredEntry(std::string_view key, const engine::PreferenceValue& value) {
+void KelPlayerDataManager::SetStoredEntry(std::string_view key,
+                                          const engine::PreferenceValue& value) {
   engine::Preferences::Set(key, value);
 }
 

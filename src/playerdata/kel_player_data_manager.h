@@ -46,7 +46,7 @@ class KelPlayerDataManager {
   static void SetStringPlayerPref(std::string_view key, std::string value,
                                   const Callback& before = {}, const Callback& after = {});
 
- // The entry under the key whatever its kind, or none: for the checks that repair a value
+  // The entry under the key whatever its kind, or none: for the checks that repair a value
   // stored as another kind than the game reads it as (stored_int_repair.h).
   static std::optional<engine::PreferenceValue> FindStoredEntry(std::string_view key);
   static void SetStoredEntry(std::string_view key, const engine::PreferenceValue& value);

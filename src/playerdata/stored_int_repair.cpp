@@ -18,8 +18,8 @@ namespace {
 
 struct Reading {
   int value = 0;
-  bool exact = true;      // the entry is an int within the range
-  bool readable = true;   // the entry held a number at all
+  bool exact = true;     // the entry is an int within the range
+  bool readable = true;  // the entry held a number at all
 };
 
 int Clamp(long long value, const StoredIntRule& rule) {
@@ -37,7 +37,8 @@ std::optional<long long> WholeNumberIn(std::string_view text) {
 }
 
 Reading ReadEntry(const StoredIntRule& rule) {
-  const std::optional<engine::PreferenceValue> entry = KelPlayerDataManager::FindStoredEntry(rule.key);
+  const std::optional<engine::PreferenceValue> entry =
+      KelPlayerDataManager::FindStoredEntry(rule.key);
   if (!entry) return {rule.fallback, true, true};
   if (const int* number = std::get_if<int>(&*entry)) {
     const int clamped = Clamp(*number, rule);
@@ -62,7 +63,8 @@ int Read(const StoredIntRule& rule) { return ReadEntry(rule).value; }
 bool Repair(const StoredIntRule& rule) {
   const Reading reading = ReadEntry(rule);
   if (reading.exact) return false;
-  const std::optional<engine::PreferenceValue> entry = KelPlayerDataManager::FindStoredEntry(rule.key);
+  const std::optional<engine::PreferenceValue> entry =
+      KelPlayerDataManager::FindStoredEntry(rule.key);
   if (!entry) return false;
   const std::string was = fmt::format("{} {}", engine::KindName(engine::KindOf(*entry)),
                                       engine::EscapedText(engine::FormatPreference(*entry)));

@@ -43,9 +43,9 @@ class BadInputScenarioTest : public ::testing::Test {
   }
   // Autoplays `levels` levels headless on the scratch data (and assets, once copied).
   Outcome Play(int levels, std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {"--headless", "--autoplay", "--levels",
-                                          std::to_string(levels), "--seed", "1", "--frames",
-                                          kFrameBound, "--data-dir", DataDir()};
+    std::vector<std::string> arguments = {
+        "--headless", "--autoplay", "--levels",  std::to_string(levels), "--seed",
+        "1",          "--frames",   kFrameBound, "--data-dir",           DataDir()};
     if (fs::exists(Assets())) arguments.insert(arguments.end(), {"--assets", Assets().string()});
     arguments.insert(arguments.end(), more.begin(), more.end());
     return Run(std::move(arguments));
@@ -101,18 +101,14 @@ TEST_F(BadInputScenarioTest, ABrokenLevelTemplateIsSkippedAndValidateNamesIt) {
       {"garbage", [&] { Write(kFile, std::string("\x00\xff\x13garbage", 10)); }},
       {"wrong kind", [&] { Write(kFile, R"({"components": 5})"); }},
       {"includes itself",
-       [&] {
-         Write(kFile, R"({"children": [{"template": "Levels/default_one_lot"}]})");
-       }},
+       [&] { Write(kFile, R"({"children": [{"template": "Levels/default_one_lot"}]})"); }},
       {"includes itself through another",
        [&] {
          Write(kFile, R"({"children": [{"template": "Templates/Loop"}]})");
          Write("Templates/Loop.json", R"({"children": [{"template": "Levels/default_one_lot"}]})");
        }},
       {"nests too deep",
-       [&] {
-         Write(kFile, R"({"children": [{"template": "Templates/Deep/D1"}]})");
-       }},
+       [&] { Write(kFile, R"({"children": [{"template": "Templates/Deep/D1"}]})"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,7 +117,8 @@ TEST_F(BadInputScenarioTest, ABrokenLevelTemplateIsSkippedAndValidateNamesIt) {
     CopyAssets();
     for (int i = 1; i <= 40; ++i) {  // the chain, for the case that uses it
       Write("Templates/Deep/D" + std::to_string(i) + ".json",
-            i < 40 ? R"({"children": [{"template": "Templates/Deep/D)" + std::to_string(i + 1) + R"("}]})"
+            i < 40 ? R"({"children": [{"template": "Templates/Deep/D)" + std::to_string(i + 1) +
+                         R"("}]})"
                    : "{}");
     }
     c.breakIt();
@@ -169,13 +166,15 @@ TEST_F(BadInputScenarioTest, AnOutOfRangeLevelRecordIsSkippedAndValidateNamesIt)
     const Outcome played = Play(2);
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_NE(played.out.find("levels completed: 2"), std::string::npos) << played.out;
-    EXPECT_NE(played.err.find("Level 1 ('tutorial_uniqueanddefault') is skipped"), std::string::npos)
+    EXPECT_NE(played.err.find("Level 1 ('tutorial_uniqueanddefault') is skipped"),
+              std::string::npos)
         << played.err;
     EXPECT_NE(played.err.find(c.problem), std::string::npos) << played.err;
 
     const Outcome validated = Validate();
     EXPECT_EQ(validated.exitCode, 1) << validated.out;
-    EXPECT_NE(validated.out.find("'tutorial_uniqueanddefault'"), std::string::npos) << validated.out;
+    EXPECT_NE(validated.out.find("'tutorial_uniqueanddefault'"), std::string::npos)
+        << validated.out;
     EXPECT_NE(validated.out.find(c.problem), std::string::npos) << validated.out;
   }
 }
@@ -184,7 +183,8 @@ TEST_F(BadInputScenarioTest, AnOutOfRangeLevelRecordIsSkippedAndValidateNamesIt)
 // status, and the player's level number is as it was.
 TEST_F(BadInputScenarioTest, WithNoLevelThatLoadsAHeadlessRunExitsWithAnError) {
   CopyAssets();
-  for (const auto& entry : fs::directory_iterator(Assets() / "Levels")) Write("Levels/" + entry.path().filename().string(), "{");
+  for (const auto& entry : fs::directory_iterator(Assets() / "Levels"))
+    Write("Levels/" + entry.path().filename().string(), "{");
   ASSERT_EQ(Prefs({"set", "currentLevel", "4", "--kind", "int"}).exitCode, 0);
   const Outcome played = Play(3);
   EXPECT_EQ(played.exitCode, 3) << played.err;
@@ -227,9 +227,11 @@ TEST_F(BadInputScenarioTest, ARemoteValueOutsideItsRangePlaysAsTheDefault) {
     const fs::path server = scratch.Path() / "remote.json";
     std::ofstream(server, std::ios::trunc) << Json{{c.key, c.value}}.dump();
     const fs::path report = scratch.Path() / "report.jsonl";
-    const Outcome played = Play(3, {"--remote-config", server.string(), "--report", report.string()});
+    const Outcome played =
+        Play(3, {"--remote-config", server.string(), "--report", report.string()});
     EXPECT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_EQ(CountOf(played.err, "of key \"" + std::string(c.key) + "\" refused"), 1) << played.err;
+    EXPECT_EQ(CountOf(played.err, "of key \"" + std::string(c.key) + "\" refused"), 1)
+        << played.err;
     EXPECT_NE(played.err.find("Remote value \"" + std::string(c.value) + "\""), std::string::npos);
     std::ifstream in(report);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
@@ -284,10 +286,14 @@ TEST_F(BadInputScenarioTest, TheCommandLineRefusesWhatItCannotHonourInPlainWords
       {{"--autoplay-skill", "1.5"}, "--autoplay-skill: expected a number from 0 to 1, got '1.5'"},
       {{"--remote-config-latency", "nan"},
        "--remote-config-latency: expected a number from 0 to 86400, got 'nan'"},
+      {{"--ads-latency", "nan"}, "--ads-latency: expected a number from 0 to 86400, got 'nan'"},
+      {{"--ads-no-fill-rate", "nan"},
+       "--ads-no-fill-rate: expected a number from 0 to 1, got 'nan'"},
       {{"--levels", "0"}, "--levels: expected a whole number ≥ 1, got '0'"},
       {{"--levels", "99999999999"}, "--levels: expected a whole number ≥ 1, got '99999999999'"},
       {{"--frames", "-1"}, "--frames: expected a whole number ≥ 0, got '-1'"},
-      {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
+      {{"--seed", "-1"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
       {{"--seed", "18446744073709551616"},
        "--seed: expected a whole number from 0 to 18446744073709551615, got '18446744073709551616'"},
       {{"--seed", ""}, "--seed: expected a whole number from 0 to 18446744073709551615, got ''"},
@@ -314,8 +320,8 @@ TEST_F(BadInputScenarioTest, AFloodOfPressesIsDroppedWithOneLine) {
     std::ofstream out(script);
     for (int i = 0; i < 250000; ++i) out << "0.5 down\n0.5 up\n";
   }
-  const Outcome run = Run({"--headless", "--frames", "120", "--input", script.string(),
-                           "--data-dir", DataDir()});
+  const Outcome run =
+      Run({"--headless", "--frames", "120", "--input", script.string(), "--data-dir", DataDir()});
   EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
   EXPECT_NE(run.out.find("frames: 120"), std::string::npos);
   EXPECT_EQ(CountOf(run.err, "dropped"), 1) << run.err.substr(0, 2000);

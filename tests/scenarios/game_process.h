@@ -23,7 +23,8 @@ struct GameProcessOutcome {
 
 // Starts `vantaro <arguments>` with its output written to the two files: its process id, or -1
 // when it could not start. `binary`: another path of the game binary.
-inline pid_t SpawnGameProcess(std::vector<std::string> arguments, const std::filesystem::path& outFile,
+inline pid_t SpawnGameProcess(std::vector<std::string> arguments,
+                              const std::filesystem::path& outFile,
                               const std::filesystem::path& errFile,
                               const std::filesystem::path& binary = VANTARO_BINARY) {
   arguments.insert(arguments.begin(), binary.string());

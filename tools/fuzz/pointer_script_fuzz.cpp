@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(i == 0 || script->events[i - 1].seconds <= e.seconds);
   }
   std::string again;
-  const std::optional<engine::PointerScript> reread = engine::PointerScript::Parse(script->ToText(), again);
+  const std::optional<engine::PointerScript> reread =
+      engine::PointerScript::Parse(script->ToText(), again);
   Require(reread && reread->events.size() == script->events.size());
 
   engine::Runtime runtime;

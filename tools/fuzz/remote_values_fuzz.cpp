@@ -40,7 +40,8 @@ void RequireAccepted(std::string_view key, const T& value) {
 }
 
 const std::string& ServerFile() {
-  static const std::string file = "/tmp/vantaro_remote_fuzz_" + std::to_string(::getpid()) + ".json";
+  static const std::string file =
+      "/tmp/vantaro_remote_fuzz_" + std::to_string(::getpid()) + ".json";
   return file;
 }
 
@@ -55,13 +56,15 @@ void CheckGetters(const RemoteDataAccessController& access) {
   RequireAccepted(kEnvironmentChangeLevels, access.GetEnvironmentChangeLevels());
   RequireAccepted(kCarUnlockCoinAmounts, access.GetCarUnlockCoinAmounts());
   RequireAccepted(kComboType, access.GetComboType());
-  RequireAccepted(kComboFillAmountPerComboPieceCollect, access.GetComboFillAmountPerComboPieceCollect());
+  RequireAccepted(kComboFillAmountPerComboPieceCollect,
+                  access.GetComboFillAmountPerComboPieceCollect());
   access.GetSoundOnOff();
   access.GetComboFinishesTheLevel();
   const std::vector<float> chances[] = {access.GetComboItemSpawnChancesInSingleSpace(),
                                         access.GetComboItemSpawnChancesInDoubleSpace(),
                                         access.GetComboItemSpawnChancesInTripleSpace()};
-  RequireAccepted(kComboItemSpawnChanceChangeInterval, access.GetComboItemSpawnChanceChangeInterval());
+  RequireAccepted(kComboItemSpawnChanceChangeInterval,
+                  access.GetComboItemSpawnChanceChangeInterval());
   RequireAccepted(kComboCooldownTime, access.GetComboCooldownTime());
   RequireAccepted(kUniqueLevelSpeeds, access.GetUniqueLevelSpeeds());
   RequireAccepted(kLotCarSpeedMultiplierDuringCombo, access.GetLotCarSpeedMultiplierDuringCombo());
@@ -82,7 +85,8 @@ void CheckGetters(const RemoteDataAccessController& access) {
   }
   const auto levels = access.GetLevels();
   for (int level : {1, 7, 116, 1'000'000'000}) {
-    const std::optional<int> index = LevelSequence::EntryIndexAt(level, static_cast<int>(levels.size()), 7);
+    const std::optional<int> index =
+        LevelSequence::EntryIndexAt(level, static_cast<int>(levels.size()), 7);
     Require(index && *index >= 0 && *index < static_cast<int>(levels.size()));
   }
   std::vector<int> counts;
@@ -111,8 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LocalRemoteConfigOptions options;
   options.serverFile = ServerFile();
   options.latencySeconds = 0;
-  remote->SetAdapter(std::make_unique<KelRemoteConfigServiceAdapter>(
-      std::make_unique<LocalRemoteConfigService>(options, runtime.GetService<MainThreadDispatcher>())));
+  remote->SetAdapter(
+      std::make_unique<KelRemoteConfigServiceAdapter>(std::make_unique<LocalRemoteConfigService>(
+          options, runtime.GetService<MainThreadDispatcher>())));
   auto* access = entity->AddComponent<RemoteDataAccessController>();
   access->Initialize();
   for (int frame = 0; frame < 30 && !remote->Initialized(); ++frame) runtime.Tick();

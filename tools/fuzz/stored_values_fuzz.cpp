@@ -57,9 +57,12 @@ const std::vector<std::string>& KnownKeys() {
 
 engine::PreferenceValue AnyValue(FuzzedDataProvider& input) {
   switch (input.ConsumeIntegralInRange(0, 2)) {
-    case 0: return input.ConsumeIntegral<int>();
-    case 1: return input.ConsumeFloatingPoint<float>();
-    default: return input.ConsumeRandomLengthString(64);
+    case 0:
+      return input.ConsumeIntegral<int>();
+    case 1:
+      return input.ConsumeFloatingPoint<float>();
+    default:
+      return input.ConsumeRandomLengthString(64);
   }
 }
 
@@ -89,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const StoredIntRule& rule = KelGameController::LevelNumberRule;
   const int read = KelGameController::StoredLevelValue();
   Require(read >= rule.least && read <= rule.most);
-  const std::string asideKey = std::string(rule.key) + std::string(StoredIntRepair::kUnreadableSuffix);
+  const std::string asideKey =
+      std::string(rule.key) + std::string(StoredIntRepair::kUnreadableSuffix);
   const std::optional<engine::PreferenceValue> before = store->Find(rule.key);
   const std::optional<engine::PreferenceValue> asideBefore = store->Find(asideKey);
   StoredIntRepair::Repair(rule);
@@ -103,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The progress record reads whatever is there.
-  VantaroPlayerData record({"missouri_theme", "desert_theme", "city_theme"},
-                           [] { return std::vector<std::string>{"RoundyCar_01", "SpaceCar"}; });
+  VantaroPlayerData record({"missouri_theme", "desert_theme", "city_theme"}, [] {
+    return std::vector<std::string>{"RoundyCar_01", "SpaceCar"};
+  });
   record.SetInitialUnlockedCarIfFirstOpen("RoundyCar_01");
   record.IsCarUnlocked("RoundyCar_01");
   std::string carName;

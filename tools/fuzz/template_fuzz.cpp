@@ -28,7 +28,9 @@ struct FuzzRecord {
   engine::Ref<engine::Entity> marker;
   std::vector<std::pair<std::string, int>> table;
   static void Describe(engine::FieldList<FuzzRecord>& fields) {
-    fields.Add("gap", &FuzzRecord::gap).Add("marker", &FuzzRecord::marker).Add("table", &FuzzRecord::table);
+    fields.Add("gap", &FuzzRecord::gap)
+        .Add("marker", &FuzzRecord::marker)
+        .Add("table", &FuzzRecord::table);
   }
 };
 
@@ -82,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < 4 && !rest.empty(); ++i) {
     const std::size_t end = rest.find(kSeparator);
     files["Templates/F" + std::to_string(i) + ".json"] = std::string(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + kSeparator.size());
+    rest =
+        end == std::string_view::npos ? std::string_view{} : rest.substr(end + kSeparator.size());
   }
   engine::AssetDatabase::SetMemoryRoot(std::move(files));
   engine::AssetError error;

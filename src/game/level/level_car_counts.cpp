@@ -9,7 +9,8 @@ namespace vantaro {
 std::vector<LotCapacity> LotCapacities(const std::vector<std::shared_ptr<LevelLot>>& lots,
                                        bool reverse) {
   std::vector<LotCapacity> capacities;
-  for (const auto& lot : lots) capacities.push_back({lot->CarCountOfLot(), lot->CarPathCount(reverse)});
+  for (const auto& lot : lots)
+    capacities.push_back({lot->CarCountOfLot(), lot->CarPathCount(reverse)});
   return capacities;
 }
 

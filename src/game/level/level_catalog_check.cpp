@@ -36,37 +36,45 @@ struct Check {
               const VantaroLevelData& catalog) {
     const std::string* templateName = catalog._levelTemplates.Find(layout);
     if (!templateName) {
-      Problem(catalogFile, "_levelTemplates", fmt::format("layout '{}' has no level template", layout));
+      Problem(catalogFile, "_levelTemplates",
+              fmt::format("layout '{}' has no level template", layout));
       return;
     }
-    const std::string assetName = std::string(KelGameController::LevelTemplateFolder) + *templateName;
+    const std::string assetName =
+        std::string(KelGameController::LevelTemplateFolder) + *templateName;
     engine::AssetError error;
-    const engine::Asset<engine::Template> asset = engine::AssetDatabase::TryLoad<engine::Template>(assetName, error);
+    const engine::Asset<engine::Template> asset =
+        engine::AssetDatabase::TryLoad<engine::Template>(assetName, error);
     if (!asset) {
       Problem(catalogFile, "_levelTemplates",
               fmt::format("layout '{}' cannot load its template: {}", layout, error.ToString()));
       return;
     }
     const DormantInstance instance(asset, runtime);
-    auto* level = instance.Root() ? instance.Root()->GetComponent<VantaroLevelBehaviour>() : nullptr;
+    auto* level =
+        instance.Root() ? instance.Root()->GetComponent<VantaroLevelBehaviour>() : nullptr;
     if (!level) {
       Problem(assetName + ".json", "", "the root has no VantaroLevelBehaviour: it is no level");
       return;
     }
     const LevelParts parts = MakeLevelParts(*level);
     if (parts.lots.empty()) {
-      Problem(assetName + ".json", "VantaroLevelBehaviour.parkingLotControllers", "the level has no lot");
+      Problem(assetName + ".json", "VantaroLevelBehaviour.parkingLotControllers",
+              "the level has no lot");
       return;
     }
     for (std::size_t i = 0; i < list.Levels.size(); ++i) {
       const LevelData& record = list.Levels[i];
-      const std::string field = fmt::format("_levelData[{}].Levels[{}] ('{}')", layout, i, record.LevelName);
+      const std::string field =
+          fmt::format("_levelData[{}].Levels[{}] ('{}')", layout, i, record.LevelName);
       if (auto problem = FindLevelDataProblem(record)) {
         Problem(catalogFile, field, *problem);
         continue;
       }
-      if (auto problem = FindCarCountProblem(record.CarCount, LotCapacities(parts.lots, record.IsReverse))) {
-        Problem(catalogFile, field, fmt::format("car counts do not fit '{}': {}", assetName, *problem));
+      if (auto problem =
+              FindCarCountProblem(record.CarCount, LotCapacities(parts.lots, record.IsReverse))) {
+        Problem(catalogFile, field,
+                fmt::format("car counts do not fit '{}': {}", assetName, *problem));
       }
     }
   }
@@ -92,12 +100,15 @@ std::vector<engine::AssetError> CheckLevelCatalog() {
   std::vector<engine::AssetError> problems;
   engine::Runtime runtime;
   engine::AssetError error;
-  const engine::Asset<engine::Template> game = engine::AssetDatabase::TryLoad<engine::Template>(kGameScene, error);
+  const engine::Asset<engine::Template> game =
+      engine::AssetDatabase::TryLoad<engine::Template>(kGameScene, error);
   if (!game) return problems;  // the file check has said why
   const DormantInstance scene(game, runtime);
-  const GameConfig* config = scene.Root()->GetComponentInChildren<GameConfig>(/*includeInactive=*/true);
+  const GameConfig* config =
+      scene.Root()->GetComponentInChildren<GameConfig>(/*includeInactive=*/true);
   if (!config) {
-    problems.push_back({std::string(kGameScene) + ".json", "", "", "the game scene has no GameConfig"});
+    problems.push_back(
+        {std::string(kGameScene) + ".json", "", "", "the game scene has no GameConfig"});
     return problems;
   }
   if (!config->_vantaroLevelData) {

@@ -124,21 +124,24 @@ bool VantaroLevelBehaviour::InitializeLevelData() {
     return false;
   }
   if (auto problem = FindLevelDataProblem(_levelData)) {
-    FailInitialization(fmt::format("Level '{}' of layout '{}' cannot initialise: its record is out of "
-                         "range: {}",
-                         levelName, CurrentLevelLayout(), *problem));
+    FailInitialization(
+        fmt::format("Level '{}' of layout '{}' cannot initialise: its record is out of "
+                    "range: {}",
+                    levelName, CurrentLevelLayout(), *problem));
     return false;
   }
   if (_parts.lots.empty()) {
-    FailInitialization(fmt::format("Level '{}' cannot initialise: its template has no lot", levelName));
+    FailInitialization(
+        fmt::format("Level '{}' cannot initialise: its template has no lot", levelName));
     return false;
   }
 
   const std::vector<LotCapacity> capacities = LotCapacities(_parts.lots, _levelData.IsReverse);
   if (auto problem = FindCarCountProblem(_levelData.CarCount, capacities)) {
-    FailInitialization(fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
-                         "the template: {}",
-                         levelName, CurrentLevelLayout(), *problem));
+    FailInitialization(
+        fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
+                    "the template: {}",
+                    levelName, CurrentLevelLayout(), *problem));
     return false;
   }
   std::vector<int> overridden;
@@ -197,7 +200,8 @@ void VantaroLevelBehaviour::ApplyPreferences() {
   std::string templateName;
   try {
     const VantaroThemeCatalog& catalog = unlockables->ThemeSetData();
-    const VantaroThemeData* theme = catalog.vantaroThemeDictionary.Find(playerData->SelectedThemeKey);
+    const VantaroThemeData* theme =
+        catalog.vantaroThemeDictionary.Find(playerData->SelectedThemeKey);
     if (!theme) throw std::invalid_argument("no theme '" + playerData->SelectedThemeKey + "'");
     const std::string& environment = catalog.GetThemeKeyOfLayout(CurrentLevelLayout());
     const std::string* scenery = theme->environmentSet.Find(environment);
@@ -500,10 +504,9 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
   if (_parts.screens) _parts.screens->CloseCurrentPanel();
   const VantaroPlayerData* playerData = PlayerRecord::Current();
   const GameConfig* config = GameConfig::Instance();
-  const bool chestDue = playerData && config &&
-                        playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
-  if (chestDue && _parts.screens &&
-      _parts.screens->OpenChest([this, isSuccess, earnedCoins] {
+  const bool chestDue =
+      playerData && config && playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
+  if (chestDue && _parts.screens && _parts.screens->OpenChest([this, isSuccess, earnedCoins] {
         OpenEndScreen(isSuccess, earnedCoins);
       })) {
     return;
@@ -513,7 +516,8 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
 
 void VantaroLevelBehaviour::OpenEndScreen(bool isSuccess, int earnedCoins) {
   if (isSuccess) {
-    if (VantaroPlayerData* playerData = PlayerRecord::Current()) playerData->AddCarUnlockProgress(1);
+    if (VantaroPlayerData* playerData = PlayerRecord::Current())
+      playerData->AddCarUnlockProgress(1);
   }
   LevelEndScreen screen = LevelEndScreen::GameOver;
   int coins = earnedCoins;

@@ -25,7 +25,8 @@ engine::RectTransform* Place(engine::Runtime& runtime, engine::Entity& parent, c
 engine::Text* Label(engine::Runtime& runtime, engine::Entity& parent, const char* name,
                     engine::Vec2 anchorMin, engine::Vec2 anchorMax, std::string text, int size,
                     const engine::Color& color) {
-  auto* label = Place(runtime, parent, name, anchorMin, anchorMax)->entity().AddComponent<engine::Text>();
+  auto* label =
+      Place(runtime, parent, name, anchorMin, anchorMax)->entity().AddComponent<engine::Text>();
   label->SetText(std::move(text));
   label->SetFontSize(size);
   label->SetColor(color);
@@ -45,11 +46,15 @@ engine::Entity* ShowUnplayableScreen(engine::Runtime& runtime, const std::string
   canvas->SetScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
   canvas->SetReferenceResolution({1080, 1920});
   canvas->SetSortOrder(kAboveEveryScreen);
-  Place(runtime, *root, "Background", {0, 0}, {1, 1})->entity().AddComponent<engine::Image>()->SetColor(
-      kBackground);
+  Place(runtime, *root, "Background", {0, 0}, {1, 1})
+      ->entity()
+      .AddComponent<engine::Image>()
+      ->SetColor(kBackground);
   Label(runtime, *root, "Title", {0.08f, 0.58f}, {0.92f, 0.7f}, "The game cannot be played", 72,
         kTitle);
   Label(runtime, *root, "Reason", {0.08f, 0.3f}, {0.92f, 0.56f}, reason, 40, kBody);
+  Label(runtime, *root, "Progress", {0.08f, 0.2f}, {0.92f, 0.28f}, "Your progress is kept.", 44,
+        kTitle);
   return root;
 }
 

@@ -32,7 +32,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroGameManager> kVantaroGameManagerComponent{"VantaroGameManager"};
+static const engine::RegisterComponent<VantaroGameManager> kVantaroGameManagerComponent{
+    "VantaroGameManager"};
 
 namespace {
 
@@ -85,9 +86,8 @@ void VantaroGameManager::MakePlayerData() {
   for (const StoredIntRule& rule : StoredRecordRules()) StoredIntRepair::Repair(rule);
   std::vector<std::string> themeKeys;
   if (const VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance()) {
-    Guarded("Reading the theme catalog", [&] {
-      themeKeys = unlockables->ThemeSetData().vantaroThemeDictionary.Keys();
-    });
+    Guarded("Reading the theme catalog",
+            [&] { themeKeys = unlockables->ThemeSetData().vantaroThemeDictionary.Keys(); });
   }
   // Read when needed: the shop data may change with remote tuning.
   auto carProgressOrder = [] {
@@ -253,15 +253,17 @@ void VantaroGameManager::StartNextLevel() {
     std::string problem;
     if (TryLoadLevel(*levelCycle, levelNumber, problem)) {
       if (attempt > 0) {
-        LogWarning(fmt::format("Level {0} ('{1}') is played in place of level {2}, which cannot "
-                               "be played; the stored level number stays {2} until it is won",
-                               levelNumber, *name, firstNumber));
+        LogWarning(
+            fmt::format("Level {0} ('{1}') is played in place of level {2}, which cannot "
+                        "be played; the stored level number stays {2} until it is won",
+                        levelNumber, *name, firstNumber));
       }
       return;
     }
     LogWarning(fmt::format("Level {0} ('{1}') is skipped: {2}", levelNumber, *name,
                            engine::EscapedText(problem)));
-    if (firstProblem.empty()) firstProblem = fmt::format("level {} ('{}'): {}", levelNumber, *name, problem);
+    if (firstProblem.empty())
+      firstProblem = fmt::format("level {} ('{}'): {}", levelNumber, *name, problem);
     unplayable.insert(*name);
   }
   StopPlaying(firstProblem.empty()

@@ -13,8 +13,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroUnlockablesController> kVantaroUnlockablesControllerComponent{
-    "VantaroUnlockablesController"};
+static const engine::RegisterComponent<VantaroUnlockablesController>
+    kVantaroUnlockablesControllerComponent{"VantaroUnlockablesController"};
 
 VantaroThemeCatalog& VantaroUnlockablesController::ThemeSetData() const {
   if (!themeSetData) {

@@ -13,8 +13,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RemoteDataAccessController> kRemoteDataAccessControllerComponent{
-    "RemoteDataAccessController"};
+static const engine::RegisterComponent<RemoteDataAccessController>
+    kRemoteDataAccessControllerComponent{"RemoteDataAccessController"};
 
 namespace {
 

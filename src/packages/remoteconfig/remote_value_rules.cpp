@@ -27,7 +27,7 @@ struct Number {
   float most = std::numeric_limits<float>::max();
   bool leastIncluded = true;
 };
-struct OneOf {  // an enumeration, by its low 8 bits
+struct OneOf {                          // an enumeration, by its low 8 bits
   std::vector<std::string_view> names;  // index = value
 };
 struct Word {
@@ -139,7 +139,9 @@ bool Holds(const Number& r, float value) {
 // a programming mistake, and the value is taken as it is.
 struct Check {
   template <class R, class V>
-  bool operator()(const R&, const V&) const { return true; }
+  bool operator()(const R&, const V&) const {
+    return true;
+  }
 
   bool operator()(const WholeNumber& r, int v) const { return Holds(r, v); }
   bool operator()(const Number& r, float v) const { return Holds(r, v); }
@@ -182,7 +184,9 @@ const std::vector<std::string>& InputModeNames() {
   return kNames;
 }
 
-std::optional<std::string> Refusal(std::string_view key, int value) { return RefusalOf(key, value); }
+std::optional<std::string> Refusal(std::string_view key, int value) {
+  return RefusalOf(key, value);
+}
 std::optional<std::string> Refusal(std::string_view key, float value) {
   return RefusalOf(key, value);
 }

@@ -14,7 +14,9 @@ int g_spriteLoads = 0;
 
 void RegisterSprites() {
   AssetDatabase::RegisterKind<TestSprite>(
-      {.name = "sprite", .extension = ".txt", .folders = {"Sprites"},
+      {.name = "sprite",
+       .extension = ".txt",
+       .folders = {"Sprites"},
        .load = [](const AssetSource& source, AssetError& error) -> std::shared_ptr<TestSprite> {
          ++g_spriteLoads;
          auto sprite = std::make_shared<TestSprite>();

@@ -26,9 +26,8 @@ TEST(PointerScriptTest, ParsesEventsWithDefaultCentreAndSkipsComments) {
 }
 
 TEST(PointerScriptTest, MalformedLinesNameTheLine) {
-  const char* bad[] = {"x down",         "1 press",         "1 down 0.5",   "-1 down",
-                       "1 down a b",     "nan down",        "1 down nan 0.5", "1 up 0.5 inf",
-                       "1 down -inf 0"};
+  const char* bad[] = {"x down",   "1 press",        "1 down 0.5",   "-1 down",      "1 down a b",
+                       "nan down", "1 down nan 0.5", "1 up 0.5 inf", "1 down -inf 0"};
   for (const char* line : bad) {
     std::string error;
     EXPECT_FALSE(PointerScript::Parse(std::string("0 up\n") + line, error)) << line;

@@ -28,9 +28,12 @@ const std::string kStringDefault = "fallback";
 
 PreferenceValue ReadAs(PreferenceStore& store, std::string_view key, PreferenceKind kind) {
   switch (kind) {
-    case PreferenceKind::Int: return store.GetInt(key, kIntDefault);
-    case PreferenceKind::Float: return store.GetFloat(key, kFloatDefault);
-    case PreferenceKind::String: return store.GetString(key, kStringDefault);
+    case PreferenceKind::Int:
+      return store.GetInt(key, kIntDefault);
+    case PreferenceKind::Float:
+      return store.GetFloat(key, kFloatDefault);
+    case PreferenceKind::String:
+      return store.GetString(key, kStringDefault);
   }
   return {};
 }
@@ -265,7 +268,8 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeWrittenIsReadAndTheRunKeptInMemory)
     ASSERT_TRUE(store->SetInt("currentLevel", 7));
     ASSERT_TRUE(store->SetString("UnlockedCars", "RoundyCar_01,SpaceCar"));
   }
-  fs::permissions(StoreFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(StoreFile(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(dir.Path(), fs::perms::all);
   const std::string before = ReadBytes(StoreFile());
   const int failed = RunWithoutPrivileges([this] {

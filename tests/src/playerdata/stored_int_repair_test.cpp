@@ -56,7 +56,8 @@ TEST(StoredIntRepairTest, TheLevelNumberReadsInRangeAndIsRepairedWithoutLosingAn
     EXPECT_EQ(StoredIntRepair::Repair(rule), c.repaired);
     EXPECT_EQ(KelGameController::StoredLevelValue(), c.reads);
     if (c.stored) EXPECT_EQ(prefs.Store().Find(rule.key), PreferenceValue(c.reads));
-    const std::string aside = std::string(rule.key) + std::string(StoredIntRepair::kUnreadableSuffix);
+    const std::string aside =
+        std::string(rule.key) + std::string(StoredIntRepair::kUnreadableSuffix);
     if (c.keptAside) {
       EXPECT_EQ(prefs.Store().Find(aside), c.keptAside);
     } else {

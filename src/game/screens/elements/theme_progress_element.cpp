@@ -15,7 +15,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThemeProgressElement> kThemeProgressElementComponent{"ThemeProgressElement"};
+static const engine::RegisterComponent<ThemeProgressElement> kThemeProgressElementComponent{
+    "ThemeProgressElement"};
 
 namespace {
 
@@ -74,7 +75,8 @@ void ThemeProgressElement::UpdateView() {
 }
 
 void ThemeProgressElement::Show(const ThemeStrip& strip) {
-  if (engine::Image* icon = currentThemeIcon.Get()) IconGlyphs::ShowIcon(*icon, strip.currentThemeIcon);
+  if (engine::Image* icon = currentThemeIcon.Get())
+    IconGlyphs::ShowIcon(*icon, strip.currentThemeIcon);
   if (engine::Image* icon = nextThemeIcon.Get()) IconGlyphs::ShowIcon(*icon, strip.nextThemeIcon);
   _themePlayCount = strip.playCount;
   _themeFirstLevelNumber = strip.firstLevelNumber;

@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +49,9 @@ class BareLevel final : public KelLevelBehaviourBase {};
 // A level that finds it cannot run with its data, as a real level does.
 class StuckLevel final : public KelLevelBehaviourBase {
  public:
-  void Initialize() override { FailInitialization("Level 'stuck_level' cannot initialise: no lot"); }
+  void Initialize() override {
+    FailInitialization("Level 'stuck_level' cannot initialise: no lot");
+  }
 };
 
 // A level whose set-up throws from deep inside (a road with no path).

@@ -270,8 +270,12 @@ TEST(VantaroGameManagerTest, ALevelThatCannotBePlayedIsSkippedAndTheStoredNumber
   };
   const Case cases[] = {
       {"no template", {"ghost_level", "level_2"}, 1, "level_2", 2, {"ghost_level"}},
-      {"a run of broken ones", {"level_1", "stuck_level", "throwing_level", "level_4"}, 2,
-       "level_4", 4, {"stuck_level", "throwing_level"}},
+      {"a run of broken ones",
+       {"level_1", "stuck_level", "throwing_level", "level_4"},
+       2,
+       "level_4",
+       4,
+       {"stuck_level", "throwing_level"}},
       {"not in the catalog", {"nowhere_1", "level_2"}, 1, "level_2", 2, {"nowhere_1"}},
       {"past the list's end", {"level_1", "ghost_level"}, 2, "level_1", 3, {"ghost_level"}},
   };

@@ -232,13 +232,21 @@ TEST_F(RemoteDataAccessControllerTest, ARemoteValueOutsideItsKeysRangeGivesTheDe
       {"first_rate_us_level", "0", [&] { return access->GetFirstRateUsLevel() == 4; }},
       {"first_interstitial_level", "-1", [&] { return access->GetFirstInterstitialLevel() == 2; }},
       {"interstitial_intervals_in_seconds", "-5",
-       [&] { return access->GetInterstitialSequence() == Ints{0, 15}; }},
+       [&] {
+         return access->GetInterstitialSequence() == Ints{0, 15};
+       }},
       {"interstitial_intervals_after_lose_in_seconds", "0,-30",
-       [&] { return access->GetInterstitialLoseSequence() == Ints{0, 30}; }},
+       [&] {
+         return access->GetInterstitialLoseSequence() == Ints{0, 30};
+       }},
       {"environment_change_levels", "8",
-       [&] { return access->GetEnvironmentChangeLevels() == Ints{8, 18, 28, 43, 58}; }},
+       [&] {
+         return access->GetEnvironmentChangeLevels() == Ints{8, 18, 28, 43, 58};
+       }},
       {"car_unlock_coin_amounts", "-300",
-       [&] { return access->GetCarUnlockCoinAmounts() == Ints{300, 450, 600, 1000}; }},
+       [&] {
+         return access->GetCarUnlockCoinAmounts() == Ints{300, 450, 600, 1000};
+       }},
       {"combo_item_spawn_chance_in_single_space", "101",
        [&] { return access->GetComboItemSpawnChancesInSingleSpace() == Floats{100}; }},
       {"combo_item_spawn_chance_in_double_space", "-1",
@@ -246,7 +254,8 @@ TEST_F(RemoteDataAccessControllerTest, ARemoteValueOutsideItsKeysRangeGivesTheDe
       {"combo_item_spawn_chance_change_interval", "-20",
        [&] { return access->GetComboItemSpawnChanceChangeInterval() == 20; }},
       {"combo_cooldown_time", "0", [&] { return access->GetComboCooldownTime() == 1000; }},
-      {"unique_level_speeds", "4.5,-1", [&] { return access->GetUniqueLevelSpeeds() == Floats{4.5f}; }},
+      {"unique_level_speeds", "4.5,-1",
+       [&] { return access->GetUniqueLevelSpeeds() == Floats{4.5f}; }},
       {"lot_car_speed_multiplier_during_combo", "1e30",
        [&] { return access->GetLotCarSpeedMultiplierDuringCombo() == 1.1f; }},
       {"combo_fill_amount_per_combo_piece_collect", "-1",
@@ -260,10 +269,12 @@ TEST_F(RemoteDataAccessControllerTest, ARemoteValueOutsideItsKeysRangeGivesTheDe
     SCOPED_TRACE(c.key);
     EXPECT_TRUE(c.givesDefault());
     EXPECT_TRUE(c.givesDefault());
-    const std::string named = std::string("\"") + c.value + "\" of key \"" + c.key + "\" refused (expected";
+    const std::string named =
+        std::string("\"") + c.value + "\" of key \"" + c.key + "\" refused (expected";
     int warnings = 0;
     for (const auto& line : log.lines) {
-      warnings += line.kind == engine::LogKind::Warning && line.message.find(named) != std::string::npos;
+      warnings +=
+          line.kind == engine::LogKind::Warning && line.message.find(named) != std::string::npos;
     }
     EXPECT_EQ(warnings, 1) << named;
   }
