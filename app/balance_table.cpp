@@ -41,6 +41,7 @@ void BalanceTable::Add(const autoplay::LevelOutcome& outcome) {
   if (outcome.success) ++row.wins;
   row.merges += outcome.merges;
   row.score += outcome.score;
+  row.roadCoins += outcome.roadCoins;
   row.gameSeconds += outcome.gameSeconds;
 }
 
@@ -56,6 +57,7 @@ std::vector<BalanceRow> BalanceTable::Rows() const {
     BalanceRow row = sums;
     row.merges = Mean(sums.merges, sums.runs);
     row.score = Mean(sums.score, sums.runs);
+    row.roadCoins = Mean(sums.roadCoins, sums.runs);
     row.gameSeconds = Mean(sums.gameSeconds, sums.runs);
     rows.push_back(row);
   }
@@ -66,14 +68,14 @@ std::string BalanceTable::ToText() const {
   const std::vector<BalanceRow> rows = Rows();
   std::size_t nameWidth = 4;
   for (const BalanceRow& row : rows) nameWidth = std::max(nameWidth, row.name.size());
-  std::string out = fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>8}  {:>6}  {:>7}  {:>7}\n", "level",
+  std::string out = fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>8}  {:>6}  {:>7}  {:>5}  {:>7}\n", "level",
                                 "name", nameWidth, "kind", "runs", "win rate", "merges", "score",
-                                "seconds");
+                                "coins", "seconds");
   int runs = 0, wins = 0, unfinished = 0;
   for (const BalanceRow& row : rows) {
-    out += fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>6.0f} %  {:>6.1f}  {:>7.1f}  {:>7.1f}",
+    out += fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>6.0f} %  {:>6.1f}  {:>7.1f}  {:>5.1f}  {:>7.1f}",
                        row.levelNumber, row.name, nameWidth, row.kind, row.runs, 100 * row.WinRate(),
-                       row.merges, row.score, row.gameSeconds);
+                       row.merges, row.score, row.roadCoins, row.gameSeconds);
     if (row.unfinished > 0) out += fmt::format("  ({} unfinished)", row.unfinished);
     out += '\n';
     runs += row.runs;
@@ -97,23 +99,24 @@ WinCount BalanceTable::Wins(int first, int last) const {
 
 std::string BalanceTable::ToMarkdown() const {
   std::string out =
-      "| level | name | kind | runs | win rate | merges | score | seconds |\n"
-      "|---:|---|---|---:|---:|---:|---:|---:|\n";
+      "| level | name | kind | runs | win rate | merges | score | road coins | seconds |\n"
+      "|---:|---|---|---:|---:|---:|---:|---:|---:|\n";
   for (const BalanceRow& row : Rows()) {
-    out += fmt::format("| {} | {} | {} | {}{} | {:.0f} % | {:.1f} | {:.1f} | {:.1f} |\n", row.levelNumber,
+    out += fmt::format("| {} | {} | {} | {}{} | {:.0f} % | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", row.levelNumber,
                        Cell(row.name), Cell(row.kind), row.runs,
                        row.unfinished > 0 ? fmt::format(" ({} unfinished)", row.unfinished) : "",
-                       100 * row.WinRate(), row.merges, row.score, row.gameSeconds);
+                       100 * row.WinRate(), row.merges, row.score, row.roadCoins, row.gameSeconds);
   }
   return out;
 }
 
 std::string BalanceTable::ToCsv() const {
-  std::string out = "level,name,kind,runs,wins,unfinished,win_rate,mean_merges,mean_score,mean_game_seconds\n";
+  std::string out =
+      "level,name,kind,runs,wins,unfinished,win_rate,mean_merges,mean_score,mean_road_coins,mean_game_seconds\n";
   for (const BalanceRow& row : Rows()) {
-    out += fmt::format("{},{},{},{},{},{},{:.4f},{:.3f},{:.3f},{:.3f}\n", row.levelNumber,
+    out += fmt::format("{},{},{},{},{},{},{:.4f},{:.3f},{:.3f},{:.3f},{:.3f}\n", row.levelNumber,
                        Field(row.name), Field(row.kind), row.runs, row.wins, row.unfinished,
-                       row.WinRate(), row.merges, row.score, row.gameSeconds);
+                       row.WinRate(), row.merges, row.score, row.roadCoins, row.gameSeconds);
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The balance table: for each level, how the built-in player fared over its runs (win rate,
-// mean merges, mean score, mean game seconds), as aligned text, CSV or a Markdown table.
+// mean merges, mean score, mean road coins picked up, mean game seconds), as aligned text, CSV
+// or a Markdown table.
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct BalanceRow {
   int unfinished = 0;  // runs that gave no outcome (stalled or failed to run)
   double merges = 0;   // sums until Finish divides them
   double score = 0;
+  double roadCoins = 0;
   double gameSeconds = 0;
 
   double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0; }

@@ -9,6 +9,7 @@
 #include "app/ad_options.h"
 #include "app/autoplay_options.h"
 #include "app/screenshot_options.h"
+#include "engine/platform/window_size.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 #include "src/packages/sdk/local_services_settings.h"
 
@@ -23,6 +24,8 @@ struct GameOptions {
   std::string inputScript;       // empty: no scripted pointer
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
+  engine::WindowSize windowSize;  // window only; 0 × 0: sized from the display
+  bool verbose = false;           // the log's debug lines reach the console too
   LocalRemoteConfigOptions remoteConfig;
   AdOptions ads;
   // The push permission prompt's answer, given beforehand; none: the window shows the prompt

@@ -174,6 +174,8 @@ int RunGame(const GameOptions& options) {
   if (!options.headless) {
     WindowOptions window;
     window.frames = options.frames;
+    window.window.width = options.windowSize.width;
+    window.window.height = options.windowSize.height;
     window.screenshot = options.screenshot;
     window.timedScreenshots = options.timedScreenshots;
     ScreenLog screens(options.startedAt);

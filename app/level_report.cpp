@@ -23,6 +23,9 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   coinsTotal = level.coinsTotal;
   adsShown += level.adsShown;
   coinsFromAds += level.coinsFromAds;
+  roadCoins += level.roadCoins;
+  roadKeys += level.roadKeys;
+  roadComboItems += level.roadComboItems;
   gameSeconds += level.gameSeconds;
 }
 
@@ -41,6 +44,9 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["coins_total"] = level.coinsTotal;
   line["ads_shown"] = level.adsShown;
   line["coins_from_ads"] = level.coinsFromAds;
+  line["road_coins"] = level.roadCoins;
+  line["road_keys"] = level.roadKeys;
+  line["road_combo_items"] = level.roadComboItems;
   line["game_seconds"] = Rounded(level.gameSeconds);
   return line.dump();
 }
@@ -57,6 +63,9 @@ std::string SummaryLine(const RunSummary& summary) {
   line["coins_total"] = summary.coinsTotal;
   line["ads_shown"] = summary.adsShown;
   line["coins_from_ads"] = summary.coinsFromAds;
+  line["road_coins"] = summary.roadCoins;
+  line["road_keys"] = summary.roadKeys;
+  line["road_combo_items"] = summary.roadComboItems;
   line["game_seconds"] = Rounded(summary.gameSeconds);
   return line.dump();
 }
@@ -80,6 +89,10 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     // Reports written before ads were counted read as none shown.
     level.adsShown = json.value("ads_shown", 0);
     level.coinsFromAds = json.value("coins_from_ads", 0);
+    // Reports written before pickups rode the road have none.
+    level.roadCoins = json.value("road_coins", 0);
+    level.roadKeys = json.value("road_keys", 0);
+    level.roadComboItems = json.value("road_combo_items", 0);
     level.gameSeconds = json.at("game_seconds").get<double>();
     return level;
   } catch (const Json::exception&) {

@@ -12,6 +12,8 @@
 #include "app/remote_config_options.h"
 #include "app/screenshot_options.h"
 #include "app/validate_command.h"
+#include "app/window_options.h"
+#include "engine/core/log.h"
 
 // For a build with the leak checker: D-Bus, which SDL's video opens, keeps a buffer for the
 // life of the process by design, and so does the GL driver.
@@ -22,6 +24,15 @@ int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
   vantaro::app::AddScreenshotOptions(app, options.screenshot, options.timedScreenshots);
+  vantaro::app::AddWindowOptions(app, options.windowSize);
+  // As soon as it is read: the subcommands do their work while the line is parsed.
+  app.add_flag_callback(
+      "--verbose",
+      [&options] {
+        options.verbose = true;
+        engine::Log::SetMinimumConsoleKind(engine::LogKind::Debug);
+      },
+      "log the debug lines too (what the services and the start-up say)");
   using vantaro::app::NonEmptyCheck;
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)")
       ->check(vantaro::app::WholeNumberCheck(0));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (only the missing ones) and builds one
-# configuration: scripts/setup.sh release|asan. Prints the build folder on its last line.
+# configuration: scripts/setup.sh release|asan [TARGET...] (every target when none is named).
+# Prints the build folder on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,7 @@ if ((${#missing[@]})); then
 fi
 
 config="${1:-release}"
+targets=("${@:2}")
 case "$config" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   # The test build leaves out the benchmarks and the tool programs: no test runs them.
@@ -26,5 +28,10 @@ case "$config" in
 esac
 build="build/$config"
 cmake -S . -B "$build" -G Ninja "${flags[@]}" >&2
-cmake --build "$build" -j "$(nproc)" >&2
+jobs="${VANTARO_BUILD_JOBS:-$(nproc)}"
+if ((${#targets[@]})); then
+  cmake --build "$build" -j "$jobs" --target "${targets[@]}" >&2
+else
+  cmake --build "$build" -j "$jobs" >&2
+fi
 echo "$build"

@@ -62,7 +62,8 @@ void KelGameController::UpdateLevelList(const std::vector<std::string>& newLevel
                    KelLogger::LogType::Error);
     return;
   }
-  KelLogger::Log(fmt::format("REMOTETEST: Updating level list? {0}", engine::Time::Seconds()));
+  KelLogger::Log(fmt::format("REMOTETEST: Updating level list? {0}", engine::Time::Seconds()),
+                 KelLogger::LogType::Debug);
   _levelList = newLevelsList;
 }
 

@@ -165,7 +165,8 @@ void KelPackageMediator::InitializeService(StartupServiceSlot slot,
   IStartupService* service = ServiceAt(slot);
   if (!service) {
     KelLogger::Log(fmt::format("{0} is not part of this run; start-up does not wait for it",
-                               StartupServiceSlotName(slot)));
+                               StartupServiceSlotName(slot)),
+                   KelLogger::LogType::Debug);
     if (onInitialized) onInitialized();  // what waits on it goes ahead
     return;
   }
@@ -183,7 +184,8 @@ void KelPackageMediator::OnDependenciesChecked(DependencyStatus status) {
 }
 
 engine::Routine KelPackageMediator::SdkInitializationRoutine() {
-  KelLogger::Log(fmt::format("Started sdk initialization process at: {0}", SecondsSinceStart()));
+  KelLogger::Log(fmt::format("Started sdk initialization process at: {0}", SecondsSinceStart()),
+                 KelLogger::LogType::Debug);
 
   InitializeService(StartupServiceSlot::Notifications);
   if (!_dependencyCheck) {
@@ -210,7 +212,8 @@ engine::Routine KelPackageMediator::SdkInitializationRoutine() {
   KelLogger::Log(
       fmt::format("Sdk initialization process ended with sdks managed to initialize: "
                   "{0} at {1}",
-                  SdkInitializationProcessEnded() ? "True" : "False", SecondsSinceStart()));
+                  SdkInitializationProcessEnded() ? "True" : "False", SecondsSinceStart()),
+      KelLogger::LogType::Debug);
   _isInitialized = true;
   SdkInitializationCompleted.Raise();
 }

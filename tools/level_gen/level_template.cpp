@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/level_gen/environment_template.h"
@@ -19,6 +20,9 @@ const engine::Color kLotAsphalt{0.38f, 0.39f, 0.43f};
 const engine::Color kPaint{0.97f, 0.97f, 0.95f};
 const engine::Color kBicycleLane{0.78f, 0.36f, 0.32f};
 const engine::Color kSky{0.55f, 0.78f, 0.95f};
+const engine::Color kComboColors[] = {{1.0f, 0.25f, 0.6f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.85f, 1.0f}};
+const engine::Color kComboBarColor{1.0f, 0.95f, 0.85f};
+const engine::Color kComboBarBack{0.12f, 0.12f, 0.16f};
 // Across its road; the roads lie side by side (see the despawner in RoadEntity).
 constexpr double kDespawnerWidth = 1.0;
 
@@ -52,7 +56,7 @@ Json TriggerBox(double width, double height, double length) {
 
 // The traffic of a road: the road's traffic cars and collectables, on its own path between its
 // spawn point and its despawner.
-Json TrafficComponent(const std::string& road, bool looped) {
+Json TrafficComponent(const std::string& road, bool looped, const LayoutSpec& layout) {
   Json traffic = {{"type", "TrafficController"},
                   {"collectableKeyTemplate", "Templates/Collectables/Key"},
                   {"collectableCoinTemplate", "Templates/Collectables/Coin"},
@@ -61,6 +65,10 @@ Json TrafficComponent(const std::string& road, bool looped) {
                   {"trafficPath", road},
                   {"spawnPoint", road + "/SpawnPoint"}};
   if (!looped) traffic["destroyer"] = road + "/Destroyer";
+  if (std::find(layout.pickupRoads.begin(), layout.pickupRoads.end(), road) != layout.pickupRoads.end()) {
+    traffic["generateTrafficByDistribution"] = true;
+    if (!layout.gapDistribution.is_null()) traffic["_emptySpaceDistribution"] = layout.gapDistribution;
+  }
   return traffic;
 }
 
@@ -148,18 +156,34 @@ Json LotSurface(const LotGeometry& lot) {
   return entity;
 }
 
-// A painted arrow on the exit lane turning into the traffic. Its length runs along its own z,
-// which the level mirrors on reverse levels, so it is turned to lie across the lane.
-Json ExitArrow(const LotGeometry& lot) {
-  Shapes arrow({{"Road/Paint", kPaint}});
-  arrow.Box(0, 0, 0, -0.25, 0.14, 0.01, 0.5);
-  arrow.Box(0, 0, 0, 0.05, 0.3, 0.01, 0.14, 45);
-  arrow.Box(0, 0, 0, 0.05, 0.3, 0.01, 0.14, -45);
-  Json entity = Entity("ExitArrow");
-  At(entity, lot.join.x - 0.45, 0.025, -M::kStopBelowLane + 0.1);
-  Turned(entity, 0, 90, 0);
-  AddComponent(entity, arrow.Component());
-  return entity;
+// A lot's combo: the colours its cars and bar cycle through while it runs.
+Json ComboComponent(const std::string& joinPath) {
+  Json colors = Json::array();
+  for (const engine::Color& c : kComboColors) colors.push_back(Rgba(c));
+  return {{"type", "CarJoinComboBehaviour"},
+          {"fillImage", joinPath + "/ComboBar/Fill"},
+          {"comboFillElement", joinPath + "/ComboBar"},
+          {"comboColors", colors},
+          {"comboBarDefaultColor", Rgba(kComboBarColor)}};
+}
+
+// The combo's bar on the ground beside the exit lane, hidden until it holds some fill. Its
+// fill grows from the left end: the fill's entity sits there and its box reaches right.
+Json ComboBar() {
+  constexpr double kLength = 1.4, kWidth = 0.2;
+  Json bar = Entity("ComboBar");
+  At(bar, -1.55, 0.03, -M::kStopBelowLane - 0.4);
+  bar["active"] = false;
+  Shapes back({{"Combo/BarBack", kComboBarBack}});
+  back.Box(0, 0, 0, 0, kLength + 0.08, 0.015, kWidth + 0.08);
+  AddComponent(bar, back.Component());
+  Json fill = Entity("Fill");
+  At(fill, -kLength / 2, 0.016, 0);
+  Shapes fillShape({{"Combo/BarFill", kComboBarColor, kComboBarColor}});
+  fillShape.Box(0, kLength / 2, 0, 0, kLength, 0.015, kWidth);
+  AddComponent(fill, fillShape.Component());
+  AddChild(bar, std::move(fill));
+  return bar;
 }
 
 Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
@@ -190,7 +214,6 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   AddComponent(camera, {{"type", "VirtualCamera"}, {"fieldOfView", 60}});
   AddChild(entity, std::move(camera));
   AddChild(entity, LotSurface(lot));
-  AddChild(entity, ExitArrow(lot));
 
   Json paths = Entity("Paths");
   for (int i = 0; i < slotCount; ++i) {
@@ -219,8 +242,12 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
 
   Json join = Entity("RoadJoin");
   At(join, lot.join.x, 0, lot.join.y);
-  AddComponent(join, {{"type", "RoadJoinDetector"}, {"carJoinIndicator", "Templates/Cars/CarJoinIndicator"}});
+  AddComponent(join, {{"type", "RoadJoinDetector"},
+                      {"carJoinIndicator", "Templates/Cars/CarJoinIndicator"},
+                      {"carJoinComboBehaviour", path + "/RoadJoin"}});
+  AddComponent(join, ComboComponent(path + "/RoadJoin"));
   AddComponent(join, TriggerBox(4, 1, M::kLaneWidth));
+  AddChild(join, ComboBar());
   AddChild(entity, std::move(join));
 
   Json waiting = Entity("WaitingToJoin");
@@ -269,11 +296,8 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   for (const LotSpec& lot : layout.lots) lots.push_back(MakeLot(lot));
 
   Json level = {{"type", "VantaroLevelBehaviour"}};
-  Json lotRefs = Json::array(), exitPieces = Json::array();
-  for (size_t i = 0; i < lots.size(); ++i) {
-    lotRefs.push_back(fmt::format("Lots/Lot{}", i));
-    exitPieces.push_back(fmt::format("Lots/Lot{}/ExitArrow", i));
-  }
+  Json lotRefs = Json::array();
+  for (size_t i = 0; i < lots.size(); ++i) lotRefs.push_back(fmt::format("Lots/Lot{}", i));
   level["trafficController"] = "Road";
   level["parkingLotControllers"] = lotRefs;
   if (road.side) level["sideTrafficControllers"] = Json::array({"SideRoad"});
@@ -281,7 +305,6 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   level["levelCamera"] = "LevelCamera";
   level["bicycleSpeed"] = 4;
   if (layout.bicycleLane) level["_bicycleRoadParent"] = "BicycleRoad";
-  level["_roadExitPiecesToReverse"] = exitPieces;
   level["_layoutType"] = layout.layoutName;
   level["levelType"] = layout.levelType;
   if (!layout.challenge.empty()) {
@@ -311,10 +334,10 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
 
   AddChild(root, RoadSurface(road));
   AddChild(root, RoadEntity("Road", road.main, road.looped, "CarDespawnerBehaviour",
-                            TrafficComponent("Road", road.looped)));
+                            TrafficComponent("Road", road.looped, layout)));
   if (road.side) {
     AddChild(root, RoadEntity("SideRoad", *road.side, false, "CarDespawnerBehaviour",
-                              TrafficComponent("SideRoad", false)));
+                              TrafficComponent("SideRoad", false, layout)));
   }
   if (road.bicycle) {
     AddChild(root, BicycleRoad(*road.bicycle));

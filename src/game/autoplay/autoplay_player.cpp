@@ -17,6 +17,7 @@
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/screens/elements/multiplier_bar.h"
 #include "src/game/screens/panels/game_over_panel.h"
+#include "src/game/screens/elements/combo_fill_element.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/ad/sdk/local_ad_view.h"
@@ -238,6 +239,31 @@ void AutoplayPlayer::Drive(engine::Vec2 touch, double now) {
   _driver.Update(_runtime, *lot, _inputType, touch, now);
 }
 
-void AutoplayPlayer::Play(double now) { Drive(PlayfieldPoint(), now); }
+void AutoplayPlayer::Play(double now) {
+  if (PressComboButton(now)) return;
+  Drive(PlayfieldPoint(), now);
+}
+
+bool AutoplayPlayer::PressComboButton(double now) {
+  constexpr std::string_view kComboButton[] = {"Big"};
+  const ComboFillElement* combo = ComboFillElement::Instance();
+  if (!combo || !combo->IsPulsing() || !combo->entity().ActiveInHierarchy()) return false;
+  // It throbs on while the combo runs; the cars in the combo colours show it has fired.
+  const ParkingLotController* lot = PlayingLot();
+  const RoadJoinDetector* detector = lot ? lot->RoadJoinDetector() : nullptr;
+  if (!detector || detector->ComboIsActive()) return false;
+  if (_hand.IsDown() || now - _comboPressedAt < _care.lookSeconds) return false;
+  const KelUIController* ui = KelUIController::Instance();
+  KelUIFrameBase* frame = ui ? FrontFrame(*ui) : nullptr;
+  engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
+  if (!frame || !events || !events->InputEnabled()) return false;
+  const std::optional<engine::Vec2> point = ButtonTouchPoint(*frame, kComboButton, *events);
+  if (!point) return false;
+  _driver.Stop();
+  _hand.Tap(*point, now);
+  _comboPressedAt = now;
+  KelLogger::Log("The built-in player presses the combo button");
+  return true;
+}
 
 }  // namespace vantaro::autoplay

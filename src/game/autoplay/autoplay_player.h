@@ -60,6 +60,8 @@ class AutoplayPlayer {
   bool ActOnRewarded(KelUIFrameBase& frame, double now);
   void ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now);
   void Play(double now);
+  // The HUD's combo button throbs once it can fire: the player presses it (its hand free).
+  bool PressComboButton(double now);
   // The lot being played (none before a level starts and once it is over).
   ParkingLotController* PlayingLot() const;
   // A touch of the playfield now would send a car.
@@ -90,6 +92,7 @@ class AutoplayPlayer {
   engine::Ref<KelUIFrameBase> _frame;
   bool _frameWasOpen = false;
   double _lookUntil = 0;
+  double _comboPressedAt = -1;
   std::set<std::string> _unknownScreens;  // named in the log once each
   // Where the finger goes on the playfield, found when a level's play screen comes up.
   engine::Vec2 _playfield{0, 0};

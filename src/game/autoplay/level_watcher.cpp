@@ -5,6 +5,7 @@
 #include "engine/assets/enum_names.h"
 #include "engine/core/runtime.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/lot/road_join_detector.h"
 #include "src/game/lot/road_join_score_handler.h"
@@ -43,6 +44,16 @@ LevelWatcher::LevelWatcher(engine::Runtime& runtime) : _runtime(runtime) {
   _scoring = RoadJoinScoreHandler::ScoreEarned.Subscribe([this](int points, int, engine::Vec3) {
     if (_level && !_playEnded) _outcome.score += points;
   });
+  using Collector = CollectableCollectorBehaviour;
+  _coinPickups = Collector::CollectedCoin.Subscribe([this](int amount, const engine::Vec3&) {
+    if (Playing()) _outcome.roadCoins += amount;
+  });
+  _keyPickups = Collector::CollectedKeyItem.Subscribe([this](const engine::Vec3&) {
+    if (Playing()) ++_outcome.roadKeys;
+  });
+  _comboItemPickups = Collector::CollectedComboItem.Subscribe([this](float, const engine::Vec3&) {
+    if (Playing()) ++_outcome.roadComboItems;
+  });
   _reporting = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
       [this](const std::string& status, const std::string& reason, int number, double seconds,
              bool isSuccess) { OnPlayReport(status, reason, number, seconds, isSuccess); });
@@ -57,6 +68,9 @@ LevelWatcher::~LevelWatcher() {
   RoadJoinDetector::CarJoiningTheRoad.UnSubscribe(_merging);
   RoadJoinScoreHandler::ScoreEarned.UnSubscribe(_scoring);
   VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reporting);
+  CollectableCollectorBehaviour::CollectedCoin.UnSubscribe(_coinPickups);
+  CollectableCollectorBehaviour::CollectedKeyItem.UnSubscribe(_keyPickups);
+  CollectableCollectorBehaviour::CollectedComboItem.UnSubscribe(_comboItemPickups);
   AdRewardCoins::Credited().UnSubscribe(_adCoins);
   if (KelAdController* ads = _ads.Get()) ads->AdStarted.UnSubscribe(_adStarts);
 }

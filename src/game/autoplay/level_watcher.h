@@ -2,7 +2,8 @@
 // Follows the levels of a run and tells how each one went when the player leaves its end
 // screen (the level's Completed): which level it was, whether it was won and why not, how many
 // cars merged, the merge score, the coins earned and held, the ads shown (interstitial and
-// rewarded) and the coins rewarded ads paid, and the game time it took.
+// rewarded) and the coins rewarded ads paid, the coins, keys and combo items picked up on the
+// road, and the game time it took.
 //
 //   autoplay::LevelWatcher watcher(runtime);  // before the game scene is made
 //   watcher.LevelFinished.Subscribe([](const autoplay::LevelOutcome& o) { ... });
@@ -36,6 +37,9 @@ struct LevelOutcome {
   int coinsTotal = 0;
   int adsShown = 0;      // interstitials and rewarded ads displayed
   int coinsFromAds = 0;  // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
+  int roadCoins = 0;       // coins picked up on the road (part of coinsEarned)
+  int roadKeys = 0;        // keys picked up on the road, kept or not
+  int roadComboItems = 0;  // combo items picked up on the road
   double gameSeconds = 0;  // scaled game time from the level's load to its completion
 };
 
@@ -57,6 +61,7 @@ class LevelWatcher {
   void OnCompleted(bool isSuccess);
   void Forget();
   void FollowAds();
+  bool Playing() const { return _level && !_playEnded; }
 
   engine::Runtime& _runtime;
   engine::SubscriptionId _frameHook = 0;
@@ -66,6 +71,9 @@ class LevelWatcher {
   engine::SubscriptionId _adCoins = 0;
   engine::SubscriptionId _adStarts = 0;
   engine::Ref<KelAdController> _ads;
+  engine::SubscriptionId _coinPickups = 0;
+  engine::SubscriptionId _keyPickups = 0;
+  engine::SubscriptionId _comboItemPickups = 0;
   engine::Ref<KelLevelBehaviourBase> _level;
   engine::SubscriptionId _completing = 0;
   LevelOutcome _outcome;

@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/physics/collision.h"
+#include "src/game/cars/wreck_behaviour.h"
 
 namespace vantaro {
 
@@ -75,6 +76,7 @@ void TrafficCarBehaviour::FixedUpdate() { HoldOnRoad(); }
 void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) {
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
   crashed = true;
+  WreckBehaviour::Mark(entity());
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     body->SetIsKinematic(false);
     body->SetUseGravity(true);  // a merged car rode weightless

@@ -102,6 +102,8 @@ class LevelScreens {
                              int earnedCoins, bool isSuccess) = 0;
   // The in-game combo gauge.
   virtual void ResetComboGauge() = 0;
+  // One line over the level as it ends lost ("Crashed!"), until the HUD closes.
+  virtual void ShowOutcome(const std::string& headline) { (void)headline; }
 };
 
 // The services a level reports to.

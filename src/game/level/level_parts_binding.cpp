@@ -42,9 +42,12 @@ class ParkingLotPart final : public LevelLot {
                                     : Lot()->NormalPathArray().size());
   }
   void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) override {
-    if (Lot()) {
-      Lot()->Initialize(levelData, lotIndex, levelType, InputLetsCarsDrive);
+    if (!Lot()) return;
+    const RoadJoinDetector* detector = Lot()->RoadJoinDetector();
+    if (ICarJoinCombo* combo = detector ? detector->carJoinComboBehaviour.Get() : nullptr) {
+      combo->UseGauge(MakeHudComboGauge());
     }
+    Lot()->Initialize(levelData, lotIndex, levelType, InputLetsCarsDrive);
   }
   void StartCars() override {
     if (Lot()) Lot()->StartCars();

@@ -4,6 +4,7 @@
 
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/screens/elements/combo_fill_element.h"
+#include "src/game/screens/elements/level_outcome_banner.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/screen_availability.h"
@@ -51,7 +52,27 @@ class UiLevelScreens final : public LevelScreens {
     return true;
   }
 
+  void ShowOutcome(const std::string& headline) override {
+    if (LevelOutcomeBanner* banner = LevelOutcomeBanner::Instance()) banner->Show(headline);
+  }
+
   void ResetComboGauge() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->ResetProgress();
+  }
+};
+
+class HudComboGauge final : public ComboGauge {
+ public:
+  void Hide() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Hide();
+  }
+  void Initialize(std::function<void()> onClick, int currentProgress) override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Initialize(std::move(onClick), currentProgress);
+  }
+  void SetProgress(float currentProgress) override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->SetProgress(currentProgress);
+  }
+  void ResetProgress() override {
     if (ComboFillElement* combo = ComboFillElement::Instance()) combo->ResetProgress();
   }
 };
@@ -59,5 +80,7 @@ class UiLevelScreens final : public LevelScreens {
 }  // namespace
 
 std::shared_ptr<LevelScreens> MakeUiLevelScreens() { return std::make_shared<UiLevelScreens>(); }
+
+std::shared_ptr<ComboGauge> MakeHudComboGauge() { return std::make_shared<HudComboGauge>(); }
 
 }  // namespace vantaro

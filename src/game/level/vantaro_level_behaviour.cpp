@@ -18,10 +18,12 @@
 #include "src/game/catalogs/game_config.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/feedback/confetti_controller.h"
+#include "src/game/feedback/sound_controller.h"
 #include "src/game/level/flip_camera.h"
 #include "src/game/level/level_car_counts.h"
 #include "src/game/level/level_data_rules.h"
 #include "src/game/level/level_parts_binding.h"
+#include "src/game/level/level_outcome_text.h"
 #include "src/game/level/level_remote_values.h"
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/player/player_record.h"
@@ -444,7 +446,10 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
   StopCountdown();
   if (!isSuccess) {
     if (playerData) playerData->ResetComboProgress();
-    if (_parts.screens) _parts.screens->ResetComboGauge();
+    if (_parts.screens) {
+      _parts.screens->ResetComboGauge();
+      _parts.screens->ShowOutcome(LossHeadline(completionReason));
+    }
   }
   for (const auto& lot : _parts.lots) {
     lot->TogglePlayability(false);
@@ -452,6 +457,7 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
     lot->OnLevelEnded(isSuccess);
   }
   UnSubscribe();
+  LogBasic(LevelOutcomeLine(LevelNumber(), isSuccess, completionReason));
   ReportLevelCycle("Complete", completionReason, LevelNumber(), isSuccess);
   if (isSuccess) {
     if (playerData) {
@@ -461,6 +467,7 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
     if (ConfettiController* confetti = ConfettiController::Instance()) {
       confetti->StartConfettiAndDisableOnFinish();
     }
+    if (SoundController* sound = SoundController::Instance()) sound->PlayWinSound();
   } else {
     for (const auto& lane : _parts.bicycleLanes) lane->ToggleTraffic(false);
   }

@@ -13,6 +13,8 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/transform_tweens.h"
 #include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/cars/wreck_behaviour.h"
+#include "src/game/feedback/kel_haptic_controller.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/lot/lot_remote_tuning.h"
 #include "src/utils/component_extensions.h"
@@ -56,6 +58,7 @@ float SignedYawDegrees(const engine::Vec3& forward, const engine::Vec3& directio
 
 void LotCarBehaviour::Awake() {
   CarBaseBehaviour::Awake();
+  _collectableCollectorBehaviour = GetComponent<CollectableCollectorBehaviour>();
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
   }
@@ -244,7 +247,9 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
                             float force, bool hitTrafficCar) {
   crashed = true;
   _joinRoadSequence.Kill();
+  DeactivateCollector();
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
+  WreckBehaviour::Mark(entity());
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     // Thrown by physics from here on, and falling back to the ground.
     body->SetIsKinematic(false);
@@ -255,6 +260,7 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
     }
   }
   if (SoundController* sound = SoundController::Instance()) sound->PlayCrashSound();
+  KelHapticController::DoCrashHaptic();
   const std::string type = crashable.Type();
   Crashed.Raise(other, this, point, /*completeLevel=*/true, type);
 }
@@ -315,7 +321,12 @@ void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRo
       });
 }
 
+void LotCarBehaviour::DeactivateCollector() {
+  if (CollectableCollectorBehaviour* collector = Collector()) collector->activated = false;
+}
+
 void LotCarBehaviour::JoinRoad() {
+  DeactivateCollector();
   ExitedLot.Raise(this);
   runtime().Destroy(static_cast<engine::Component*>(this));
 }

@@ -105,6 +105,14 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
   for (size_t i = 0; i < _carsOfThisLevel.size(); ++i) {
     LotCarBehaviour* car = _carsOfThisLevel[i].Get();
     car->ExitedLot.Subscribe(this, &ParkingLotController::OnCarLeft);
+    if (CollectableCollectorBehaviour* collector = car->Collector()) {
+      // What a car picks up while this lot's combo runs adds no fill.
+      engine::Ref<vantaro::RoadJoinDetector> detector = roadJoinDetector;
+      collector->comboIsActive = [detector] {
+        const vantaro::RoadJoinDetector* d = detector.Get();
+        return d && d->ComboIsActive();
+      };
+    }
     car->Crashed.Subscribe(this, &ParkingLotController::OnCarCrashed);
     engine::SplinePath* path = i < paths.size() ? paths[i].Get() : nullptr;
     if (!path || !haveStop || !haveJoin) {

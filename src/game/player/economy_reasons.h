@@ -8,7 +8,8 @@ namespace vantaro {
 enum class Currency { Coins, Keys };
 
 enum class EconomyReason {
-  RoadCoin,         // a coin picked up on the road, paid when it lands on the balance
+  RoadCoin,         // a coin picked up on the road, paid as it is picked up
+  RoadKey,          // a key picked up on the road, below the most a chest takes
   LevelEnd,         // the coins a won level earned, paid as the end screen closes
   LeftCarProgress,  // the reward of a filled left-car progress bar
   CarProgress,      // the car in progress, once its progress is complete
@@ -24,6 +25,7 @@ struct EconomyReasonRow {
 
 inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::RoadCoin, "road coin"},
+    {EconomyReason::RoadKey, "road key"},
     {EconomyReason::LevelEnd, "level end"},
     {EconomyReason::LeftCarProgress, "left-car progress"},
     {EconomyReason::CarProgress, "car progress"},

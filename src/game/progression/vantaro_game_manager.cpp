@@ -6,12 +6,15 @@
 #include <exception>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/escaped_text.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/lot/parking_lot_controller.h"
+#include "src/game/road/traffic_controller.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/stored_record_rules.h"
@@ -39,7 +42,8 @@ namespace {
 
 // A step whose service is not in this build yet: said once per call, never pretended.
 void LogSkipped(std::string_view step, std::string_view service) {
-  LogBasic(fmt::format("{0} skipped: no {1} in this build", step, service));
+  KelLogger::Log(fmt::format("{0} skipped: no {1} in this build", step, service),
+                 KelLogger::LogType::Debug);
 }
 
 // Content lookups throw when designer data is missing; the step that needed it does not
@@ -139,7 +143,7 @@ void VantaroGameManager::ApplyRemoteValues() {
     LogError("Remote values not applied: no RemoteDataAccessController");
     return;
   }
-  LogBasic("Applying remote values");
+  KelLogger::Log("Applying remote values", KelLogger::LogType::Debug);
 
   UpdateLevelListFromRemote(*remote);
   if (KelPackageMediator* mediator = KelPackageMediator::Instance()) mediator->UpdateRemoteValues();
@@ -362,8 +366,9 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
                  "KelAdjustController");
     }
   }
-  // Challenge levels start without waiting for their start event; telling them apart needs
-  // the game's own level type, which arrives with the level behaviour.
+  // The merge sounds start over as the level is set up (a challenge level starts without
+  // waiting for its start event) and again when it starts.
+  if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
   if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
 
   KelInAppReviewController* review = KelInAppReviewController::Instance();
@@ -398,8 +403,15 @@ void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
 }
 
 void VantaroGameManager::ChangeCarVisuals() {
-  if (!CurrentLevel()) return;
-  LogSkipped("Re-skinning the cars of the running level", "traffic or parking lot controller");
+  KelLevelBehaviourBase* level = CurrentLevel();
+  if (!level) return;
+  // Every road's traffic wears the player's car; every lot's cars become it.
+  std::vector<TrafficController*> roads;
+  level->entity().GetComponentsInChildren(roads, /*includeInactive=*/true);
+  for (TrafficController* road : roads) road->ChangeCarVisualsOnTheRoad();
+  std::vector<ParkingLotController*> lots;
+  level->entity().GetComponentsInChildren(lots, /*includeInactive=*/true);
+  for (ParkingLotController* lot : lots) lot->ChangeCarVisuals();
 }
 
 // Subscriptions.

@@ -15,7 +15,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelAdController> kRegistration{"KelAdController"};
+static const engine::RegisterComponent<KelAdController> kKelAdControllerComponent{"KelAdController"};
 
 namespace {
 

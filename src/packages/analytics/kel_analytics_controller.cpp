@@ -71,12 +71,12 @@ void KelAnalyticsController::Initialize() {
     }
   }
   _currentStatus = KelAnalyticsControllerStatus::Initialized;
-  LogBasic("Kel Analytics Controller Initialized.");
+  LogDebug("Kel Analytics Controller Initialized.");
 }
 
 bool KelAnalyticsController::CheckInitialized() const {
   if (_currentStatus == KelAnalyticsControllerStatus::Initialized) return true;
-  LogBasic(kNotInitialized);
+  LogDebug(kNotInitialized);
   return false;
 }
 
@@ -96,7 +96,7 @@ void KelAnalyticsController::ForEachAdapter(const Send& send) {
 void KelAnalyticsController::SendCustomEvent(std::string_view eventKey,
                                              std::span<const KelAnalyticsParameter> parameters) {
   if (!CheckInitialized()) return;
-  LogBasic(fmt::format("Sending {0} event", eventKey));
+  LogDebug(fmt::format("Sending {0} event", eventKey));
   ForEachAdapter([&](KelAnalyticsAdapterBase& adapter) {
     adapter.SendCustomEvent(eventKey, parameters);
   });
@@ -107,7 +107,7 @@ void KelAnalyticsController::SendLevelCompletionEvent(const std::string& levelSt
                                                       int levelNumber, double time,
                                                       bool isSuccessful) {
   if (!CheckInitialized()) return;
-  LogBasic(fmt::format(
+  LogDebug(fmt::format(
       "Sending level completion event with values levelStatus: {0}, outcomeReason: {1}, "
       "levelNumber: {2}, time: {3}, isSuccessFul: {4}",
       levelStatus, outcomeReason, levelNumber, time, isSuccessful ? "True" : "False"));
@@ -119,7 +119,7 @@ void KelAnalyticsController::SendLevelCompletionEvent(const std::string& levelSt
 void KelAnalyticsController::SendAdImpressionEvent(std::string_view adFormat,
                                                    std::string_view reason) {
   if (!CheckInitialized()) return;
-  LogBasic(fmt::format("Sending ad impression event with values:\nAd Type:{0}\nAd Reason:{1}",
+  LogDebug(fmt::format("Sending ad impression event with values:\nAd Type:{0}\nAd Reason:{1}",
                        adFormat, reason));
   ForEachAdapter([&](KelAnalyticsAdapterBase& adapter) {
     adapter.SendAdImpressionEvent(adFormat, reason);
@@ -128,7 +128,7 @@ void KelAnalyticsController::SendAdImpressionEvent(std::string_view adFormat,
 
 void KelAnalyticsController::SendAdRevenueEvent(const AdRevenueReport& info) {
   if (!CheckInitialized()) return;
-  LogBasic(fmt::format(
+  LogDebug(fmt::format(
       "Sending ad revenue event with values:\nNetwork:{0}\nPlacement:{1}\nRevenue:{2}\n"
       "Unit:{3}\nAdapterName:{4}\nKelAdType:{5}",
       info.networkName, info.placement, info.revenue, info.adUnitIdentifier, info.adapterName,
@@ -148,7 +148,7 @@ void KelAnalyticsController::TrySendLevelReachedEvent() {
   const int levelNumber = KelGameController::CurrentLevelValue();
   const std::vector<int>& levels = _levelsNumbersForSendingLevelReachedEvent;
   if (std::find(levels.begin(), levels.end(), levelNumber) == levels.end()) return;
-  LogBasic(fmt::format("Sending Level Reached event for level {0}", levelNumber));
+  LogDebug(fmt::format("Sending Level Reached event for level {0}", levelNumber));
   ForEachAdapter(
       [&](KelAnalyticsAdapterBase& adapter) { adapter.SendLevelReachedEvent(levelNumber); });
 }
@@ -160,7 +160,7 @@ void Send(std::string_view eventKey, std::span<const KelAnalyticsParameter> para
     analytics->SendCustomEvent(eventKey, parameters);
     return;
   }
-  LogBasic(kNotInitialized);
+  LogDebug(kNotInitialized);
 }
 
 void SendProgressCarOfferResult(std::string_view carId, bool isAccepted) {

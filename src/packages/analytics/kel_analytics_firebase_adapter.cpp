@@ -38,7 +38,7 @@ void KelAnalyticsFirebaseAdapter::SendLevelCompletionEvent(const std::string& le
                                                            const std::string& outcomeReason,
                                                            int levelNumber, double time,
                                                            bool isSuccessful) {
-  LogBasic("Firebase trying to send Level Completion event...");
+  LogDebug("Firebase trying to send Level Completion event...");
   if (!IsInitialized()) return;
   const std::array parameters{
       Wire::OfText(V::ItemId, V::LevelTaskEvent),
@@ -49,25 +49,25 @@ void KelAnalyticsFirebaseAdapter::SendLevelCompletionEvent(const std::string& le
       Wire::OfText(V::LevelTaskOutcomeReason, outcomeReason),
   };
   _service.LogEvent(V::LevelTaskEvent, parameters);
-  LogBasic("Firebase Level Completion event sent.");
+  LogDebug("Firebase Level Completion event sent.");
   // A level's end is a quiet moment: what the level gathered goes to the disk now.
   if (levelStatus == V::CompleteStatus) _service.Flush();
 }
 
 void KelAnalyticsFirebaseAdapter::SendAdImpressionEvent(std::string_view adFormat,
                                                         std::string_view reason) {
-  LogBasic("Firebase trying to send Ad Impression event...");
+  LogDebug("Firebase trying to send Ad Impression event...");
   if (!IsInitialized()) return;
   const std::array parameters{
       Wire::OfText(V::AdType, adFormat),
       Wire::OfText(V::RewardedSource, reason),
   };
   _service.LogEvent(V::AdImpression, parameters);
-  LogBasic("Firebase Ad Impression event sent.");
+  LogDebug("Firebase Ad Impression event sent.");
 }
 
 void KelAnalyticsFirebaseAdapter::SendAdRevenueEvent(const AdRevenueReport& info) {
-  LogBasic("Firebase trying to send Ad Revenue event...");
+  LogDebug("Firebase trying to send Ad Revenue event...");
   if (!IsInitialized()) return;
   const std::array parameters{
       Wire::OfText(V::Network, info.networkName),
@@ -78,15 +78,15 @@ void KelAnalyticsFirebaseAdapter::SendAdRevenueEvent(const AdRevenueReport& info
       Wire::OfText(V::KelAdType, info.adFormat),
   };
   _service.LogEvent(V::AdRevenue, parameters);
-  LogBasic("Firebase Ad Revenue event sent.");
+  LogDebug("Firebase Ad Revenue event sent.");
 }
 
 void KelAnalyticsFirebaseAdapter::SendLevelReachedEvent(int levelNumber) {
-  LogBasic("Firebase trying to send Level Reached event...");
+  LogDebug("Firebase trying to send Level Reached event...");
   if (!IsInitialized()) return;
   const std::array parameters{Wire::OfInteger(V::LevelNumber, levelNumber)};
   _service.LogEvent(V::LevelReached, parameters);
-  LogBasic("Firebase Level Reached event sent.");
+  LogDebug("Firebase Level Reached event sent.");
 }
 
 // Sent once, with its parameters as their senders typed them.

@@ -51,9 +51,9 @@ void KelAdjustController::SendFirstDayRetentionIfDue(double now) {
   double firstOpen = now;
   ParseUtcTime(KelPlayerDataManager::GetStringPlayerPref(FirstTimeOpenDate), firstOpen);
   const double passed = now - firstOpen;
-  LogBasic(fmt::format("Time Passed Since First Open: {0}", passed));
+  LogDebug(fmt::format("Time Passed Since First Open: {0}", passed));
   if (passed < FirstDayRetentionFromSeconds || passed > FirstDayRetentionToSeconds) return;
-  LogBasic("Sending First Day Retention Event");
+  LogDebug("Sending First Day Retention Event");
   if (SendVantaroCustomEvent(VantaroCustomEvents::FirstDayRetention)) {
     KelPlayerDataManager::SetBooleanPlayerPref(FirstDayRetentionEventSent, true);
   }
@@ -85,7 +85,7 @@ std::string_view KelAdjustController::FormatEventToken(std::string_view adFormat
 }
 
 void KelAdjustController::ReportAdRevenue(const AdRevenueReport& info) {
-  LogBasic(fmt::format(
+  LogDebug(fmt::format(
       "Rewarded ad revenue collected:\nAdapterName: {0}KelAdType: {1}Revenue: {2}NetworkName: "
       "{3}AdUnitIdentifier: {4}Placement: {5}WatchedRewardedCount: {6}",
       info.adapterName, info.adFormat, info.revenue, info.networkName, info.adUnitIdentifier,

@@ -11,17 +11,19 @@ namespace vantaro {
 KelNotificationOneSignalAdapter::KelNotificationOneSignalAdapter(engine::Runtime& runtime,
                                                                  std::string productId)
     : KelNotificationAdapterBase(std::move(productId)) {
-  KelLogger::Log("OneSignal initialization started.");
+  KelLogger::Log("OneSignal initialization started.", KelLogger::LogType::Debug);
   LocalPushService& push = runtime.GetService<LocalPushService>();
   push.Initialize(this->productId);
   if (push.PermissionGranted()) return;
   const double now = runtime.clock().WallSeconds();
   if (RefusedRecently(now)) {
-    KelLogger::Log("Notification permission was refused less than a week ago; no prompt now.");
+    KelLogger::Log("Notification permission was refused less than a week ago; no prompt now.",
+                   KelLogger::LogType::Debug);
     return;
   }
   KelLogger::Log(
-      "Notification permission is not allowed for OneSignal. Opening push permission prompt.");
+      "Notification permission is not allowed for OneSignal. Opening push permission prompt.",
+      KelLogger::LogType::Debug);
   engine::Runtime* owner = &runtime;
   push.RequestPermission([owner](bool granted) {
     if (granted) {

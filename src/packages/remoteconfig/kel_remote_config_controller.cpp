@@ -80,9 +80,9 @@ void KelRemoteConfigController::OnFetchCompleted(RemoteConfigTaskOutcome outcome
       LogBasic("Firebase Remote Config fetch encountered an error.");
       break;
     case RemoteConfigTaskOutcome::Completed:
-      LogBasic(fmt::format("REMOTETEST: Firebase Remote Config fetch completed successfully! {0}",
+      LogDebug(fmt::format("REMOTETEST: Firebase Remote Config fetch completed successfully! {0}",
                            static_cast<float>(engine::Time::RealtimeSinceStartup())));
-      LogBasic("Firebase Remote Config fetch completed successfully!");
+      LogDebug("Firebase Remote Config fetch completed successfully!");
       break;
   }
 
@@ -93,7 +93,7 @@ void KelRemoteConfigController::OnFetchCompleted(RemoteConfigTaskOutcome outcome
       adapter().Activate([self] {
         if (self.Alive()) self->OnActivated();
       });
-      LogBasic(fmt::format("Remote data loaded and ready (last fetch time {0}).",
+      LogDebug(fmt::format("Remote data loaded and ready (last fetch time {0}).",
                            FormatWallTime(info.fetchTime)));
       break;
     }

@@ -117,6 +117,12 @@ void GameOverPanel::DoBeforeOpening() {
   ToggleButtons(true);
   Show(levelMessageTextSuccess, Succeeded());
   Show(levelMessageTextFail, !Succeeded());
+  // The group of this outcome from the first frame of the opening on (the panel is reused, and
+  // would otherwise open with the last outcome's group); the set-up shows it again after.
+  Show(_withMultiplierContainer, Succeeded());
+  Show(_withoutMultiplierContainer, !Succeeded());
+  Show(_withRewardContinue, false);
+  Show(_withoutRewardContinue, false);
   SetText(_earnedAmountIndicator, std::to_string(EarnedMoney()));
 }
 

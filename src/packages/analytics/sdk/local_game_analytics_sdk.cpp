@@ -11,7 +11,7 @@ void LocalGameAnalyticsSdk::Initialize(std::string_view gameKey, std::string_vie
     KelLogger::Log("GameAnalytics started without its game key or secret key",
                    KelLogger::LogType::Warning);
   }
-  KelLogger::Log("GameAnalytics started");
+  KelLogger::Log("GameAnalytics started", KelLogger::LogType::Debug);
 }
 
 }  // namespace vantaro

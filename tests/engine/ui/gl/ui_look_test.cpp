@@ -66,7 +66,7 @@ class UiLookTest : public ::testing::Test {
   void SetUp() override {
     std::string why;
     if (!test_support::EnsureDisplay(why)) GTEST_SKIP() << "no window tests: " << why;
-    window = Window::Open(runtime);
+    window = Window::Open(runtime, {.width = 540, .height = 960});
     ASSERT_NE(window, nullptr);
     test_support::PinLoadedLibraries();
     auto backend = GlRenderBackend::Create();

@@ -248,8 +248,9 @@ TEST_F(ParkingLotTest, ACrashIsReportedWithSparksAndTheCarIsForgottenWithoutClea
   EXPECT_EQ(reports[0].name, "traffic_car");
   EXPECT_EQ(lot->CarCountInLot(), 1);
   EXPECT_EQ(lot->AngryRoutineTimer(), ParkingLotController::_angryRoutineTimerStartFrom);
+  // The crash's sparks, with its flash and smoke below them.
   const auto sparks = runtime.FindAll<SparkBurst>();
-  ASSERT_EQ(sparks.size(), 1u);
+  ASSERT_EQ(sparks.size(), 3u);
   EXPECT_NEAR(sparks[0]->transform().Position().z, 9.4f - 0.4f, 0.2f);
   EXPECT_EQ(cleared, 0);
 }

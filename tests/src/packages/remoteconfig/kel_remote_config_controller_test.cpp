@@ -89,7 +89,7 @@ TEST_F(KelRemoteConfigControllerTest, WithoutAnalyticsTheEventIsDroppedAndSaysSo
   ASSERT_TRUE(RunUntilInitialized());
   const testing::LogCapture::Line* skipped = log.Find("KelAnalyticsController not initialized yet.");
   ASSERT_NE(skipped, nullptr);
-  EXPECT_EQ(skipped->kind, engine::LogKind::Info);
+  EXPECT_EQ(skipped->kind, engine::LogKind::Debug);  // service chatter: only a verbose run shows it
 }
 
 // Throttling is not retried and does not end start-up: the mediator's time limit does.
