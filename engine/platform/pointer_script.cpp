@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/escaped_text.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
@@ -60,7 +61,7 @@ std::optional<PointerScript> PointerScript::Parse(std::string_view text, std::st
     if (!timeOk || !kindOk || !shapeOk || !positionOk) {
       error =
           fmt::format("pointer script line {}: expected \"<seconds> down|up [x y]\", got \"{}\"",
-                      lineNumber, line);
+                      lineNumber, EscapedText(line));
       return std::nullopt;
     }
     event.down = words[1] == "down";

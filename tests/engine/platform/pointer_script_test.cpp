@@ -35,6 +35,14 @@ TEST(PointerScriptTest, MalformedLinesNameTheLine) {
   }
 }
 
+TEST(PointerScriptTest, AMalformedLineIsQuotedOnOneLine) {
+  std::string error;
+  EXPECT_FALSE(PointerScript::Parse("1 down\r\x1b[2J\n", error));
+  EXPECT_EQ(
+      error,
+      "pointer script line 1: expected \"<seconds> down|up [x y]\", got \"1 down\\r\\x1b[2J\"");
+}
+
 TEST(PointerScriptTest, TextRoundTrips) {
   std::string error;
   auto script = PointerScript::Parse("0.25 down 0.3 0.4\n1 up\n", error);
