@@ -131,7 +131,7 @@ void PreferenceStore::KeepInMemory(std::string_view reason) {
       fmt::format("preferences: {} cannot be written ({}); {} kept in memory for this run "
                   "only, and the file is left as it is",
                   _file.string(), reason,
-                  listed ? "what it holds is read, and changes are"
+                  listed ? "what it holds is read, changes are"
                          : "it could not be read either; preferences are"));
   if (!listed) _readFrom.clear();
   _file.clear();
