@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
       },
       "log the debug lines too (what the services and the start-up say)");
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
+  app.add_option("--frame-seconds", options.frameSeconds,
+                 "headless: every frame lasts this long, as in a slow window (default: 1/60)")
+      ->check(CLI::Range(0.0, 1.0));
   app.add_option("--seed", options.seed, "seed of every random draw");
   app.add_option("--data-dir", options.dataDirectory,
                  "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)");
