@@ -1,5 +1,7 @@
 #include "src/gamecycle/kel_level_behaviour_base.h"
 
+#include "src/logger/kel_logger.h"
+
 namespace vantaro {
 
 void KelLevelBehaviourBase::SetIsInitialized(bool value) {
@@ -8,6 +10,11 @@ void KelLevelBehaviourBase::SetIsInitialized(bool value) {
 }
 
 void KelLevelBehaviourBase::Initialize() { SetIsInitialized(true); }
+
+void KelLevelBehaviourBase::FailInitialization(std::string problem) {
+  KelLogger::Log(problem, KelLogger::LogType::Error);
+  _initializationProblem = std::move(problem);
+}
 
 void KelLevelBehaviourBase::StartLevel() { Started.Raise(); }
 

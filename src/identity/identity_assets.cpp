@@ -14,7 +14,8 @@ std::optional<std::string> ReadText(std::string_view fileUnderAssets) {
   const std::filesystem::path path = engine::AssetDatabase::Root() / std::string(fileUnderAssets);
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    LogWarning(fmt::format("Rival data '{}' could not be read; that list stays empty", fileUnderAssets));
+    LogWarning(
+        fmt::format("Rival data '{}' could not be read; that list stays empty", fileUnderAssets));
     return std::nullopt;
   }
   std::ostringstream text;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_database.h"
 #include "engine/core/random.h"
 #include "src/identity/identity_assets.h"
 #include "src/identity/random_picks.h"

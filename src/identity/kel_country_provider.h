@@ -8,7 +8,8 @@
 
 namespace vantaro::KelCountryProvider {
 
-inline constexpr std::string_view countryDataPathUnderResources = "TovrenGames/Countries/CountryData";
+inline constexpr std::string_view countryDataPathUnderResources =
+    "TovrenGames/Countries/CountryData";
 
 // `amountToGet` uniform picks, repeats allowed; none from an empty catalog.
 std::vector<CountryData> GetRandomCountry(int amountToGet);

@@ -21,14 +21,16 @@ std::vector<std::string> StringsOf(std::string_view file, const char* member) {
     return strings;
   }
   for (const engine::Json& value : (*json)[member]) {
-    if (value.is_string() && !value.get<std::string>().empty()) strings.push_back(value.get<std::string>());
+    if (value.is_string() && !value.get<std::string>().empty())
+      strings.push_back(value.get<std::string>());
   }
   return strings;
 }
 
 const std::vector<std::string>& GamerNicknames() {
   static const std::vector<std::string> cache = [] {
-    const auto text = IdentityAssets::ReadText(fmt::format("{}.txt", GamerNicknamesDataFilePathUnderResources));
+    const auto text =
+        IdentityAssets::ReadText(fmt::format("{}.txt", GamerNicknamesDataFilePathUnderResources));
     return text ? ParseGamerNicknames(*text) : std::vector<std::string>{};
   }();
   return cache;
@@ -61,14 +63,15 @@ std::vector<std::string> ParseGamerNicknames(std::string_view text) {
 }
 
 std::vector<std::string> GetRandomRealisticName(int amountToGet) {
-  return RandomPicks::From(StringsOf(RealisticNamesDataFilePathUnderResources, "names"), amountToGet,
-                           engine::GlobalRandom());
+  return RandomPicks::From(StringsOf(RealisticNamesDataFilePathUnderResources, "names"),
+                           amountToGet, engine::GlobalRandom());
 }
 
 std::vector<std::string> GetRandomRealisticNameSurname(int amountToGet) {
   const std::vector<std::string> names = GetRandomRealisticName(amountToGet);
-  const std::vector<std::string> surnames = RandomPicks::From(
-      StringsOf(RealisticSurnamesDataFilePathUnderResources, "names"), amountToGet, engine::GlobalRandom());
+  const std::vector<std::string> surnames =
+      RandomPicks::From(StringsOf(RealisticSurnamesDataFilePathUnderResources, "names"),
+                        amountToGet, engine::GlobalRandom());
   return JoinNamesAndSurnames(names, surnames);
 }
 

@@ -15,10 +15,14 @@ struct NicknameDataset {
 
 namespace KelNameProvider {
 
-inline constexpr std::string_view RealisticNamesDataFilePathUnderResources = "TovrenGames/BotNames/RealisticNamesData";
-inline constexpr std::string_view RealisticSurnamesDataFilePathUnderResources = "TovrenGames/BotNames/RealisticSurnamesData";
-inline constexpr std::string_view NicknamesDataFilePathUnderResources = "TovrenGames/BotNames/NicknamesData";
-inline constexpr std::string_view GamerNicknamesDataFilePathUnderResources = "TovrenGames/BotNames/GamerNicknamesData";
+inline constexpr std::string_view RealisticNamesDataFilePathUnderResources =
+    "TovrenGames/BotNames/RealisticNamesData";
+inline constexpr std::string_view RealisticSurnamesDataFilePathUnderResources =
+    "TovrenGames/BotNames/RealisticSurnamesData";
+inline constexpr std::string_view NicknamesDataFilePathUnderResources =
+    "TovrenGames/BotNames/NicknamesData";
+inline constexpr std::string_view GamerNicknamesDataFilePathUnderResources =
+    "TovrenGames/BotNames/GamerNicknamesData";
 
 std::vector<std::string> GetRandomRealisticName(int amountToGet);
 // "First Surname": a first name, one space, a surname; none when either list is empty.

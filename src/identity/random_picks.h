@@ -12,7 +12,8 @@ std::vector<T> From(const std::vector<T>& items, int amount, engine::Random& ran
   if (items.empty() || amount <= 0) return picks;
   picks.reserve(static_cast<std::size_t>(amount));
   for (int i = 0; i < amount; ++i) {
-    picks.push_back(items[static_cast<std::size_t>(random.Range(0, static_cast<int>(items.size())))]);
+    picks.push_back(
+        items[static_cast<std::size_t>(random.Range(0, static_cast<int>(items.size())))]);
   }
   return picks;
 }

@@ -31,8 +31,9 @@ std::vector<int> LoadLeaderboardPoints() {
   std::vector<std::string_view> badFields;
   std::vector<int> points = LeaderboardRankRules::ParsePoints(*text, &badFields);
   if (!badFields.empty()) {
-    LogWarning(fmt::format("LeaderboardPoints: {} fields are not numbers and are skipped (first '{}')",
-                           badFields.size(), badFields.front()));
+    LogWarning(
+        fmt::format("LeaderboardPoints: {} fields are not numbers and are skipped (first '{}')",
+                    badFields.size(), badFields.front()));
   }
   return points;
 }
@@ -45,12 +46,14 @@ void KelLeaderboardController::Initialize(LeaderboardType leaderboardType) {
     case LeaderboardType::None:
       return;
     case LeaderboardType::RealisticWithPoints:
-      ActiveLeaderboardProvider() = std::make_unique<RealisticWithPointsProvider>(player, LoadLeaderboardPoints());
+      ActiveLeaderboardProvider() =
+          std::make_unique<RealisticWithPointsProvider>(player, LoadLeaderboardPoints());
       return;
     case LeaderboardType::RandomByLevelTargets: {
       const GameConfig* config = GameConfig::Instance();
       ActiveLeaderboardProvider() = std::make_unique<RandomByLevelTargetsProvider>(
-          player, config ? config->LeaderboardData().ExpectedRanks() : std::vector<LeaderboardRankSpecification>{});
+          player, config ? config->LeaderboardData().ExpectedRanks()
+                         : std::vector<LeaderboardRankSpecification>{});
       return;
     }
   }
@@ -64,27 +67,32 @@ void KelLeaderboardController::OnLevelFinished(int earnedLeaderboardScore) {
   if (!ActiveLeaderboardProvider()) Initialize(type);
   VantaroPlayerData* player = PlayerRecord::Current();
   if (!ActiveLeaderboardProvider() || !player) return;
-  ActiveLeaderboardProvider()->LevelFinished(*player, earnedLeaderboardScore, KelGameController::CurrentLevelValue(),
+  ActiveLeaderboardProvider()->LevelFinished(*player, earnedLeaderboardScore,
+                                             KelGameController::CurrentLevelValue(),
                                              engine::GlobalRandom());
-  LogDebug(fmt::format("Leaderboard: merge score {} gives rank {} (was {}), score {}", earnedLeaderboardScore,
-                       player->GetLeaderboardRank(), ActiveLeaderboardProvider()->OldRank(),
-                       player->GetLeaderboardScore()));
+  LogDebug(fmt::format("Leaderboard: merge score {} gives rank {} (was {}), score {}",
+                       earnedLeaderboardScore, player->GetLeaderboardRank(),
+                       ActiveLeaderboardProvider()->OldRank(), player->GetLeaderboardScore()));
 }
 
 bool KelLeaderboardController::IsActive() { return RemoteType() != LeaderboardType::None; }
 
-void KelLeaderboardController::OpenLeaderboardPopup(std::function<void()> doAfterLeaderboardPopupClosed) {
+void KelLeaderboardController::OpenLeaderboardPopup(
+    std::function<void()> doAfterLeaderboardPopupClosed) {
   KelUIController* ui = KelUIController::Instance();
   if (!ActiveLeaderboardProvider() || !ui) {
     if (doAfterLeaderboardPopupClosed) doAfterLeaderboardPopupClosed();
     return;
   }
-  auto parameters = ActiveLeaderboardProvider()->GetLeaderboardData(PlayerRecord::Current(), engine::GlobalRandom());
+  auto parameters = ActiveLeaderboardProvider()->GetLeaderboardData(PlayerRecord::Current(),
+                                                                    engine::GlobalRandom());
   parameters->DoAfterLeaderboardPopupClosed = std::move(doAfterLeaderboardPopupClosed);
   ui->OpenPopupWithParameters(std::move(parameters));
 }
 
-const LeaderboardDataProvider* KelLeaderboardController::Provider() { return ActiveLeaderboardProvider().get(); }
+const LeaderboardDataProvider* KelLeaderboardController::Provider() {
+  return ActiveLeaderboardProvider().get();
+}
 
 void KelLeaderboardController::Reset() { ActiveLeaderboardProvider().reset(); }
 
@@ -93,12 +101,14 @@ LeaderboardType KelLeaderboardController::RemoteType() {
   if (const RemoteDataAccessController* remote = RemoteDataAccessController::Instance()) {
     value = remote->GetLeaderboardType();
   } else {
-    const RemoteConfigDefaults& defaults = RemoteDataAccessController::DefaultRemoteValuesDictionary();
+    const RemoteConfigDefaults& defaults =
+        RemoteDataAccessController::DefaultRemoteValuesDictionary();
     const auto it = defaults.find(RemoteKeys::kLeaderboardType);
     if (it != defaults.end()) value = RemoteValueText::ParseInt(it->second).value_or(0) & 0xFF;
   }
-  return value <= static_cast<int>(LeaderboardType::RealisticWithPoints) ? static_cast<LeaderboardType>(value)
-                                                                          : LeaderboardType::None;
+  return value <= static_cast<int>(LeaderboardType::RealisticWithPoints)
+             ? static_cast<LeaderboardType>(value)
+             : LeaderboardType::None;
 }
 
 }  // namespace vantaro

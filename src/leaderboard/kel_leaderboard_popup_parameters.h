@@ -12,7 +12,8 @@ namespace vantaro {
 
 struct LeaderboardEntry {
   LeaderboardEntry() = default;
-  LeaderboardEntry(std::string name, CountryFlag flag) : PlayerFlag(std::move(flag)), PlayerName(std::move(name)) {}
+  LeaderboardEntry(std::string name, CountryFlag flag)
+      : PlayerFlag(std::move(flag)), PlayerName(std::move(name)) {}
   CountryFlag PlayerFlag;
   std::string PlayerName;
 };

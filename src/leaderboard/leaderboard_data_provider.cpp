@@ -17,23 +17,26 @@ LeaderboardDataProvider::LeaderboardDataProvider(const VantaroPlayerData* player
   _oldScore = player->GetLeaderboardScore();
 }
 
-void LeaderboardDataProvider::LevelFinished(VantaroPlayerData& player, int earnedScore, int levelNumber,
-                                            engine::Random& random) {
+void LeaderboardDataProvider::LevelFinished(VantaroPlayerData& player, int earnedScore,
+                                            int levelNumber, engine::Random& random) {
   _oldRank = player.GetLeaderboardRank();
   _oldScore = player.GetLeaderboardScore();
   // A negative score is no merge; the stored sum saturates at the int range.
   const long long sum = static_cast<long long>(_oldScore) + (earnedScore > 0 ? earnedScore : 0);
   const int score = sum > INT_MAX ? INT_MAX : (sum < 0 ? 0 : static_cast<int>(sum));
   player.AddLeaderboardScore(score - _oldScore);
-  player.SetLeaderboardRank(LeaderboardRankRules::ClampRank(NewRank(levelNumber, _oldRank, score, random)));
+  player.SetLeaderboardRank(
+      LeaderboardRankRules::ClampRank(NewRank(levelNumber, _oldRank, score, random)));
 }
 
 std::shared_ptr<KelLeaderboardPopupParameters> LeaderboardDataProvider::GetLeaderboardData(
     const VantaroPlayerData* player, engine::Random& random) const {
   auto parameters = std::make_shared<KelLeaderboardPopupParameters>();
   std::vector<CountryFlag> flags;
-  for (const CountryData& country : KelIdentityProvider::GetAllCountries()) flags.push_back(country.flag);
-  FillLeaderboardEntries(parameters->LeaderboardEntries, player ? player->GetPlayerName() : std::string(),
+  for (const CountryData& country : KelIdentityProvider::GetAllCountries())
+    flags.push_back(country.flag);
+  FillLeaderboardEntries(parameters->LeaderboardEntries,
+                         player ? player->GetPlayerName() : std::string(),
                          KelIdentityProvider::GetRandomRealisticNameSurname(32),
                          KelIdentityProvider::GetRandomNickname(32), flags, random);
   parameters->OldScore = _oldScore;
@@ -43,16 +46,19 @@ std::shared_ptr<KelLeaderboardPopupParameters> LeaderboardDataProvider::GetLeade
   return parameters;
 }
 
-int RandomByLevelTargetsProvider::NewRank(int levelNumber, int rank, int, engine::Random& random) const {
+int RandomByLevelTargetsProvider::NewRank(int levelNumber, int rank, int,
+                                          engine::Random& random) const {
   return LeaderboardRankRules::NewRankByLevelTargets(_expectedRanks, levelNumber, rank, random);
 }
 
 int RealisticWithPointsProvider::NewRank(int, int rank, int score, engine::Random&) const {
-  return LeaderboardRankRules::NewRankByPoints(_leaderboardPointsOrderedByDescendingOrder, score, rank);
+  return LeaderboardRankRules::NewRankByPoints(_leaderboardPointsOrderedByDescendingOrder, score,
+                                               rank);
 }
 
-void FillLeaderboardEntries(std::array<LeaderboardEntry, kLeaderboardEntryCount>& entries, std::string playerName,
-                            const std::vector<std::string>& realisticNames, const std::vector<std::string>& nicknames,
+void FillLeaderboardEntries(std::array<LeaderboardEntry, kLeaderboardEntryCount>& entries,
+                            std::string playerName, const std::vector<std::string>& realisticNames,
+                            const std::vector<std::string>& nicknames,
                             const std::vector<CountryFlag>& flags, engine::Random& random) {
   entries[0] = LeaderboardEntry(std::move(playerName), CountryFlag{});
   std::size_t nextRealistic = 0;
@@ -68,7 +74,8 @@ void FillLeaderboardEntries(std::array<LeaderboardEntry, kLeaderboardEntryCount>
       name = fmt::format("user{}", random.Range(1000000, 9999999));
     }
     CountryFlag flag;
-    if (!flags.empty()) flag = flags[static_cast<std::size_t>(random.Range(0, static_cast<int>(flags.size())))];
+    if (!flags.empty())
+      flag = flags[static_cast<std::size_t>(random.Range(0, static_cast<int>(flags.size())))];
     entries[i] = LeaderboardEntry(std::move(name), std::move(flag));
   }
 }

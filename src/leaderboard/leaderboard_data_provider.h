@@ -23,11 +23,12 @@ class LeaderboardDataProvider {
 
   // Adds the level's merge score (saturating, never below 0) and stores the new rank (never
   // better than 1).
-  void LevelFinished(VantaroPlayerData& player, int earnedScore, int levelNumber, engine::Random& random);
+  void LevelFinished(VantaroPlayerData& player, int earnedScore, int levelNumber,
+                     engine::Random& random);
   // The 64 entries (the player first, rivals drawn from the identity lists) and both scores
   // and ranks.
   std::shared_ptr<KelLeaderboardPopupParameters> GetLeaderboardData(const VantaroPlayerData* player,
-                                                                     engine::Random& random) const;
+                                                                    engine::Random& random) const;
 
   int OldRank() const { return _oldRank; }
   int OldScore() const { return _oldScore; }
@@ -42,7 +43,8 @@ class LeaderboardDataProvider {
 
 class RandomByLevelTargetsProvider : public LeaderboardDataProvider {
  public:
-  RandomByLevelTargetsProvider(const VantaroPlayerData* player, std::vector<LeaderboardRankSpecification> expectedRanks)
+  RandomByLevelTargetsProvider(const VantaroPlayerData* player,
+                               std::vector<LeaderboardRankSpecification> expectedRanks)
       : LeaderboardDataProvider(player), _expectedRanks(std::move(expectedRanks)) {}
 
  protected:
@@ -55,7 +57,8 @@ class RandomByLevelTargetsProvider : public LeaderboardDataProvider {
 class RealisticWithPointsProvider : public LeaderboardDataProvider {
  public:
   RealisticWithPointsProvider(const VantaroPlayerData* player, std::vector<int> pointsDescending)
-      : LeaderboardDataProvider(player), _leaderboardPointsOrderedByDescendingOrder(std::move(pointsDescending)) {}
+      : LeaderboardDataProvider(player),
+        _leaderboardPointsOrderedByDescendingOrder(std::move(pointsDescending)) {}
 
  protected:
   int NewRank(int levelNumber, int rank, int score, engine::Random& random) const override;
@@ -67,8 +70,9 @@ class RealisticWithPointsProvider : public LeaderboardDataProvider {
 // The rivals' entries: entry 0 the player (no flag), then 63 rivals: realistic names with
 // chance 0.3 and nicknames up to 0.6 while each list lasts, else "user" and seven digits; each
 // with a random country's flag.
-void FillLeaderboardEntries(std::array<LeaderboardEntry, kLeaderboardEntryCount>& entries, std::string playerName,
-                            const std::vector<std::string>& realisticNames, const std::vector<std::string>& nicknames,
+void FillLeaderboardEntries(std::array<LeaderboardEntry, kLeaderboardEntryCount>& entries,
+                            std::string playerName, const std::vector<std::string>& realisticNames,
+                            const std::vector<std::string>& nicknames,
                             const std::vector<CountryFlag>& flags, engine::Random& random);
 
 }  // namespace vantaro

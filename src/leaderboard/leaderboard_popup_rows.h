@@ -10,8 +10,9 @@ namespace vantaro::LeaderboardPopupRows {
 inline constexpr int kRivalRowCount = 9;
 
 struct Layout {
-  int playerIndex = 0;            // the rival row whose place the player's row takes
-  std::vector<int> rivalRanks;    // one per rival row, top to bottom; the hidden row holds the old rank
+  int playerIndex = 0;  // the rival row whose place the player's row takes
+  std::vector<int>
+      rivalRanks;  // one per rival row, top to bottom; the hidden row holds the old rank
 };
 
 // The player sits in row new rank - 1 for the top three, else in the fifth row, and never lower

@@ -27,6 +27,7 @@ int ClampRank(long long rank);
 
 // The points asset: integers between commas, spaces allowed. Empty fields (a trailing comma, a
 // blank line) are skipped; a field that is not a number is skipped and named in `badFields`.
-std::vector<int> ParsePoints(std::string_view text, std::vector<std::string_view>* badFields = nullptr);
+std::vector<int> ParsePoints(std::string_view text,
+                             std::vector<std::string_view>* badFields = nullptr);
 
 }  // namespace vantaro::LeaderboardRankRules

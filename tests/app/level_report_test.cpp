@@ -38,12 +38,13 @@ autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
 
 TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
   const std::string line = LevelReportLine(Level(3, false, 60));
-  EXPECT_EQ(line,
-            R"({"level_number":3,"level_name":"newuniquelevel_3","layout":"single_lot_layout",)"
-            R"("template":"default_one_lot","level_type":"Default","success":false,)"
-            R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
-            R"("rank":34997,"ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
-            R"("game_seconds":31.235})");
+  EXPECT_EQ(
+      line,
+      R"({"level_number":3,"level_name":"newuniquelevel_3","layout":"single_lot_layout",)"
+      R"("template":"default_one_lot","level_type":"Default","success":false,)"
+      R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
+      R"("rank":34997,"ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
+      R"("game_seconds":31.235})");
   const std::optional<autoplay::LevelOutcome> back = ParseLevelReportLine(line);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->levelName, "newuniquelevel_3");

@@ -38,6 +38,7 @@ template <>
 struct std::hash<vantaro::LeaderboardRankSpecification> {
   std::size_t operator()(const vantaro::LeaderboardRankSpecification& s) const noexcept {
     const std::size_t level = std::hash<int>{}(s.LevelNumber);
-    return level ^ (std::hash<int>{}(s.ExpectedRankAtLevelNumber) + 0x9e3779b9 + (level << 6) + (level >> 2));
+    return level ^ (std::hash<int>{}(s.ExpectedRankAtLevelNumber) + 0x9e3779b9 + (level << 6) +
+                    (level >> 2));
   }
 };

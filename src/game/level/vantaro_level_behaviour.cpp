@@ -21,6 +21,7 @@
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/level/flip_camera.h"
 #include "src/game/level/level_car_counts.h"
+#include "src/game/level/level_data_rules.h"
 #include "src/game/level/level_outcome_text.h"
 #include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_remote_values.h"
@@ -123,22 +124,28 @@ bool VantaroLevelBehaviour::InitializeLevelData() {
     if (!config) throw std::logic_error("no GameConfig in the game");
     _levelData = config->LevelData().GetLevelData(CurrentLevelLayout(), levelName);
   } catch (const std::exception& e) {
-    LogError(fmt::format("Level '{}' cannot initialise: {}", levelName, e.what()));
+    FailInitialization(fmt::format("Level '{}' cannot initialise: {}", levelName, e.what()));
+    return false;
+  }
+  if (auto problem = FindLevelDataProblem(_levelData)) {
+    FailInitialization(
+        fmt::format("Level '{}' of layout '{}' cannot initialise: its record is out of "
+                    "range: {}",
+                    levelName, CurrentLevelLayout(), *problem));
     return false;
   }
   if (_parts.lots.empty()) {
-    LogError(fmt::format("Level '{}' cannot initialise: its template has no lot", levelName));
+    FailInitialization(
+        fmt::format("Level '{}' cannot initialise: its template has no lot", levelName));
     return false;
   }
 
-  std::vector<LotCapacity> capacities;
-  for (const auto& lot : _parts.lots) {
-    capacities.push_back({lot->CarCountOfLot(), lot->CarPathCount(_levelData.IsReverse)});
-  }
+  const std::vector<LotCapacity> capacities = LotCapacities(_parts.lots, _levelData.IsReverse);
   if (auto problem = FindCarCountProblem(_levelData.CarCount, capacities)) {
-    LogError(fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
-                         "the template: {}",
-                         levelName, CurrentLevelLayout(), *problem));
+    FailInitialization(
+        fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
+                    "the template: {}",
+                    levelName, CurrentLevelLayout(), *problem));
     return false;
   }
   std::vector<int> overridden;
@@ -197,7 +204,8 @@ void VantaroLevelBehaviour::ApplyPreferences() {
   std::string templateName;
   try {
     const VantaroThemeCatalog& catalog = unlockables->ThemeSetData();
-    const VantaroThemeData* theme = catalog.vantaroThemeDictionary.Find(playerData->SelectedThemeKey);
+    const VantaroThemeData* theme =
+        catalog.vantaroThemeDictionary.Find(playerData->SelectedThemeKey);
     if (!theme) throw std::invalid_argument("no theme '" + playerData->SelectedThemeKey + "'");
     const std::string& environment = catalog.GetThemeKeyOfLayout(CurrentLevelLayout());
     const std::string* scenery = theme->environmentSet.Find(environment);
@@ -509,10 +517,9 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
   if (_parts.screens) _parts.screens->CloseCurrentPanel();
   const VantaroPlayerData* playerData = PlayerRecord::Current();
   const GameConfig* config = GameConfig::Instance();
-  const bool chestDue = playerData && config &&
-                        playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
-  if (chestDue && _parts.screens &&
-      _parts.screens->OpenChest([this, isSuccess, earnedCoins] {
+  const bool chestDue =
+      playerData && config && playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
+  if (chestDue && _parts.screens && _parts.screens->OpenChest([this, isSuccess, earnedCoins] {
         OpenEndScreen(isSuccess, earnedCoins);
       })) {
     return;
@@ -522,7 +529,8 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
 
 void VantaroLevelBehaviour::OpenEndScreen(bool isSuccess, int earnedCoins) {
   if (isSuccess) {
-    if (VantaroPlayerData* playerData = PlayerRecord::Current()) playerData->AddCarUnlockProgress(1);
+    if (VantaroPlayerData* playerData = PlayerRecord::Current())
+      playerData->AddCarUnlockProgress(1);
   }
   LevelEndScreen screen = LevelEndScreen::GameOver;
   int coins = earnedCoins;

@@ -33,15 +33,19 @@ TEST_F(IdentityTest, FullNamesAndNicknamesAreTwoWordsJoinedWithOneSpace) {
     const auto space = nickname.find(' ');
     ASSERT_NE(space, std::string::npos) << nickname;
     EXPECT_EQ(nickname.find(' ', space + 1), std::string::npos) << nickname;
-    EXPECT_NE(std::find(nicknameData.adjectives.begin(), nicknameData.adjectives.end(), nickname.substr(0, space)),
+    EXPECT_NE(std::find(nicknameData.adjectives.begin(), nicknameData.adjectives.end(),
+                        nickname.substr(0, space)),
               nicknameData.adjectives.end());
-    EXPECT_NE(std::find(nicknameData.nouns.begin(), nicknameData.nouns.end(), nickname.substr(space + 1)),
-              nicknameData.nouns.end());
+    EXPECT_NE(
+        std::find(nicknameData.nouns.begin(), nicknameData.nouns.end(), nickname.substr(space + 1)),
+        nicknameData.nouns.end());
   }
   const std::vector<std::string> fullNames = KelIdentityProvider::GetRandomRealisticNameSurname(2);
   ASSERT_EQ(fullNames.size(), 2u);
-  for (const std::string& fullName : fullNames) EXPECT_NE(fullName.find(' '), std::string::npos) << fullName;
-  EXPECT_EQ(KelNameProvider::JoinNamesAndSurnames({"Ada", "Bo"}, {"Lind"}), (std::vector<std::string>{"Ada Lind"}));
+  for (const std::string& fullName : fullNames)
+    EXPECT_NE(fullName.find(' '), std::string::npos) << fullName;
+  EXPECT_EQ(KelNameProvider::JoinNamesAndSurnames({"Ada", "Bo"}, {"Lind"}),
+            (std::vector<std::string>{"Ada Lind"}));
   EXPECT_EQ(log.Count("Rival data"), 0);
 }
 
@@ -82,7 +86,8 @@ namespace {
 TEST(CountryCatalogCsv, QuotedNamesKeepTheirCommasAndShortLinesAreNamed) {
   std::vector<int> skipped;
   const std::vector<CountryData> countries = CountryCatalogCsv::Parse(
-      "France,FR,FRA\n\"Korea, Republic of\",KR,KOR\r\n\nOnly,Two\n\"Say \"\"hi\"\"\", XX , XXX\n", &skipped);
+      "France,FR,FRA\n\"Korea, Republic of\",KR,KOR\r\n\nOnly,Two\n\"Say \"\"hi\"\"\", XX , XXX\n",
+      &skipped);
   ASSERT_EQ(countries.size(), 3u);
   EXPECT_EQ(countries[1].fullName, "Korea, Republic of");
   EXPECT_EQ(countries[1].alpha3LettersCode, "KOR");

@@ -14,7 +14,10 @@ TEST(LeaderboardPopupRows, RivalsAreRankedConsecutivelyAroundThePlayerAndNeverAb
     int oldRank, newRank, playerIndex;
     std::vector<int> ranks;
   } cases[] = {
-      {120, 100, 4, {116, 117, 118, 119, 120, 121, 122, 123, 124}},  // middle: the hidden row holds 120
+      {120,
+       100,
+       4,
+       {116, 117, 118, 119, 120, 121, 122, 123, 124}},  // middle: the hidden row holds 120
       {35316, 30000, 4, {35312, 35313, 35314, 35315, 35316, 35317, 35318, 35319, 35320}},
       {9, 2, 1, {8, 9, 10, 11, 12, 13, 14, 15, 16}},  // new rank 2: the second row
       {1, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},         // the top: no #0
@@ -30,7 +33,8 @@ TEST(LeaderboardPopupRows, RivalsAreRankedConsecutivelyAroundThePlayerAndNeverAb
     // A wrapped row reads nine better a lap, so every lap's labels stay one run without repeats.
     for (int lap = 0; lap < 3; ++lap) {
       for (int i = 1; i < Rows::kRivalRowCount; ++i) {
-        EXPECT_EQ(Rows::RankAfterLaps(layout.rivalRanks[i], lap), Rows::RankAfterLaps(layout.rivalRanks[i - 1], lap) + 1);
+        EXPECT_EQ(Rows::RankAfterLaps(layout.rivalRanks[i], lap),
+                  Rows::RankAfterLaps(layout.rivalRanks[i - 1], lap) + 1);
       }
     }
   }

@@ -28,7 +28,7 @@ struct TargetCase {
 
 TEST(LeaderboardRankByTargets, MovesByTheStepBetweenTargetsAndJumpsNearATargetNeverBackwards) {
   const TargetCase cases[] = {
-      {5, 35316, 34316, 34316},  // between 1 and 11: 1000 a level
+      {5, 35316, 34316, 34316},   // between 1 and 11: 1000 a level
       {15, 24000, 22500, 22500},  // between 11 and 21: 1500 a level
       {11, 24000, 19950, 20049},  // at a target, behind it
       {11, 20010, 19950, 20010},  // just behind a target: the draw never sets it back
@@ -46,7 +46,8 @@ TEST(LeaderboardRankByTargets, MovesByTheStepBetweenTargetsAndJumpsNearATargetNe
       EXPECT_LE(rank, c.highest) << "level " << c.level << " rank " << c.rank;
     }
   }
-  EXPECT_EQ(Rules::NewRankByLevelTargets({{1, 40}}, 1, 60, random) >= 1, true) << "a target near the top";
+  EXPECT_EQ(Rules::NewRankByLevelTargets({{1, 40}}, 1, 60, random) >= 1, true)
+      << "a target near the top";
   EXPECT_EQ(Rules::NewRankByLevelTargets({}, 5, 300, random), 300);
 }
 
@@ -54,13 +55,16 @@ TEST(LeaderboardRankByPoints, StandsJustBehindEveryRivalWithAtLeastAsManyPoints)
   const std::vector<int> points = {900, 500, 500, 100};
   const struct {
     int score, rank, expected;
-  } cases[] = {{500, 35316, 4}, {501, 35316, 2}, {901, 35316, 1}, {100, 35316, 35316}, {INT_MAX, 7, 1}};
-  for (const auto& c : cases) EXPECT_EQ(Rules::NewRankByPoints(points, c.score, c.rank), c.expected) << c.score;
+  } cases[] = {
+      {500, 35316, 4}, {501, 35316, 2}, {901, 35316, 1}, {100, 35316, 35316}, {INT_MAX, 7, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Rules::NewRankByPoints(points, c.score, c.rank), c.expected) << c.score;
 }
 
 TEST(LeaderboardPoints, ParseSkipsEmptyFieldsAndNamesWhatIsNotANumber) {
   std::vector<std::string_view> bad;
-  EXPECT_EQ(Rules::ParsePoints(" 900, 500 ,500,\n100,\n\n,", &bad), (std::vector<int>{900, 500, 500, 100}));
+  EXPECT_EQ(Rules::ParsePoints(" 900, 500 ,500,\n100,\n\n,", &bad),
+            (std::vector<int>{900, 500, 500, 100}));
   EXPECT_TRUE(bad.empty());
   EXPECT_EQ(Rules::ParsePoints("12, x3, 99999999999, 4", &bad), (std::vector<int>{12, 4}));
   EXPECT_EQ(bad, (std::vector<std::string_view>{"x3", "99999999999"}));
@@ -86,7 +90,8 @@ TEST_F(LeaderboardProviderTest, EachWonLevelAddsItsScoreAndMovesTheStoredRankOnc
 
   const struct {
     int level, earned, rank, score;
-  } levels[] = {{2, 120, 34316, 120}, {3, 80, 33316, 200}, {12, -5, 31816, 200}, {40, 10, 31816, 210}};
+  } levels[] = {
+      {2, 120, 34316, 120}, {3, 80, 33316, 200}, {12, -5, 31816, 200}, {40, 10, 31816, 210}};
   for (const auto& l : levels) {
     const int before = player->GetLeaderboardRank();
     provider.LevelFinished(*player, l.earned, l.level, random);
@@ -126,7 +131,8 @@ TEST(LeaderboardEntries, ThePlayerFirstThenRivalsFromEachListAtMostAsOftenAsItLa
   const std::vector<std::string> realistic(32, "Ada Lind");
   const std::vector<std::string> nicknames(32, "Swift Otter");
   engine::Random random(11);
-  FillLeaderboardEntries(entries, "me", realistic, nicknames, {CountryFlag{false, {0xFF0000}}}, random);
+  FillLeaderboardEntries(entries, "me", realistic, nicknames, {CountryFlag{false, {0xFF0000}}},
+                         random);
   EXPECT_EQ(entries[0].PlayerName, "me");
   EXPECT_TRUE(entries[0].PlayerFlag.Empty());
   int realisticCount = 0, nicknameCount = 0, userCount = 0;
@@ -142,7 +148,8 @@ TEST(LeaderboardEntries, ThePlayerFirstThenRivalsFromEachListAtMostAsOftenAsItLa
   EXPECT_EQ(realisticCount + nicknameCount + userCount, 63);
 
   FillLeaderboardEntries(entries, "", {}, {}, {}, random);  // every list empty
-  for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(entries[i].PlayerName.rfind("user", 0), 0u);
+  for (std::size_t i = 1; i < entries.size(); ++i)
+    EXPECT_EQ(entries[i].PlayerName.rfind("user", 0), 0u);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelLeaderboardPopup> kKelLeaderboardPopupComponent{"KelLeaderboardPopup"};
+static const engine::RegisterComponent<KelLeaderboardPopup> kKelLeaderboardPopupComponent{
+    "KelLeaderboardPopup"};
 
 namespace {
 
@@ -40,9 +41,11 @@ std::string ShownRivalName(std::string name, engine::Random& random) {
   if (name.find("user") != std::string::npos) return name;
   const float r = random.Value();
   if (r < 0.33f) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
   } else if (r < 0.67f) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
   }
   return name;
 }
@@ -71,9 +74,11 @@ void KelLeaderboardPopup::Initialize() {
   if (engine::Button* next = nextButton.Get()) next->ReplaceListeners([this] { Close(); });
   _rows.assign(rivalListElements.size(), RivalRow{});
   for (std::size_t i = 0; i < rivalListElements.size(); ++i) {
-    if (engine::RectTransform* rect = rivalListElements[i].Get()) _rows[i].initialTopMargin = rect->AnchoredPosition().y;
+    if (engine::RectTransform* rect = rivalListElements[i].Get())
+      _rows[i].initialTopMargin = rect->AnchoredPosition().y;
   }
-  if (engine::RectTransform* player = playerListElement.Get()) _playerInitialX = player->AnchoredPosition().x;
+  if (engine::RectTransform* player = playerListElement.Get())
+    _playerInitialX = player->AnchoredPosition().x;
   KelPopupBase::Initialize();
 }
 
@@ -82,7 +87,8 @@ float KelLeaderboardPopup::AnimationTimeFor(int oldRank, int newRank) {
   return std::clamp(raw, MinAnimationTime, MaxAnimationTime);
 }
 
-float KelLeaderboardPopup::DisplacementAt(float seconds, float animationTime, int oldRank, int newRank) {
+float KelLeaderboardPopup::DisplacementAt(float seconds, float animationTime, int oldRank,
+                                          int newRank) {
   const float delay = PlayerElementClampingTime + PlayerElementClampingStartGap;
   const float t = std::clamp((seconds - delay) / animationTime, 0.0f, 1.0f);
   const float eased = 1.0f - std::pow(1.0f - t, 4.0f);
@@ -109,13 +115,15 @@ void KelLeaderboardPopup::DoBeforeOpening() {
   const auto& record = _kelLeaderboardPopupParameters;
   if (!record || _rows.size() != LeaderboardPopupRows::kRivalRowCount) return;
 
-  const LeaderboardPopupRows::Layout layout = LeaderboardPopupRows::StartingLayout(record->OldRank, record->NewRank);
+  const LeaderboardPopupRows::Layout layout =
+      LeaderboardPopupRows::StartingLayout(record->OldRank, record->NewRank);
   _playerElementPositionIndex = layout.playerIndex;
   _hiddenElement = layout.playerIndex;
   if (engine::RectTransform* player = playerListElement.Get()) {
     player->SetAnchoredPosition({_playerInitialX, _rows[_hiddenElement].initialTopMargin});
   }
-  if (engine::RectTransform* hidden = rivalListElements[_hiddenElement].Get()) hidden->entity().SetActive(false);
+  if (engine::RectTransform* hidden = rivalListElements[_hiddenElement].Get())
+    hidden->entity().SetActive(false);
 
   SetLeaderboardText(_playerScoreText, std::to_string(record->OldScore));
   std::string name = record->LeaderboardEntries[0].PlayerName;
@@ -135,25 +143,30 @@ void KelLeaderboardPopup::DoBeforeOpening() {
 void KelLeaderboardPopup::FillRival(int row, int rank) {
   engine::Random& random = engine::GlobalRandom();
   const auto& entries = _kelLeaderboardPopupParameters->LeaderboardEntries;
-  const LeaderboardEntry& named = entries[static_cast<std::size_t>(random.Range(1, kLeaderboardEntryCount))];
-  const LeaderboardEntry& flagged = entries[static_cast<std::size_t>(random.Range(1, kLeaderboardEntryCount))];
+  const LeaderboardEntry& named =
+      entries[static_cast<std::size_t>(random.Range(1, kLeaderboardEntryCount))];
+  const LeaderboardEntry& flagged =
+      entries[static_cast<std::size_t>(random.Range(1, kLeaderboardEntryCount))];
   if (static_cast<std::size_t>(row) < _rivalNameTexts.size()) {
     SetLeaderboardText(_rivalNameTexts[row], ShownRivalName(named.PlayerName, random));
   }
   for (int s = 0; s < FlagStripeCount; ++s) {
     const std::size_t index = static_cast<std::size_t>(row * FlagStripeCount + s);
-    engine::Image* stripe = index < _rivalFlagStripes.size() ? _rivalFlagStripes[index].Get() : nullptr;
+    engine::Image* stripe =
+        index < _rivalFlagStripes.size() ? _rivalFlagStripes[index].Get() : nullptr;
     if (!stripe) continue;
     const auto& stripes = flagged.PlayerFlag.stripes;
     // Two-colour flags repeat their last stripe; no flag leaves the stripes grey.
-    const std::uint32_t rgb = stripes.empty() ? 0xC0C0C0 : stripes[std::min<std::size_t>(s, stripes.size() - 1)];
+    const std::uint32_t rgb =
+        stripes.empty() ? 0xC0C0C0 : stripes[std::min<std::size_t>(s, stripes.size() - 1)];
     stripe->SetColor(StripeColour(rgb));
   }
   ShowRank(row, rank);
 }
 
 void KelLeaderboardPopup::ShowRank(int row, int rank) {
-  if (static_cast<std::size_t>(row) < _rivalRankTexts.size()) SetLeaderboardText(_rivalRankTexts[row], RankLabel(rank));
+  if (static_cast<std::size_t>(row) < _rivalRankTexts.size())
+    SetLeaderboardText(_rivalRankTexts[row], RankLabel(rank));
   if (engine::RectTransform* rect = rivalListElements[row].Get()) {
     // A rank above the top is no row at all (the list wraps past rank 1 on a climb to it).
     if (row != _hiddenElement) rect->entity().SetActive(LeaderboardPopupRows::IsShownRank(rank));
@@ -175,11 +188,16 @@ void KelLeaderboardPopup::Update() {
   _elapsed += runtime().time().unscaledDeltaTime;
   const float delay = PlayerElementClampingTime + PlayerElementClampingStartGap;
   const float t = std::clamp((_elapsed - delay) / _animationTime, 0.0f, 1.0f);
-  const double score = record.OldScore + (static_cast<double>(record.NewScore) - record.OldScore) * t;
-  SetLeaderboardText(_playerScoreText, std::to_string(static_cast<long long>(std::nearbyint(score))));
+  const double score =
+      record.OldScore + (static_cast<double>(record.NewScore) - record.OldScore) * t;
+  SetLeaderboardText(_playerScoreText,
+                     std::to_string(static_cast<long long>(std::nearbyint(score))));
   // The player's rank counts with the rows sliding past, a row's height a rank.
-  const float displacement = DisplacementAt(_elapsed, _animationTime, record.OldRank, record.NewRank);
-  SetLeaderboardText(_playerRankText, RankLabel(record.OldRank + static_cast<int>(std::lround(displacement / ListElementHeight))));
+  const float displacement =
+      DisplacementAt(_elapsed, _animationTime, record.OldRank, record.NewRank);
+  SetLeaderboardText(
+      _playerRankText,
+      RankLabel(record.OldRank + static_cast<int>(std::lround(displacement / ListElementHeight))));
   PlaceRivals(displacement);
   if (_elapsed >= delay + _animationTime) FinishAnimation();
 }

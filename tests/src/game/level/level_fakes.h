@@ -36,7 +36,11 @@ class CallLog {
 class FakeLot final : public LevelLot {
  public:
   FakeLot(std::string lotName, CallLog& log, int slots = 8, int paths = 8, int reversePaths = 8)
-      : name(std::move(lotName)), _log(log), _slots(slots), _paths(paths), _reversePaths(reversePaths) {}
+      : name(std::move(lotName)),
+        _log(log),
+        _slots(slots),
+        _paths(paths),
+        _reversePaths(reversePaths) {}
 
   CarCrashedEvent& CarCrashed() override { return _crashed; }
   engine::Event<>& CarLeft() override { return _left; }

@@ -27,7 +27,9 @@ class VantaroLevelBehaviourTest : public LevelTest {
   VantaroLevelBehaviourTest() {
     _reports = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
         [this](const std::string& status, const std::string& reason, int number, double,
-               bool success) { reports.push_back({status, reason, number, success}); });
+               bool success) {
+          reports.push_back({status, reason, number, success});
+        });
   }
   ~VantaroLevelBehaviourTest() override {
     VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reports);
@@ -80,7 +82,8 @@ TEST_F(VantaroLevelBehaviourTest, ThreeLotsArePlayedInTurnAndTheLastOneWins) {
   EXPECT_EQ(playerData->GetCarUnlockProgress(), 1);
 }
 
-TEST_F(VantaroLevelBehaviourTest, AWonLevelClimbsTheLeaderboardOnceWithAllItsLotsScoresAndALostOneNot) {
+TEST_F(VantaroLevelBehaviourTest,
+       AWonLevelClimbsTheLeaderboardOnceWithAllItsLotsScoresAndALostOneNot) {
   KelLeaderboardController::Reset();
   Load(LevelRecord({1, 1, 1}), 3);
   Seconds(0.2);
