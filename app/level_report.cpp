@@ -21,6 +21,7 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   score += level.score;
   coinsEarned += level.coinsEarned;
   coinsTotal = level.coinsTotal;
+  rank = level.rank;
   adsShown += level.adsShown;
   coinsFromAds += level.coinsFromAds;
   roadCoins += level.roadCoins;
@@ -42,6 +43,7 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["score"] = level.score;
   line["coins_earned"] = level.coinsEarned;
   line["coins_total"] = level.coinsTotal;
+  line["rank"] = level.rank;
   line["ads_shown"] = level.adsShown;
   line["coins_from_ads"] = level.coinsFromAds;
   line["road_coins"] = level.roadCoins;
@@ -61,6 +63,7 @@ std::string SummaryLine(const RunSummary& summary) {
   line["score"] = summary.score;
   line["coins_earned"] = summary.coinsEarned;
   line["coins_total"] = summary.coinsTotal;
+  line["rank"] = summary.rank;
   line["ads_shown"] = summary.adsShown;
   line["coins_from_ads"] = summary.coinsFromAds;
   line["road_coins"] = summary.roadCoins;
@@ -86,6 +89,8 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     level.score = json.at("score").get<int>();
     level.coinsEarned = json.at("coins_earned").get<int>();
     level.coinsTotal = json.at("coins_total").get<int>();
+    // Reports written before the leaderboard have no rank.
+    level.rank = json.value("rank", 0);
     // Reports written before ads were counted read as none shown.
     level.adsShown = json.value("ads_shown", 0);
     level.coinsFromAds = json.value("coins_from_ads", 0);
@@ -100,7 +105,8 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
   }
 }
 
-std::unique_ptr<LevelReportFile> LevelReportFile::Open(const std::string& path, std::string& error) {
+std::unique_ptr<LevelReportFile> LevelReportFile::Open(const std::string& path,
+                                                       std::string& error) {
   std::ofstream out(path, std::ios::trunc);
   if (!out) {
     error = "cannot write the report file " + path;

@@ -27,6 +27,7 @@ autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
   level.score = 150;
   level.coinsEarned = 20;
   level.coinsTotal = coinsTotal;
+  level.rank = 35000 - number;
   level.adsShown = 1;
   level.coinsFromAds = success ? 10 : 0;
   level.roadCoins = 2;
@@ -37,18 +38,20 @@ autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
 
 TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
   const std::string line = LevelReportLine(Level(3, false, 60));
-  EXPECT_EQ(line,
-            R"({"level_number":3,"level_name":"newuniquelevel_3","layout":"single_lot_layout",)"
-            R"("template":"default_one_lot","level_type":"Default","success":false,)"
-            R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
-            R"("ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
-            R"("game_seconds":31.235})");
+  EXPECT_EQ(
+      line,
+      R"({"level_number":3,"level_name":"newuniquelevel_3","layout":"single_lot_layout",)"
+      R"("template":"default_one_lot","level_type":"Default","success":false,)"
+      R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
+      R"("rank":34997,"ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
+      R"("game_seconds":31.235})");
   const std::optional<autoplay::LevelOutcome> back = ParseLevelReportLine(line);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->levelName, "newuniquelevel_3");
   EXPECT_EQ(back->reason, "traffic_car");
   EXPECT_FALSE(back->success);
   EXPECT_EQ(back->coinsTotal, 60);
+  EXPECT_EQ(back->rank, 34997);
   EXPECT_EQ(back->adsShown, 1);
   EXPECT_EQ(back->roadCoins, 2);
   EXPECT_EQ(back->roadKeys, 1);
@@ -84,6 +87,7 @@ TEST(LevelReportTest, EachLineIsOnDiskWhenWrittenAndTheSummaryAddsThemUp) {
   EXPECT_EQ(summary["merges"], 10);
   EXPECT_EQ(summary["coins_earned"], 40);
   EXPECT_EQ(summary["coins_total"], 40);
+  EXPECT_EQ(summary["rank"], 35000 - 2) << "the rank after the last level";
   EXPECT_EQ(summary["ads_shown"], 2);
   EXPECT_EQ(summary["coins_from_ads"], 10);
   EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 62.469);

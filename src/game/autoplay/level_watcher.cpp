@@ -113,8 +113,8 @@ void LevelWatcher::Begin(KelLevelBehaviourBase& level) {
   if (level.IsCompleted()) OnCompleted(false);
 }
 
-void LevelWatcher::OnPlayReport(const std::string& status, const std::string& reason, int,
-                                double, bool isSuccess) {
+void LevelWatcher::OnPlayReport(const std::string& status, const std::string& reason, int, double,
+                                bool isSuccess) {
   if (!_level || _playEnded || status != "Complete") return;
   _playEnded = true;
   _outcome.success = isSuccess;
@@ -130,6 +130,8 @@ void LevelWatcher::OnCompleted(bool isSuccess) {
   }
   _outcome.coinsTotal = CoinsHeld();
   _outcome.coinsEarned = _outcome.coinsTotal - _coinsAtStart;
+  if (const VantaroPlayerData* player = PlayerRecord::Current())
+    _outcome.rank = player->GetLeaderboardRank();
   _outcome.gameSeconds = _runtime.time().time - _startedAt;
   ++_finished;
   LevelFinished.Raise(_outcome);

@@ -14,7 +14,8 @@
 namespace vantaro::autoplay {
 namespace {
 
-constexpr std::string_view kContinue[] = {"Continue", "NoThanks", "NoThanksButton", "ContinueButton"};
+constexpr std::string_view kContinue[] = {"Continue", "NoThanks", "NoThanksButton",
+                                          "ContinueButton"};
 constexpr std::string_view kPlay[] = {"PlayButton", "Play"};
 // A fail panel's free way on; "try again" costs an advertisement.
 constexpr std::string_view kSkipLevel[] = {"SkipLevelButton", "SkipLevel"};
@@ -34,12 +35,13 @@ constexpr ScreenRule kRules[] = {
     {"MissionPopup", ScreenAction::PressButton, kClose},
     {"SettingsPopup", ScreenAction::PressButton, kClose},
     {"ProgressCarOfferPopup", ScreenAction::PressButton, kClose},
-    {"LeaderboardPopup", ScreenAction::PressButton, kContinue},
+    {"KelLeaderboardPopup", ScreenAction::PressButton, kContinue},
 };
 
 // Viewport points tried for the playfield, the middle first.
-constexpr engine::Vec2 kPlayfieldCandidates[] = {
-    {0.5f, 0.5f}, {0.5f, 0.4f}, {0.5f, 0.6f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}};
+constexpr engine::Vec2 kPlayfieldCandidates[] = {{0.5f, 0.5f}, {0.5f, 0.4f}, {0.5f, 0.6f},
+                                                 {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f},
+                                                 {0.5f, 0.7f}};
 
 bool IsWithin(const engine::Entity* e, const engine::Entity& ancestor) {
   for (; e; e = e->Parent()) {

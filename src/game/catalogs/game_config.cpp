@@ -54,6 +54,7 @@ void GameConfig::Describe(engine::FieldList<GameConfig>& fields) {
       .Add("_vantaroLevelData", &GameConfig::_vantaroLevelData)
       .Add("_vantaroChestData", &GameConfig::_vantaroChestData)
       .Add("_roadJoinScoreConfig", &GameConfig::_roadJoinScoreConfig)
+      .Add("_leaderboardData", &GameConfig::_leaderboardData)
       .Add("_emptySpaceDistributions", &GameConfig::_emptySpaceDistributions)
       .Add("_emptySpaceDistributionsType2", &GameConfig::_emptySpaceDistributionsType2)
       .Add("_emptySpaceDistributionsType3", &GameConfig::_emptySpaceDistributionsType3)

@@ -15,6 +15,7 @@
 #include "src/game/catalogs/vantaro_chest_data.h"
 #include "src/game/catalogs/vantaro_shop_data.h"
 #include "src/game/data/enumerations.h"
+#include "src/game/data/leaderboard_data.h"
 #include "src/game/data/left_car_progress.h"
 #include "src/game/data/level_data.h"
 #include "src/game/data/road_join_score_config.h"
@@ -47,6 +48,7 @@ class GameConfig : public SingletonComponent<GameConfig> {
   engine::Asset<VantaroLevelData> _vantaroLevelData;
   engine::Asset<VantaroChestData> _vantaroChestData;
   vantaro::RoadJoinScoreConfig _roadJoinScoreConfig;
+  vantaro::LeaderboardData _leaderboardData;
   // One entry per player level, entry 0 for level 1.
   std::vector<EmptySpaceDistribution> _emptySpaceDistributions;
   std::vector<EmptySpaceDistribution> _emptySpaceDistributionsType2;
@@ -69,6 +71,7 @@ class GameConfig : public SingletonComponent<GameConfig> {
     return Required(_vantaroChestData, "_vantaroChestData");
   }
   const vantaro::RoadJoinScoreConfig& RoadJoinScoreConfig() const { return _roadJoinScoreConfig; }
+  const vantaro::LeaderboardData& LeaderboardData() const { return _leaderboardData; }
   int MaxCollectableKeyCount() const { return _maxCollectableKeyCount; }
 
   // The coin price of the next car bought: the price for the stored purchase count

@@ -44,6 +44,8 @@ class LevelLot {
   // Its road join detector's combo.
   virtual void TurnOffCombo() = 0;
   virtual void OnLevelEnded(bool success) = 0;
+  // The merge score its road join detector has counted this level.
+  virtual int MergeScore() const { return 0; }
 };
 
 // A road with traffic: the main road takes the current lot's merges, side roads only flow.
@@ -98,8 +100,8 @@ class LevelScreens {
   virtual bool OpenMissionPopup() = 0;
   virtual void CloseCurrentPanel() = 0;
   virtual bool OpenChest(std::function<void()> doAfterClose) = 0;
-  virtual bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level,
-                             int earnedCoins, bool isSuccess) = 0;
+  virtual bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level, int earnedCoins,
+                             bool isSuccess) = 0;
   // The in-game combo gauge.
   virtual void ResetComboGauge() = 0;
   // One line over the level as it ends lost ("Crashed!"), until the HUD closes.

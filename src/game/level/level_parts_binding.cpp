@@ -67,6 +67,11 @@ class ParkingLotPart final : public LevelLot {
   void OnLevelEnded(bool success) override {
     if (Lot()) Lot()->OnLevelEnded(success);
   }
+  int MergeScore() const override {
+    const RoadJoinDetector* detector = Lot() ? Lot()->RoadJoinDetector() : nullptr;
+    const RoadJoinScoreHandler* score = detector ? detector->ScoreHandler() : nullptr;
+    return score ? score->CurrentJoinScore() : 0;
+  }
 
  private:
   engine::Ref<ParkingLotController> _lot;
@@ -157,10 +162,12 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     parts.mainRoad = std::make_shared<RoadPart>(*road);
   }
   for (const auto& side : level.sideTrafficControllers) {
-    if (TrafficController* road = side.Get()) parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
+    if (TrafficController* road = side.Get())
+      parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
   }
   for (const auto& lot : level.parkingLotControllers) {
-    if (ParkingLotController* real = lot.Get()) parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
+    if (ParkingLotController* real = lot.Get())
+      parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
   }
   for (const auto& lane : level.bicycleTrafficControllers) {
     if (BicycleTrafficController* real = lane.Get()) {

@@ -45,10 +45,12 @@ class UiLevelScreens final : public LevelScreens {
   bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level, int earnedCoins,
                      bool isSuccess) override {
     KelUIController* ui = KelUIController::Instance();
-    if (screen != LevelEndScreen::GameOver || !ui || !ScreenAvailability::HasPanel("GameOverPanel")) {
+    if (screen != LevelEndScreen::GameOver || !ui ||
+        !ScreenAvailability::HasPanel("GameOverPanel")) {
       return false;
     }
-    ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level));
+    ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(
+        earnedCoins, isSuccess, &level, level.levelType == LevelType::Challenge));
     return true;
   }
 
@@ -67,7 +69,8 @@ class HudComboGauge final : public ComboGauge {
     if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Hide();
   }
   void Initialize(std::function<void()> onClick, int currentProgress) override {
-    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Initialize(std::move(onClick), currentProgress);
+    if (ComboFillElement* combo = ComboFillElement::Instance())
+      combo->Initialize(std::move(onClick), currentProgress);
   }
   void SetProgress(float currentProgress) override {
     if (ComboFillElement* combo = ComboFillElement::Instance()) combo->SetProgress(currentProgress);

@@ -22,8 +22,8 @@
 #include "src/game/level/flip_camera.h"
 #include "src/game/level/level_car_counts.h"
 #include "src/game/level/level_data_rules.h"
-#include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_outcome_text.h"
+#include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_remote_values.h"
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/player/player_record.h"
@@ -32,7 +32,9 @@
 #include "src/game/road/bicycle_traffic_controller.h"
 #include "src/game/road/traffic_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/leaderboard/kel_leaderboard_controller.h"
 #include "src/logger/kel_logger.h"
+#include "src/utils/saturating_arithmetic.h"
 
 namespace vantaro {
 
@@ -464,6 +466,10 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
       playerData->IncreaseLeftCarProgressCountOfThisVersion(leftLotCarCount);
       playerData->SetLeftCarCountOfLastLevel(leftLotCarCount);
     }
+    // Once per level, whatever the number of lots: the rank moves by the level's whole score.
+    int mergeScore = 0;
+    for (const auto& lot : _parts.lots) mergeScore = SaturatingAdd(mergeScore, lot->MergeScore());
+    KelLeaderboardController::OnLevelFinished(mergeScore);
     if (ConfettiController* confetti = ConfettiController::Instance()) {
       confetti->StartConfettiAndDisableOnFinish();
     }

@@ -72,7 +72,7 @@ class RoadJoinDetector : public engine::Component {
   bool TryGetWaitingCarAtStopPoint(LotCarBehaviour*& car) const;
   // The lot's foremost car around its stop point is nearer its join point than its stop point.
   bool IsForemostCarAboutToLeave() const;
-  // On a win the lot's merge total goes to the leaderboard.
+  // On a win the lot's merge total is logged; the level sums its lots' totals for the leaderboard.
   void OnLevelEnded(bool success);
 
   float JoinDistanceLimit() const { return joinDistanceLimit; }

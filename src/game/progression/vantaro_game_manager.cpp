@@ -13,16 +13,17 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/game/catalogs/game_config.h"
-#include "src/game/lot/parking_lot_controller.h"
-#include "src/game/road/traffic_controller.h"
 #include "src/game/feedback/sound_controller.h"
+#include "src/game/lot/parking_lot_controller.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/stored_record_rules.h"
 #include "src/game/progression/level_sequence.h"
 #include "src/game/progression/unplayable_screen.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
+#include "src/game/road/traffic_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
+#include "src/leaderboard/kel_leaderboard_controller.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/attribution/kel_adjust_controller.h"
@@ -156,7 +157,10 @@ void VantaroGameManager::ApplyRemoteValues() {
     Guarded("Moving the initial car to the front of the shop",
             [&] { config->ShopData().MakeThisCarFirstInOrder(initialCar); });
   }
-  LogSkipped("Initializing the leaderboard", "KelLeaderboardController");
+  // An unknown type is logged and the rule in force stays; the values after it still apply.
+  const auto leaderboardType = static_cast<LeaderboardType>(remote->GetLeaderboardType());
+  Guarded("Initializing the leaderboard",
+          [&] { KelLeaderboardController::Initialize(leaderboardType); });
   if (config) {
     const int version = remote->GetLeftCarProgressVersion();
     Guarded("Changing the left car progress data",

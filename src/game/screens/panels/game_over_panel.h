@@ -47,11 +47,15 @@ class MovingCoinElement;
 class GameOverPanelParameters : public KelFrameParameters<GameOverPanel> {
  public:
   GameOverPanelParameters(int earnedMoney, bool completedWithSuccess,
-                          KelLevelBehaviourBase* endedLevel)
-      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(completedWithSuccess), level(endedLevel) {}
+                          KelLevelBehaviourBase* endedLevel, bool challengeLevel = false)
+      : EarnedMoney(earnedMoney),
+        isLevelCompletedWithSuccess(completedWithSuccess),
+        level(endedLevel),
+        isChallengeLevel(challengeLevel) {}
   int EarnedMoney = 0;  // before any multiplier
   bool isLevelCompletedWithSuccess = false;
   engine::Ref<KelLevelBehaviourBase> level;
+  bool isChallengeLevel = false;  // a won challenge does not climb the leaderboard
 };
 
 class GameOverPanel : public KelPanelBase {
@@ -72,9 +76,9 @@ class GameOverPanel : public KelPanelBase {
   // Opens the progress-car offer with (car icon, car name, what to run when it has closed);
   // false when there is no offer to show. The offer's screen registers it; without one the
   // panel goes straight on.
-  using ProgressCarOfferOpener = std::function<bool(const std::string& carIcon,
-                                                    const std::string& carName,
-                                                    std::function<void()> callbackOnPopupClose)>;
+  using ProgressCarOfferOpener =
+      std::function<bool(const std::string& carIcon, const std::string& carName,
+                         std::function<void()> callbackOnPopupClose)>;
   static void SetProgressCarOfferOpener(ProgressCarOfferOpener opener);
 
   // Designer-set.

@@ -31,7 +31,8 @@ TEST_F(AutoplayScreensTest, ItStartsTheLevelFromTheMenuWithOneTouchOfThePlayfiel
   EXPECT_EQ(ui().CurrentPopup(), nullptr) << "it pressed a menu button";
 }
 
-class AutoplayGameOverTest : public AutoplayScreensTest, public ::testing::WithParamInterface<bool> {};
+class AutoplayGameOverTest : public AutoplayScreensTest,
+                             public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AutoplayGameOverTest, ItContinuesFromTheGameOverPanel) {
   const bool won = GetParam();
@@ -40,8 +41,8 @@ TEST_P(AutoplayGameOverTest, ItContinuesFromTheGameOverPanel) {
   std::vector<bool> completions;
   ended->Completed.Subscribe([&completions](bool success) { completions.push_back(success); });
   ui().OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(20, won, ended));
-  // Well before a loss would continue by itself.
-  const double patience = Screen<GameOverPanel>()._skipButtonCooldownInSeconds - 1;
+  // Well before a loss would continue by itself; a win passes the leaderboard's climb first.
+  const double patience = won ? 10 : Screen<GameOverPanel>()._skipButtonCooldownInSeconds - 1;
   ASSERT_TRUE(RunUntil([&] { return !completions.empty(); }, patience));
   EXPECT_EQ(completions, std::vector<bool>{won});
   Seconds(1);
@@ -49,7 +50,9 @@ TEST_P(AutoplayGameOverTest, ItContinuesFromTheGameOverPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AutoplayGameOverTest, ::testing::Bool(),
-                         [](const auto& instance) { return instance.param ? "AfterAWin" : "AfterALoss"; });
+                         [](const auto& instance) {
+                           return instance.param ? "AfterAWin" : "AfterALoss";
+                         });
 
 }  // namespace
 }  // namespace vantaro::testing

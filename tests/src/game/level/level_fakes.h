@@ -36,7 +36,11 @@ class CallLog {
 class FakeLot final : public LevelLot {
  public:
   FakeLot(std::string lotName, CallLog& log, int slots = 8, int paths = 8, int reversePaths = 8)
-      : name(std::move(lotName)), _log(log), _slots(slots), _paths(paths), _reversePaths(reversePaths) {}
+      : name(std::move(lotName)),
+        _log(log),
+        _slots(slots),
+        _paths(paths),
+        _reversePaths(reversePaths) {}
 
   CarCrashedEvent& CarCrashed() override { return _crashed; }
   engine::Event<>& CarLeft() override { return _left; }
@@ -56,6 +60,7 @@ class FakeLot final : public LevelLot {
   void TogglePlayability(bool on) override { _log.Add(fmt::format("{}.Playable({})", name, on)); }
   void TurnOffCombo() override { _log.Add(name + ".TurnOffCombo"); }
   void OnLevelEnded(bool success) override { _log.Add(fmt::format("{}.Ended({})", name, success)); }
+  int MergeScore() const override { return mergeScore; }
 
   // Test drivers.
   void CarLeaves() {
@@ -72,6 +77,7 @@ class FakeLot final : public LevelLot {
 
   std::string name;
   int carsLeft = 0;
+  int mergeScore = 0;  // what its road join detector counted
   float carSpeed = -1;
 
  private:

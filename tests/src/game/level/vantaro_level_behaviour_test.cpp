@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "src/leaderboard/kel_leaderboard_controller.h"
 #include "tests/src/game/level/level_test_rig.h"
 
 namespace vantaro {
@@ -26,7 +27,9 @@ class VantaroLevelBehaviourTest : public LevelTest {
   VantaroLevelBehaviourTest() {
     _reports = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
         [this](const std::string& status, const std::string& reason, int number, double,
-               bool success) { reports.push_back({status, reason, number, success}); });
+               bool success) {
+          reports.push_back({status, reason, number, success});
+        });
   }
   ~VantaroLevelBehaviourTest() override {
     VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reports);
@@ -77,6 +80,23 @@ TEST_F(VantaroLevelBehaviourTest, ThreeLotsArePlayedInTurnAndTheLastOneWins) {
   EXPECT_TRUE(reports[1].success);
   EXPECT_EQ(playerData->GetLeftCarCountOfLastLevel(), 6);
   EXPECT_EQ(playerData->GetCarUnlockProgress(), 1);
+}
+
+TEST_F(VantaroLevelBehaviourTest,
+       AWonLevelClimbsTheLeaderboardOnceWithAllItsLotsScoresAndALostOneNot) {
+  KelLeaderboardController::Reset();
+  Load(LevelRecord({1, 1, 1}), 3);
+  Seconds(0.2);
+  const int scores[] = {30, 50, 20};
+  for (int i = 0; i < 3; ++i) {
+    lots[i]->mergeScore = scores[i];
+    lots[i]->EmptyIt();
+  }
+  ASSERT_TRUE(PlayUntilCompleted());
+  EXPECT_EQ(playerData->GetLeaderboardScore(), 100) << "the level's total, once";
+  ASSERT_NE(KelLeaderboardController::Provider(), nullptr);
+  EXPECT_EQ(KelLeaderboardController::Provider()->OldScore(), 0) << "one report, not one a lot";
+  KelLeaderboardController::Reset();
 }
 
 TEST_F(VantaroLevelBehaviourTest, ACrashOnTheLastCarFailsAndNoLotClearedFollows) {

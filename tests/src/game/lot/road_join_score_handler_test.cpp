@@ -16,10 +16,11 @@ namespace {
 class RoadJoinScoreTest : public testing::GameScene {
  protected:
   RoadJoinScoreTest() {
-    RoadJoinScoreHandler::ScoreEarned.Subscribe(_owner, [this](int points, int total, engine::Vec3) {
-      earned.push_back(points);
-      lastTotal = total;
-    });
+    RoadJoinScoreHandler::ScoreEarned.Subscribe(_owner,
+                                                [this](int points, int total, engine::Vec3) {
+                                                  earned.push_back(points);
+                                                  lastTotal = total;
+                                                });
   }
   ~RoadJoinScoreTest() override { runtime.Destroy(_owner); }
 
@@ -72,16 +73,16 @@ TEST_F(RoadJoinScoreTest, AnEmptyTableScoresNothingAndSaysSo) {
   EXPECT_EQ(log.Count("points table is empty"), 1);
 }
 
-TEST_F(RoadJoinScoreTest, OnlyAWonLevelHandsTheTotalToTheLeaderboard) {
+TEST_F(RoadJoinScoreTest, OnlyAWonLevelLogsTheLotsTotal) {
   testing::LogCapture log;
   runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {{50}, 2};
   auto* detector = runtime.CreateEntity("Exit")->AddComponent<RoadJoinDetector>();
   detector->Initialize(LevelData{}, nullptr, LevelType::Default, {});
   MergeAt(*detector->ScoreHandler(), {0.5, 1, 1.5});
   detector->OnLevelEnded(false);
-  EXPECT_EQ(log.Count("for the leaderboard"), 0);
+  EXPECT_EQ(log.Count("merge score"), 0);
   detector->OnLevelEnded(true);
-  EXPECT_EQ(log.Count("merge score of 150 for the leaderboard"), 1);
+  EXPECT_EQ(log.Count("Level won; this lot's merge score is 150"), 1);
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ class FramePress : public engine::Component {
   bool inLateUpdate = false;
 
  protected:
-  void Update() override { if (!inLateUpdate) Try(); }
-  void LateUpdate() override { if (inLateUpdate) Try(); }
+  void Update() override {
+    if (!inLateUpdate) Try();
+  }
+  void LateUpdate() override {
+    if (inLateUpdate) Try();
+  }
 
  private:
   void Try() {
@@ -40,7 +44,8 @@ class GameOverPanelTest : public ScreensFixture {
   StandInLevel* EndLevel(int earnedCoins, bool success) {
     cycle->StartLevel();
     StandInLevel* ended = level();
-    ui().OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, success, ended));
+    ui().OpenPanelWithParameters(
+        std::make_shared<GameOverPanelParameters>(earnedCoins, success, ended));
     runtime.RunFrames(30);  // opening animation
     EXPECT_EQ(CurrentPanelKey(), "GameOverPanel");
     return ended;
@@ -61,6 +66,8 @@ TEST_F(GameOverPanelTest, AfterAWinContinueAddsTheEarnedCoinsOnceStoresThemAndLo
   Tap(CentreOf(ContinueOf(true).entity()));
   panel().OnNoThanksClicked();  // a second press while leaving
   Seconds(1);
+  EXPECT_EQ(levelsLoaded, 1) << "the level goes on once the leaderboard has closed";
+  ASSERT_TRUE(ContinuePastTheLeaderboard());
 
   EXPECT_EQ(player().MoneyAmount(), 20);
   VantaroPlayerData reread({}, [] { return std::vector<std::string>{}; });

@@ -27,14 +27,18 @@ class RewardedScreensTest : public ScreensFixture {
     options.initializeSeconds = 0;
     options.failEveryLoad = failEveryLoad;
     ads = runtime.CreateEntity("Ads")->AddComponent<KelAdController>();
-    auto sdk = std::make_unique<LocalAdNetwork>(options, runtime.GetService<MainThreadDispatcher>());
+    auto sdk =
+        std::make_unique<LocalAdNetwork>(options, runtime.GetService<MainThreadDispatcher>());
     network = sdk.get();
     ads->SetSdk(std::move(sdk));
     ads->Initialize({});
-    ASSERT_TRUE(RunRealUntil([this, failEveryLoad] {
-      return ads->Adapter() && (failEveryLoad ? ads->RewardedAdsAvailable()
-                                              : ads->Adapter()->RewardedStatus() == AdStatus::Ready);
-    }, 3));
+    ASSERT_TRUE(RunRealUntil(
+        [this, failEveryLoad] {
+          return ads->Adapter() &&
+                 (failEveryLoad ? ads->RewardedAdsAvailable()
+                                : ads->Adapter()->RewardedStatus() == AdStatus::Ready);
+        },
+        3));
     ads->AdStarted.Subscribe([this](SupportedAdTypes, const std::string&) { ++adsStarted; });
   }
   // The ads play on the real-time clock.
@@ -52,9 +56,12 @@ class RewardedScreensTest : public ScreensFixture {
     Tap(CentreOf(network->View()->CloseButton()->entity()));
   }
   void CloseAsSoonAsItMayBeSkipped() {
-    ASSERT_TRUE(RunRealUntil([this] {
-      return network->IsShowingFullScreenAd() && network->View()->CloseButton()->entity().ActiveSelf();
-    }, 10));
+    ASSERT_TRUE(RunRealUntil(
+        [this] {
+          return network->IsShowingFullScreenAd() &&
+                 network->View()->CloseButton()->entity().ActiveSelf();
+        },
+        10));
     Tap(CentreOf(network->View()->CloseButton()->entity()));
   }
   engine::Button& ButtonAt(engine::Component& screen, const char* path) {
@@ -71,7 +78,8 @@ class MainMenuFreeCoinsTest : public RewardedScreensTest {
   MainMenuPanel& menu() { return Screen<MainMenuPanel>(); }
   engine::Button& FreeCoins() { return ButtonAt(menu(), "FreeCoinsButton"); }
   void OpenMenu() {
-    ui().OpenPanelWithParameters(std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
+    ui().OpenPanelWithParameters(
+        std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
     runtime.RunFrames(30);
   }
 };
@@ -92,7 +100,8 @@ TEST_F(MainMenuFreeCoinsTest, AWatchedAdPays200OnceAndOneClosedEarlyPaysNothing)
   Seconds(MainMenuPanel::ButtonsBackOnSeconds + 0.1);
   EXPECT_TRUE(FreeCoins().IsInteractable());
 
-  ASSERT_TRUE(RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
   Tap(CentreOf(FreeCoins().entity()));
   CloseAsSoonAsItMayBeSkipped();
   runtime.RunFrames(3);
@@ -130,7 +139,8 @@ class GameOverRewardedTest : public RewardedScreensTest {
     StandInLevel* ended = level();
     completions.clear();
     ended->Completed.Subscribe([this](bool won) { completions.push_back(won); });
-    ui().OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, success, ended));
+    ui().OpenPanelWithParameters(
+        std::make_shared<GameOverPanelParameters>(earnedCoins, success, ended));
     runtime.RunFrames(30);
   }
   std::vector<bool> completions;
@@ -139,7 +149,8 @@ class GameOverRewardedTest : public RewardedScreensTest {
   engine::Button& Skip() { return ButtonAt(panel(), "Card/Failure/SkipButton"); }
   engine::Button& ContinueAfterWin() { return ButtonAt(panel(), "Card/Success/Continue"); }
   void PutArrowAt(float x) {
-    engine::RectTransform* arrow = engine::RectTransform::Of(Find(panel(), "Card/Success/Multiplier/Arrow"));
+    engine::RectTransform* arrow =
+        engine::RectTransform::Of(Find(panel(), "Card/Success/Multiplier/Arrow"));
     arrow->SetAnchoredPosition({x, arrow->AnchoredPosition().y});
   }
 };
@@ -156,15 +167,17 @@ TEST_F(GameOverRewardedTest, MultiplyPaysTheArrowsFactorOnce) {
   int expected = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arrowX);
-    ASSERT_TRUE(RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+    ASSERT_TRUE(
+        RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
     EndLevel(20, true);
     ASSERT_TRUE(Multiply().entity().ActiveInHierarchy());
     Tap(CentreOf(Multiply().entity()));
-    PutArrowAt(c.arrowX);  // the arrow has stopped: it stays wherever it is
+    PutArrowAt(c.arrowX);                     // the arrow has stopped: it stays wherever it is
     panel().OnRewardedMultiplyButtonClick();  // again before the ad is up: ignored
     WatchToTheEndAndClose();
     panel().OnNoThanksClicked();  // continue during the payout pays nothing more
     Seconds(2);
+    ASSERT_TRUE(ContinuePastTheLeaderboard());
     expected += 20 * c.factor;
     EXPECT_EQ(player().MoneyAmount(), expected);
     EXPECT_EQ(completions, (std::vector<bool>{true}));
@@ -188,7 +201,8 @@ TEST_F(GameOverRewardedTest, SkipOnAFailedLevelMovesOnAsWon) {
 // only once the ad has gone, so the skip is not lost unseen.
 TEST_F(GameOverRewardedTest, TheFailureCountdownWaitsForAnInterstitialToClose) {
   StartAds();
-  ASSERT_TRUE(RunRealUntil([this] { return ads->Adapter()->InterstitialStatus() == AdStatus::Ready; }, 2));
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->InterstitialStatus() == AdStatus::Ready; }, 2));
   ads->StartInterstitialAd();
   EndLevel(20, false);
   ASSERT_TRUE(network->IsShowingFullScreenAd());
@@ -213,6 +227,7 @@ void GameOverRewardedTest::ContinueAfterAMultiplyWithoutReward(bool adCanLoad) {
   ASSERT_TRUE(RunUntil([this] { return ContinueAfterWin().entity().ActiveInHierarchy(); }, 5));
   Tap(CentreOf(ContinueAfterWin().entity()));
   Seconds(1);
+  ASSERT_TRUE(ContinuePastTheLeaderboard());
   EXPECT_EQ(player().MoneyAmount(), 20);
   EXPECT_EQ(completions, (std::vector<bool>{true}));
 }

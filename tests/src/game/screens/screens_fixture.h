@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/progression/vantaro_game_manager.h"
+#include "src/game/screens/popups/kel_leaderboard_popup.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
 #include "src/input/kel_input_controller.h"
@@ -55,8 +56,8 @@ class ScreensFixture : public ::testing::Test {
     engine::InstantiateTemplate("Templates/GameConfig");
     engine::InstantiateTemplate("Templates/VantaroUnlockablesController");
     cycle = runtime.CreateEntity("KelGameController")->AddComponent<KelGameController>();
-    cycle->_levelList = {"tutorial_uniqueanddefault", "newuniquelevel_1", "newuniquelevel_2",
-                         "newuniquelevel_155", "newuniquelevel_18", "bonus_level"};
+    cycle->_levelList = {"tutorial_uniqueanddefault", "newuniquelevel_1",  "newuniquelevel_2",
+                         "newuniquelevel_155",        "newuniquelevel_18", "bonus_level"};
     cycle->_startLevelRepeatWith = 1;
     cycle->SetTemplateLoader([this](const std::string&, engine::Entity* parent) {
       engine::Entity* level = runtime.CreateEntity("Level", parent);
@@ -108,6 +109,16 @@ class ScreensFixture : public ::testing::Test {
     engine::Entity* found = screen.entity().Find(path);
     EXPECT_NE(found, nullptr) << path;
     return *found;
+  }
+  // A won level's leaderboard climb: waits for its Continue and presses it. False when the
+  // popup never showed its button.
+  bool ContinuePastTheLeaderboard() {
+    auto& popup = Screen<KelLeaderboardPopup>();
+    engine::Entity& next = Find(popup, "Card/Continue");
+    if (!RunUntil([&] { return popup.IsShown() && next.ActiveInHierarchy(); }, 10)) return false;
+    Tap(CentreOf(next));
+    Seconds(1);
+    return !popup.IsShown();
   }
   // The screen pixel at the centre of a widget.
   engine::Vec2 CentreOf(engine::Entity& widget) {
