@@ -68,14 +68,15 @@ std::string BalanceTable::ToText() const {
   const std::vector<BalanceRow> rows = Rows();
   std::size_t nameWidth = 4;
   for (const BalanceRow& row : rows) nameWidth = std::max(nameWidth, row.name.size());
-  std::string out = fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>8}  {:>6}  {:>7}  {:>5}  {:>7}\n", "level",
-                                "name", nameWidth, "kind", "runs", "win rate", "merges", "score",
-                                "coins", "seconds");
+  std::string out = fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>8}  {:>6}  {:>7}  {:>5}  {:>7}\n",
+                                "level", "name", nameWidth, "kind", "runs", "win rate", "merges",
+                                "score", "coins", "seconds");
   int runs = 0, wins = 0, unfinished = 0;
   for (const BalanceRow& row : rows) {
-    out += fmt::format("{:>5}  {:<{}}  {:<9}  {:>4}  {:>6.0f} %  {:>6.1f}  {:>7.1f}  {:>5.1f}  {:>7.1f}",
-                       row.levelNumber, row.name, nameWidth, row.kind, row.runs, 100 * row.WinRate(),
-                       row.merges, row.score, row.roadCoins, row.gameSeconds);
+    out += fmt::format(
+        "{:>5}  {:<{}}  {:<9}  {:>4}  {:>6.0f} %  {:>6.1f}  {:>7.1f}  {:>5.1f}  {:>7.1f}",
+        row.levelNumber, row.name, nameWidth, row.kind, row.runs, 100 * row.WinRate(), row.merges,
+        row.score, row.roadCoins, row.gameSeconds);
     if (row.unfinished > 0) out += fmt::format("  ({} unfinished)", row.unfinished);
     out += '\n';
     runs += row.runs;
@@ -102,8 +103,8 @@ std::string BalanceTable::ToMarkdown() const {
       "| level | name | kind | runs | win rate | merges | score | road coins | seconds |\n"
       "|---:|---|---|---:|---:|---:|---:|---:|---:|\n";
   for (const BalanceRow& row : Rows()) {
-    out += fmt::format("| {} | {} | {} | {}{} | {:.0f} % | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", row.levelNumber,
-                       Cell(row.name), Cell(row.kind), row.runs,
+    out += fmt::format("| {} | {} | {} | {}{} | {:.0f} % | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n",
+                       row.levelNumber, Cell(row.name), Cell(row.kind), row.runs,
                        row.unfinished > 0 ? fmt::format(" ({} unfinished)", row.unfinished) : "",
                        100 * row.WinRate(), row.merges, row.score, row.roadCoins, row.gameSeconds);
   }

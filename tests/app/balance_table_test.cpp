@@ -12,7 +12,7 @@ namespace vantaro::app {
 namespace {
 
 autoplay::LevelOutcome Outcome(int level, bool won, int merges, int score, double seconds,
-                           std::string name = "level") {
+                               std::string name = "level") {
   autoplay::LevelOutcome o;
   o.levelNumber = level;
   o.levelName = std::move(name);
@@ -80,8 +80,9 @@ TEST(BalanceDocumentTest, SummarisesEverySkillOverAllLevelsPastTheOpeningAndByTe
     careful.Add(Outcome(level, true, 3, 60, 10));
     careless.Add(Outcome(level, level <= 10, 3, 60, 10));
   }
-  const std::string doc = BalanceDocument({{1, &careful}, {0.3f, &careless}}, 1, 23, 1,
-                                          "vantaro balance --from 1 --to 23 --runs 1 --skill 1 --skill 0.3");
+  const std::string doc =
+      BalanceDocument({{1, &careful}, {0.3f, &careless}}, 1, 23, 1,
+                      "vantaro balance --from 1 --to 23 --runs 1 --skill 1 --skill 0.3");
   for (const char* line :
        {"| levels | skill 1 | skill 0.3 |", "| all, 1–23 | 100.0 % | 43.5 % |",
         "| past the opening, 11–23 | 100.0 % | 0.0 % |", "| 1–10 | 100.0 % | 100.0 % |",

@@ -66,7 +66,8 @@ bool MakeAllFiles(const std::filesystem::path& layoutsFile, const std::filesyste
   return true;
 }
 
-bool WriteAllFiles(const std::filesystem::path& layoutsFile, const std::filesystem::path& inputAssets,
+bool WriteAllFiles(const std::filesystem::path& layoutsFile,
+                   const std::filesystem::path& inputAssets,
                    const std::filesystem::path& outputAssets, std::string& error) {
   std::map<std::string, std::string> files;
   if (!MakeAllFiles(layoutsFile, inputAssets, files, error)) return false;

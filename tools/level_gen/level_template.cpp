@@ -20,7 +20,8 @@ const engine::Color kLotAsphalt{0.38f, 0.39f, 0.43f};
 const engine::Color kPaint{0.97f, 0.97f, 0.95f};
 const engine::Color kBicycleLane{0.78f, 0.36f, 0.32f};
 const engine::Color kSky{0.55f, 0.78f, 0.95f};
-const engine::Color kComboColors[] = {{1.0f, 0.25f, 0.6f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.85f, 1.0f}};
+const engine::Color kComboColors[] = {
+    {1.0f, 0.25f, 0.6f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.85f, 1.0f}};
 const engine::Color kComboBarColor{1.0f, 0.95f, 0.85f};
 const engine::Color kComboBarBack{0.12f, 0.12f, 0.16f};
 // Across its road; the roads lie side by side (see the despawner in RoadEntity).
@@ -65,9 +66,11 @@ Json TrafficComponent(const std::string& road, bool looped, const LayoutSpec& la
                   {"trafficPath", road},
                   {"spawnPoint", road + "/SpawnPoint"}};
   if (!looped) traffic["destroyer"] = road + "/Destroyer";
-  if (std::find(layout.pickupRoads.begin(), layout.pickupRoads.end(), road) != layout.pickupRoads.end()) {
+  if (std::find(layout.pickupRoads.begin(), layout.pickupRoads.end(), road) !=
+      layout.pickupRoads.end()) {
     traffic["generateTrafficByDistribution"] = true;
-    if (!layout.gapDistribution.is_null()) traffic["_emptySpaceDistribution"] = layout.gapDistribution;
+    if (!layout.gapDistribution.is_null())
+      traffic["_emptySpaceDistribution"] = layout.gapDistribution;
   }
   return traffic;
 }
@@ -78,8 +81,8 @@ Json CyclistsComponent(const std::string& lane) {
           {"cyclistTemplates", Json::array({"Templates/Cyclists/Cyclist"})},
           {"cyclistFollowDistance", 0.8},
           {"pathFlowSpeed", 2.5},
-          {"emptySpaceDistribution", Json::array({Json::array({2, 0}), Json::array({3, 0.45}),
-                                                  Json::array({5, 0.8})})},
+          {"emptySpaceDistribution",
+           Json::array({Json::array({2, 0}), Json::array({3, 0.45}), Json::array({5, 0.8})})},
           {"bicycleDistribution", Json::array({Json::array({1, 0}), Json::array({2, 0.7})})},
           {"bicyclePath", lane},
           {"spawnPoint", lane + "/SpawnPoint"},
@@ -260,7 +263,9 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
 
 }  // namespace
 
-std::string LotCarTemplateName(int priority) { return fmt::format("Templates/LotCars/LotCar_{}", priority); }
+std::string LotCarTemplateName(int priority) {
+  return fmt::format("Templates/LotCars/LotCar_{}", priority);
+}
 
 Json MakeLotCarTemplate(const Json& lotCar, int priority) {
   Json car = lotCar;
@@ -277,13 +282,14 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
     return {};
   }
   if (environment->road != layout.road) {
-    error = layout.templateName + ": its road is not the one of environment \"" + layout.environment + "\"";
+    error = layout.templateName + ": its road is not the one of environment \"" +
+            layout.environment + "\"";
     return {};
   }
   for (const LotSpec& lot : layout.lots) {
     if (layout.road != RoadShape::Straight && lot.exitX != M::kShapedRoadExitX) {
-      error = layout.templateName + ": a shaped road meets its lot only at x = " +
-              fmt::format("{}", M::kShapedRoadExitX);
+      error = layout.templateName +
+              ": a shaped road meets its lot only at x = " + fmt::format("{}", M::kShapedRoadExitX);
       return {};
     }
     if (lot.slots < 1 || lot.slots > kMostLotCars) {
@@ -317,7 +323,8 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   Json camera = CameraPose(Entity("LevelCamera"), lots.front().viewX);
   camera["tag"] = "MainCamera";
   AddComponent(camera, {{"type", "Camera"}, {"fieldOfView", 60}, {"backgroundColor", Rgba(kSky)}});
-  AddComponent(camera, {{"type", "CameraBrain"}, {"defaultBlend", {{"style", "EaseInOut"}, {"seconds", 1.2}}}});
+  AddComponent(camera, {{"type", "CameraBrain"},
+                        {"defaultBlend", {{"style", "EaseInOut"}, {"seconds", 1.2}}}});
   AddComponent(camera, {{"type", "FlipCamera"}});
   AddChild(root, std::move(camera));
 
@@ -327,9 +334,10 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   AddChild(root, std::move(sun));
 
   Json environmentParent = Entity("EnvironmentParentObject");
-  AddChild(environmentParent,
-           {{"name", "EnvironmentObjects"},
-            {"template", "Environments/" + EnvironmentTemplateName(Themes().front(), *environment)}});
+  AddChild(
+      environmentParent,
+      {{"name", "EnvironmentObjects"},
+       {"template", "Environments/" + EnvironmentTemplateName(Themes().front(), *environment)}});
   AddChild(root, std::move(environmentParent));
 
   AddChild(root, RoadSurface(road));

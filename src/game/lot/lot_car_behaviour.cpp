@@ -21,7 +21,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LotCarBehaviour> kLotCarBehaviourComponent{"LotCarBehaviour"};
+static const engine::RegisterComponent<LotCarBehaviour> kLotCarBehaviourComponent{
+    "LotCarBehaviour"};
 
 void LotCarBehaviour::Describe(engine::FieldList<LotCarBehaviour>& fields) {
   CarBaseBehaviour::Describe(fields);
@@ -66,10 +67,10 @@ void LotCarBehaviour::Awake() {
 
 float LotCarBehaviour::ClampToMax(float requested, const char* what) const {
   if (requested <= kMaxSpeed) return requested;
-  ComponentExtensions::KelLog(
-      *this, fmt::format("{} {} is above the lot car limit {}; {} is used", what, requested,
-                         kMaxSpeed, kMaxSpeed),
-      KelLogger::LogType::Warning);
+  ComponentExtensions::KelLog(*this,
+                              fmt::format("{} {} is above the lot car limit {}; {} is used", what,
+                                          requested, kMaxSpeed, kMaxSpeed),
+                              KelLogger::LogType::Warning);
   return kMaxSpeed;
 }
 
@@ -82,14 +83,18 @@ void LotCarBehaviour::Initialize(engine::SplinePath* pathToFollow, float maxMove
   _baseMaxMovementSpeed = _maxMovementSpeed = ClampToMax(maxMovementSpeed, "maximum speed");
   _moveBackSpeed = ClampToMax(moveBackSpeed, "move-back speed");
   if (!pathToFollow) {
-    ComponentExtensions::KelLog(*this, "Initialize without an exit path", KelLogger::LogType::Error);
+    ComponentExtensions::KelLog(*this, "Initialize without an exit path",
+                                KelLogger::LogType::Error);
     return;
   }
   const float length = pathToFollow->PathLength();
-  const float stopFromEnd = isChallengeCar ? challengeCarStopPositionFromEnd : stopPositionOnPathFromEnd;
-  const float joinFromEnd = isChallengeCar ? challengeCarJoinPositionFromEnd : joinPositionOnPathFromEnd;
+  const float stopFromEnd =
+      isChallengeCar ? challengeCarStopPositionFromEnd : stopPositionOnPathFromEnd;
+  const float joinFromEnd =
+      isChallengeCar ? challengeCarJoinPositionFromEnd : joinPositionOnPathFromEnd;
   DollyCartCustom* cart = dolly.Get();
-  const engine::PositionUnits units = cart ? cart->m_PositionUnits : engine::PositionUnits::Distance;
+  const engine::PositionUnits units =
+      cart ? cart->m_PositionUnits : engine::PositionUnits::Distance;
   _stopPositionOnPath =
       pathToFollow->ConvertUnit(length - stopFromEnd, engine::PositionUnits::Distance, units);
   _roadJoinPositionOnPath =
@@ -114,9 +119,10 @@ void LotCarBehaviour::GoBack() {
 void LotCarBehaviour::ToggleCombo(bool isEnabled, engine::MaterialPtr comboMaterial) {
   comboModeEnabled = isEnabled;
   _maxMovementSpeed =
-      isEnabled ? std::min(_baseMaxMovementSpeed * LotRemoteTuning::GetLotCarSpeedMultiplierDuringCombo(),
-                           kMaxSpeed)
-                : _baseMaxMovementSpeed;
+      isEnabled
+          ? std::min(_baseMaxMovementSpeed * LotRemoteTuning::GetLotCarSpeedMultiplierDuringCombo(),
+                     kMaxSpeed)
+          : _baseMaxMovementSpeed;
   if (joiningTheRoad) return;
   ChangeBodyColor(isEnabled ? std::move(comboMaterial) : _baseBodyMaterial);
 }
@@ -129,7 +135,8 @@ bool LotCarBehaviour::InBetweenStopAndJoinDistance() const {
 }
 bool LotCarBehaviour::IsAboutToLeave() const {
   const float p = Position();
-  return std::abs(p - _roadJoinPositionOnPath) * kAboutToLeaveFactor < std::abs(p - _stopPositionOnPath);
+  return std::abs(p - _roadJoinPositionOnPath) * kAboutToLeaveFactor <
+         std::abs(p - _stopPositionOnPath);
 }
 bool LotCarBehaviour::ShouldBeInRoad() const { return Position() >= _roadJoinPositionOnPath; }
 bool LotCarBehaviour::IsAtStopDistance() const {
@@ -174,7 +181,8 @@ void LotCarBehaviour::UpdateBodyWindow() {
 
 float LotCarBehaviour::ProposeAndResolve(bool inputSaysMove) {
   const float max = _maxMovementSpeed;
-  float current = inputSaysMove ? max : _currentMovementSpeed + kAcceleration * engine::Time::FixedDeltaTime();
+  float current =
+      inputSaysMove ? max : _currentMovementSpeed + kAcceleration * engine::Time::FixedDeltaTime();
   _speedsBuffer.Clear();
   if (LotCarBehaviour* touching = _collidingLotCar.Get();
       touching && touching->priority > priority && !touching->joiningTheRoad) {
@@ -202,13 +210,15 @@ void LotCarBehaviour::ProposeFollowingDistances() {
                                   hit, &entity())) {
       continue;
     }
-    const LotCarBehaviour* ahead = hit.entity ? hit.entity->GetComponent<LotCarBehaviour>() : nullptr;
+    const LotCarBehaviour* ahead =
+        hit.entity ? hit.entity->GetComponent<LotCarBehaviour>() : nullptr;
     if (!ahead || ahead->priority <= priority || ahead->joiningTheRoad) continue;
-    const float proposal =
-        (hit.distance - _frontDetectionStopDistance) / _frontDetectionDistance - _frontDetectionStopDistance;
+    const float proposal = (hit.distance - _frontDetectionStopDistance) / _frontDetectionDistance -
+                           _frontDetectionStopDistance;
     if (!_speedsBuffer.Propose(std::clamp(proposal, -max, max)) && !_warnedFullBuffer) {
       _warnedFullBuffer = true;
-      ComponentExtensions::KelLog(*this, "more ray points than speed proposals; extra probes ignored",
+      ComponentExtensions::KelLog(*this,
+                                  "more ray points than speed proposals; extra probes ignored",
                                   KelLogger::LogType::Error);
     }
   }
@@ -221,7 +231,9 @@ void LotCarBehaviour::NoteTouchingLotCar(const engine::Collision& collision) {
   if (auto* other = collision.entity->GetComponent<LotCarBehaviour>()) _collidingLotCar = other;
 }
 
-void LotCarBehaviour::OnCollisionStay(const engine::Collision& collision) { NoteTouchingLotCar(collision); }
+void LotCarBehaviour::OnCollisionStay(const engine::Collision& collision) {
+  NoteTouchingLotCar(collision);
+}
 
 void LotCarBehaviour::OnCollisionEnter(const engine::Collision& collision) {
   NoteTouchingLotCar(collision);
@@ -231,7 +243,8 @@ void LotCarBehaviour::OnCollisionEnter(const engine::Collision& collision) {
   if (auto* car = dynamic_cast<CarBaseBehaviour*>(crashable)) {
     if (car->crashed) return;
     // A lot car being turned into traffic carries its traffic component already.
-    if (auto* merging = collision.entity->GetComponent<LotCarBehaviour>(); merging && merging->joiningTheRoad) {
+    if (auto* merging = collision.entity->GetComponent<LotCarBehaviour>();
+        merging && merging->joiningTheRoad) {
       return;
     }
   }
@@ -267,8 +280,8 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
 
 // The merge.
 
-void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRotationAmount,
-                                                               std::function<void()> onCompleteCallback) {
+void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(
+    float joinYAxisRotationAmount, std::function<void()> onCompleteCallback) {
   if (SoundController* sound = SoundController::Instance()) sound->PlayRoadJoinSound();
   engine::Transform& t = transform();
   engine::SplinePath* path = _path.Get();
@@ -298,8 +311,8 @@ void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRo
             engine::Vec3 toEnd = roadEnd - tr.Position();
             toEnd.y = 0;
             if (glm::length(toEnd) < 1e-5f) return;
-            tr.SetRotation(
-                glm::slerp(lookState->from, engine::QuatLookRotation(glm::normalize(toEnd)), share));
+            tr.SetRotation(glm::slerp(lookState->from,
+                                      engine::QuatLookRotation(glm::normalize(toEnd)), share));
           },
           1.0f, kLookSeconds)
           .SetEase(engine::Ease::Linear)

@@ -109,19 +109,23 @@ TEST_F(ShippedLevelTemplates, StopAndJoinPointsLandWhereTheRoadIs) {
   using M = Measures;
   constexpr float kCarHalfLength = 0.75f;
   const float nearRoadEdge = -static_cast<float>(M::kLaneWidth / 2);
-  const float bicycleLaneEdge = -static_cast<float>(M::kBicycleLaneOffset + M::kBicycleLaneWidth / 2);
+  const float bicycleLaneEdge =
+      -static_cast<float>(M::kBicycleLaneOffset + M::kBicycleLaneWidth / 2);
   for (const auto& [layout, list] : catalog->_levelData) {
     SCOPED_TRACE(layout);
     const std::vector<ParkingLotController*> lots = LotsOf(catalog->GetTemplateNameOf(layout));
     for (size_t lot = 0; lot < lots.size(); ++lot) {
       for (const bool reverse : {false, true}) {
         const auto& paths = reverse ? lots[lot]->ReversePathArray() : lots[lot]->NormalPathArray();
-        const float stop = (reverse ? list.StopDistanceBackwardsReverse : list.StopDistanceBackwards)[lot];
-        const float bicycleStop =
-            (reverse ? list.StopDistanceBackwardsBicycleReverse : list.StopDistanceBackwardsBicycle)[lot];
-        const float join = (reverse ? list.RoadJoinDistanceBackwardsReverse : list.RoadJoinDistanceBackwards)[lot];
+        const float stop =
+            (reverse ? list.StopDistanceBackwardsReverse : list.StopDistanceBackwards)[lot];
+        const float bicycleStop = (reverse ? list.StopDistanceBackwardsBicycleReverse
+                                           : list.StopDistanceBackwardsBicycle)[lot];
+        const float join =
+            (reverse ? list.RoadJoinDistanceBackwardsReverse : list.RoadJoinDistanceBackwards)[lot];
         for (size_t i = 0; i < paths.size(); ++i) {
-          SCOPED_TRACE(testing::Message() << "lot " << lot << (reverse ? " reverse " : " normal ") << i);
+          SCOPED_TRACE(testing::Message()
+                       << "lot " << lot << (reverse ? " reverse " : " normal ") << i);
           const engine::SplinePath& path = *paths[i].Get();
           const float length = path.PathLength();
           const engine::Vec3 waiting = path.EvaluatePosition(length - stop);
