@@ -1,5 +1,7 @@
 #include "src/gamecycle/kel_level_behaviour_base.h"
 
+#include "src/gamecycle/sky_material.h"
+
 namespace vantaro {
 
 void KelLevelBehaviourBase::SetIsInitialized(bool value) {
@@ -7,7 +9,10 @@ void KelLevelBehaviourBase::SetIsInitialized(bool value) {
   if (value) Initialized.Raise();
 }
 
-void KelLevelBehaviourBase::Initialize() { SetIsInitialized(true); }
+void KelLevelBehaviourBase::Initialize() {
+  ApplySkyMaterial(_skybox);
+  SetIsInitialized(true);
+}
 
 void KelLevelBehaviourBase::StartLevel() { Started.Raise(); }
 

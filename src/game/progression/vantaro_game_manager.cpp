@@ -11,6 +11,7 @@
 #include "src/game/catalogs/game_config.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/player/player_record.h"
+#include "src/game/progression/level_kind.h"
 #include "src/game/progression/level_sequence.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
@@ -302,9 +303,15 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
     LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
                "KelAdjustController");
   }
-  // Challenge levels start without waiting for their start event; telling them apart needs
-  // the game's own level type, which arrives with the level behaviour.
-  if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
+  // A challenge level starts without the manager waiting for its start event: the merge
+  // sounds start afresh now and the manager listens for its end at once.
+  const auto* kind = dynamic_cast<const LevelKind*>(level);
+  if (level && kind && kind->KindOfLevel() == LevelType::Challenge) {
+    if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
+    level->Completed.Subscribe(this, &VantaroGameManager::OnLevelCompleted);
+  } else if (level) {
+    level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
+  }
 
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
   if (remote && levelNumber >= remote->GetFirstRateUsLevel()) {

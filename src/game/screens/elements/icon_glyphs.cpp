@@ -20,6 +20,9 @@ constexpr IconRule kRules[] = {
     {"theme_icon_snow", 0xf2dc},      // snowflake-o
     {"theme_icon_forest", 0xf1bb},    // tree
     {"theme_icon", 0xf279},           // map
+    {"challenge_icon_police", 0xf132},      // shield: a police badge
+    {"challenge_icon_fire_truck", 0xf06d},  // fire
+    {"challenge_icon_ambulance", 0xf0f9},   // ambulance
     {"car_icon", Car},
     {"coin", Coin},
     {"key", Key},
