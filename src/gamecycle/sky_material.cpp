@@ -14,11 +14,16 @@ void SkyMaterial::Describe(engine::FieldList<SkyMaterial>& fields) {
 }
 
 void ApplySkyMaterial(std::string_view name) {
-  if (name.empty() || !engine::Runtime::HasCurrent()) return;
+  if (!engine::Runtime::HasCurrent()) return;
+  engine::Sky& scene = engine::Runtime::Current().GetService<engine::RenderSystem>().Settings().sky;
+  if (name.empty()) {
+    scene = engine::Sky{};  // a level after one with its own sky does not keep that one
+    return;
+  }
   const engine::Asset<SkyMaterial> sky =
       engine::AssetDatabase::Load<SkyMaterial>(std::string(SkyMaterial::Folder) + std::string(name));
   if (!sky) return;  // the loader said why
-  engine::Runtime::Current().GetService<engine::RenderSystem>().Settings().sky = sky->ToSky();
+  scene = sky->ToSky();
 }
 
 }  // namespace vantaro

@@ -28,7 +28,8 @@ struct SkyMaterial {
 };
 
 // Makes the named sky the scene's (every camera clearing to the sky draws it). An empty name
-// keeps the sky as it is; a name with no record logs an error and keeps it too.
+// gives the scene the plain default sky; a name with no record logs an error and keeps the
+// sky as it is.
 void ApplySkyMaterial(std::string_view name);
 
 }  // namespace vantaro
