@@ -1,7 +1,10 @@
 #pragma once
 // The balance table: for each level, how the built-in player fared over its runs (win rate,
-// mean merges, mean score, mean game seconds), as aligned text, CSV or a Markdown table.
+// mean merges, mean score, mean game seconds), as aligned text, CSV or a Markdown table. The
+// kinds of level (default, bonus, challenge) are also summed apart: their rules differ, so
+// their win rates say different things.
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,8 @@ class BalanceTable {
 
   // The levels from `first` to `last` together.
   WinCount Wins(int first, int last) const;
+  // Each kind of level played, in the order Default, Bonus, Challenge, then any other.
+  std::vector<std::pair<std::string, WinCount>> WinsByKind() const;
 
   std::string ToText() const;
   std::string ToCsv() const;

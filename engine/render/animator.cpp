@@ -20,12 +20,10 @@ void Animator::Describe(FieldList<Animator>& fields) { fields.Add("poses", &Anim
 
 void Animator::Awake() { RememberRestPoses(); }
 
+// Each pose's part as it stood before its first pose; poses listed later get theirs then.
 void Animator::RememberRestPoses() {
-  if (_restKnown) return;
-  _restKnown = true;
-  _rest.clear();
-  for (const AnimatorPose& pose : poses) {
-    const Entity* part = pose.part.Get();
+  for (size_t i = _rest.size(); i < poses.size(); ++i) {
+    const Entity* part = poses[i].part.Get();
     _rest.push_back(part ? part->transform().LocalRotation() : Quat{1, 0, 0, 0});
   }
 }

@@ -52,7 +52,6 @@ class Animator final : public Component {
 
   std::map<std::string, bool, std::less<>> _bools;
   std::vector<Quat> _rest;  // each pose's part as it stood at the start
-  bool _restKnown = false;
 };
 
 }  // namespace engine

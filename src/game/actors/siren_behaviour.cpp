@@ -13,9 +13,18 @@ void SirenBehaviour::Describe(engine::FieldList<SirenBehaviour>& fields) {
       .Add("sirenIntervalTime", &SirenBehaviour::sirenIntervalTime);
 }
 
+void SirenBehaviour::Start() {
+  _started = true;
+  StartFlashing();
+}
+
 // Deactivating the entity stops the sequence; it starts afresh when the siren is switched on
 // again (a finale's lights).
 void SirenBehaviour::OnEnable() {
+  if (_started) StartFlashing();
+}
+
+void SirenBehaviour::StartFlashing() {
   if (_flashing.IsRunning()) return;
   _flashing = StartCoroutine(Flash());
 }

@@ -27,14 +27,17 @@ class SirenBehaviour : public engine::Component {
   bool IsFirstLightOn() const { return _firstOn; }
 
  protected:
+  void Start() override;
   void OnEnable() override;
 
  private:
+  void StartFlashing();
   engine::Routine Flash();
   void Show(bool firstOn);
 
   engine::RoutineHandle _flashing;
   bool _firstOn = true;
+  bool _started = false;
 };
 
 }  // namespace vantaro

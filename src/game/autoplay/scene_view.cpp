@@ -117,5 +117,9 @@ ExitRoute RouteOf(const LotCarBehaviour& car, float fromDistance) {
 float DistanceAlongExit(const LotCarBehaviour& car) { return ToDistance(car, car.CurrentDollyPosition()); }
 float StopDistanceOf(const LotCarBehaviour& car) { return ToDistance(car, car.StopPositionOnPath()); }
 float JoinDistanceOf(const LotCarBehaviour& car) { return ToDistance(car, car.RoadJoinPositionOnPath()); }
+float EndOfWayOf(const LotCarBehaviour& car) {
+  const engine::SplinePath* path = car.ExitPath();
+  return path ? path->PathLength() : JoinDistanceOf(car);
+}
 
 }  // namespace vantaro::autoplay
