@@ -7,6 +7,9 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
   app.add_option("--autoplay-skill", options.skill,
                  "how carefully the built-in player plays, 0 (careless) to 1 (careful)")
       ->check(CLI::Range(0.0f, 1.0f));
+  app.add_flag("--autoplay-rewarded", options.rewarded,
+               "the built-in player also watches rewarded ads: to multiply a win's coins when the "
+               "arrow is on x5 or more, and to skip a level it failed twice in a row");
   app.add_option("--levels", options.levels, "stop after this many completed levels, won or lost")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--report", options.reportFile,

@@ -85,6 +85,9 @@ std::vector<std::string> GameArguments(const BalanceArguments& arguments, const 
       "--headless",
       "--autoplay",
       "--autoplay-skill", fmt::format("{}", arguments.skills[run.skill]),
+      // The levels are measured, not the ads: an interstitial at a level's end would only
+      // stretch its time.
+      "--no-ads",
       "--seed", std::to_string(run.seed),
       "--levels", "1",
       "--frames", std::to_string(static_cast<long long>(arguments.maxSeconds * kFramesPerSecond)),

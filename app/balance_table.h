@@ -1,11 +1,11 @@
 #pragma once
 // The balance table: for each level, how the built-in player fared over its runs (win rate,
-// mean merges, mean score, mean game seconds), as aligned text, CSV or a Markdown table. The
-// kinds of level (default, bonus, challenge) are also summed apart: their rules differ, so
-// their win rates say different things.
+// mean merges, mean score, mean road coins picked up, mean game seconds), as aligned text, CSV
+// or a Markdown table. The kinds of level (default, bonus, challenge) are also summed apart:
+// their rules differ, so their win rates say different things.
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/game/autoplay/level_watcher.h"
@@ -21,6 +21,7 @@ struct BalanceRow {
   int unfinished = 0;  // runs that gave no outcome (stalled or failed to run)
   double merges = 0;   // sums until Finish divides them
   double score = 0;
+  double roadCoins = 0;
   double gameSeconds = 0;
 
   double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0; }

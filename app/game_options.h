@@ -2,12 +2,16 @@
 // What a run of the game is asked to do, as read from the command line.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ad_options.h"
 #include "app/autoplay_options.h"
 #include "app/screenshot_options.h"
+#include "engine/platform/window_size.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
+#include "src/packages/sdk/local_services_settings.h"
 
 namespace vantaro::app {
 
@@ -20,7 +24,13 @@ struct GameOptions {
   std::string inputScript;       // empty: no scripted pointer
   std::string screenshot;        // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
+  engine::WindowSize windowSize;  // window only; 0 × 0: sized from the display
+  bool verbose = false;           // the log's debug lines reach the console too
   LocalRemoteConfigOptions remoteConfig;
+  AdOptions ads;
+  // The push permission prompt's answer, given beforehand; none: the window shows the prompt
+  // (a headless run answers "denied").
+  std::optional<NotificationsPermissionAnswer> notificationsPermission;
   AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
   // When the process began (main() makes the options first), for the cold start's time.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();

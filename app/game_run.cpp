@@ -22,7 +22,9 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/layout_pass.h"
+#include "src/packages/analytics/crash/crash_reporter.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
+#include "src/packages/sdk/local_services_settings.h"
 
 namespace vantaro::app {
 namespace {
@@ -31,6 +33,8 @@ namespace {
 constexpr const char* kGameSceneTemplate = "Templates/Game";
 
 constexpr int kExitBadArguments = 2;
+// An unanswered rating prompt closes by itself after this long in a headless run.
+constexpr double kHeadlessReviewPromptSeconds = 10;
 constexpr int kExitNoGame = 1;
 
 volatile std::sig_atomic_t g_interrupted = 0;
@@ -74,6 +78,14 @@ int RunGame(const GameOptions& options) {
   std::unique_ptr<engine::PreferenceStore> store =
       engine::PreferenceStore::OpenInDirectory(dataDirectory, durability);
   engine::ScopedCurrentPreferences currentStore(*store);
+  // For the whole run: a crash leaves its record in the data directory.
+  struct CrashReporterScope {
+    explicit CrashReporterScope(const std::filesystem::path& directory) {
+      CrashReporter::Install(directory);
+    }
+    ~CrashReporterScope() { CrashReporter::Uninstall(); }
+  } crashReporter(dataDirectory);
+  CrashReporter::ReportRecordedCrashes(dataDirectory);
 
   // A window runs on the machine's clock; a headless run on a simulated one, so it repeats.
   std::unique_ptr<engine::Clock> clock;
@@ -84,6 +96,16 @@ int RunGame(const GameOptions& options) {
   }
   engine::Runtime runtime(std::move(clock), options.seed);
   runtime.GetService<LocalRemoteConfigSettings>().options = options.remoteConfig;
+  ApplyAdOptions(runtime, options.ads, options.seed);
+  LocalServicesSettings& services = runtime.GetService<LocalServicesSettings>();
+  services.dataDirectory = dataDirectory;
+  services.notificationsPermission = options.notificationsPermission;
+  if (options.headless) {
+    if (!services.notificationsPermission) {
+      services.notificationsPermission = NotificationsPermissionAnswer::Denied;
+    }
+    services.reviewPromptTimeoutSeconds = kHeadlessReviewPromptSeconds;
+  }
 
   std::unique_ptr<engine::PointerScriptPlayer> pointer;
   if (!options.inputScript.empty()) {
@@ -108,6 +130,8 @@ int RunGame(const GameOptions& options) {
   if (!options.headless) {
     WindowOptions window;
     window.frames = options.frames;
+    window.window.width = options.windowSize.width;
+    window.window.height = options.windowSize.height;
     window.screenshot = options.screenshot;
     window.timedScreenshots = options.timedScreenshots;
     ScreenLog screens(options.startedAt);

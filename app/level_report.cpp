@@ -21,6 +21,11 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   score += level.score;
   coinsEarned += level.coinsEarned;
   coinsTotal = level.coinsTotal;
+  adsShown += level.adsShown;
+  coinsFromAds += level.coinsFromAds;
+  roadCoins += level.roadCoins;
+  roadKeys += level.roadKeys;
+  roadComboItems += level.roadComboItems;
   gameSeconds += level.gameSeconds;
 }
 
@@ -37,6 +42,11 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["score"] = level.score;
   line["coins_earned"] = level.coinsEarned;
   line["coins_total"] = level.coinsTotal;
+  line["ads_shown"] = level.adsShown;
+  line["coins_from_ads"] = level.coinsFromAds;
+  line["road_coins"] = level.roadCoins;
+  line["road_keys"] = level.roadKeys;
+  line["road_combo_items"] = level.roadComboItems;
   line["game_seconds"] = Rounded(level.gameSeconds);
   return line.dump();
 }
@@ -51,6 +61,11 @@ std::string SummaryLine(const RunSummary& summary) {
   line["score"] = summary.score;
   line["coins_earned"] = summary.coinsEarned;
   line["coins_total"] = summary.coinsTotal;
+  line["ads_shown"] = summary.adsShown;
+  line["coins_from_ads"] = summary.coinsFromAds;
+  line["road_coins"] = summary.roadCoins;
+  line["road_keys"] = summary.roadKeys;
+  line["road_combo_items"] = summary.roadComboItems;
   line["game_seconds"] = Rounded(summary.gameSeconds);
   return line.dump();
 }
@@ -71,6 +86,13 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     level.score = json.at("score").get<int>();
     level.coinsEarned = json.at("coins_earned").get<int>();
     level.coinsTotal = json.at("coins_total").get<int>();
+    // Reports written before ads were counted read as none shown.
+    level.adsShown = json.value("ads_shown", 0);
+    level.coinsFromAds = json.value("coins_from_ads", 0);
+    // Reports written before pickups rode the road have none.
+    level.roadCoins = json.value("road_coins", 0);
+    level.roadKeys = json.value("road_keys", 0);
+    level.roadComboItems = json.value("road_combo_items", 0);
     level.gameSeconds = json.at("game_seconds").get<double>();
     return level;
   } catch (const Json::exception&) {

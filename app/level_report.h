@@ -5,9 +5,12 @@
 //
 //   {"level_number":3,"level_name":"...","layout":"...","template":"...","level_type":"Default",
 //    "success":true,"reason":"","merges":6,"score":180,"coins_earned":21,"coins_total":63,
+//    "ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,
 //    "game_seconds":41.25}
 //   {"summary":true,"levels":20,"wins":18,"losses":2,"merges":...,"score":...,
-//    "coins_earned":...,"coins_total":...,"game_seconds":...}
+//    "coins_earned":...,"coins_total":...,"ads_shown":...,"coins_from_ads":...,
+//    "road_coins":...,"road_keys":...,"road_combo_items":...,"game_seconds":...}
+// coins_from_ads is the part of coins_earned rewarded ads paid.
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -25,6 +28,11 @@ struct RunSummary {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;  // held after the last level
+  int adsShown = 0;
+  int coinsFromAds = 0;
+  int roadCoins = 0;
+  int roadKeys = 0;
+  int roadComboItems = 0;
   double gameSeconds = 0;
 
   void Add(const autoplay::LevelOutcome& level);

@@ -15,7 +15,7 @@ namespace {
 
 namespace tools = vantaro::LevelListTools;
 
-constexpr int kExitFailed = 1;
+constexpr int kExitLevelsFailed = 1;
 
 struct LevelsArguments {
   std::string assets;  // empty: the asset database's folder
@@ -25,7 +25,7 @@ struct LevelsArguments {
 
 [[noreturn]] void Exit(const std::string& message) {
   fmt::print(stderr, "vantaro levels: {}\n", message);
-  throw CLI::RuntimeError(kExitFailed);
+  throw CLI::RuntimeError(kExitLevelsFailed);
 }
 
 std::vector<std::string> TemplateFilesOrExit(const LevelsArguments& arguments) {
@@ -48,7 +48,7 @@ void BuildList(const LevelsArguments& arguments) {
 void Check(const LevelsArguments& arguments) {
   if (!tools::EnsureEveryLevelListedIsInTheBuild(arguments.names, TemplateFilesOrExit(arguments))
            .empty()) {
-    throw CLI::RuntimeError(kExitFailed);  // the log has named them
+    throw CLI::RuntimeError(kExitLevelsFailed);  // the log has named them
   }
 }
 

@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "app/ad_options.h"
+#include "app/analytics_command.h"
 #include "app/autoplay_options.h"
 #include "app/balance_command.h"
 #include "app/game_options.h"
@@ -9,6 +11,8 @@
 #include "app/screenshot_options.h"
 #include "app/remote_config_options.h"
 #include "app/validate_command.h"
+#include "app/window_options.h"
+#include "engine/core/log.h"
 
 // For a build with the leak checker: D-Bus, which SDL's video opens, keeps a buffer for the
 // life of the process by design, and so does the GL driver.
@@ -19,6 +23,15 @@ int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
   vantaro::app::AddScreenshotOptions(app, options.screenshot, options.timedScreenshots);
+  vantaro::app::AddWindowOptions(app, options.windowSize);
+  // As soon as it is read: the subcommands do their work while the line is parsed.
+  app.add_flag_callback(
+      "--verbose",
+      [&options] {
+        options.verbose = true;
+        engine::Log::SetMinimumConsoleKind(engine::LogKind::Debug);
+      },
+      "log the debug lines too (what the services and the start-up say)");
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
   app.add_option("--seed", options.seed, "seed of every random draw");
   app.add_option("--data-dir", options.dataDirectory,
@@ -30,8 +43,16 @@ int main(int argc, char** argv) {
                  "play a pointer script: one '<game seconds> down|up [x y]' a line")
       ->type_name("FILE");
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
+  vantaro::app::AddAdOptions(app, options.ads);
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
+  app.add_option("--notifications-permission", options.notificationsPermission,
+                 "answer the push permission prompt without showing it (headless: denied)")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, vantaro::NotificationsPermissionAnswer>{
+              {"granted", vantaro::NotificationsPermissionAnswer::Granted},
+              {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   AddPrefsCommand(app);
+  vantaro::app::AddAnalyticsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);
   vantaro::app::AddBalanceCommand(app);

@@ -34,7 +34,8 @@ std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime, const 
     if (!session->_recorder) return nullptr;
   }
   if (play.autoplay) {
-    session->_player = std::make_unique<autoplay::AutoplayPlayer>(runtime, play.skill, options.seed);
+    session->_player = std::make_unique<autoplay::AutoplayPlayer>(runtime, play.skill, options.seed,
+                                                                play.rewarded);
   }
   return session;
 }

@@ -10,11 +10,13 @@
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_text.h"
+#include "src/packages/ad/ad_stored_time.h"
+#include "src/packages/ad/kel_ad_interstitial_controller.h"
 
 namespace {
 
 constexpr int kExitRefused = 2;  // bad kind or value: nothing was written
-constexpr int kExitFailed = 1;   // key absent, or the store could not be used
+constexpr int kExitPrefsFailed = 1;   // key absent, or the store could not be used
 
 struct PrefsArguments {
   std::string dataDir;
@@ -39,12 +41,12 @@ std::unique_ptr<engine::PreferenceStore> OpenStoreOrExit(const PrefsArguments& a
     directory = arguments.dataDir.empty() ? engine::DefaultDataDirectory()
                                           : std::filesystem::path(arguments.dataDir);
   } catch (const std::exception& error) {
-    Exit(kExitFailed, error.what());
+    Exit(kExitPrefsFailed, error.what());
   }
   auto store = engine::PreferenceStore::OpenInDirectory(directory);
   // A store in memory would forget whatever this command does: say so instead.
   if (!store->IsPersistent()) {
-    Exit(kExitFailed, fmt::format("cannot use the store in {}", directory.string()));
+    Exit(kExitPrefsFailed, fmt::format("cannot use the store in {}", directory.string()));
   }
   return store;
 }
@@ -60,9 +62,9 @@ void Get(const PrefsArguments& arguments) {
   const engine::PreferenceKind kind = KindOrExit(arguments.kind);
   const std::optional<engine::PreferenceValue> value =
       OpenStoreOrExit(arguments)->Find(arguments.key);
-  if (!value) Exit(kExitFailed, fmt::format("no value under '{}'", arguments.key));
+  if (!value) Exit(kExitPrefsFailed, fmt::format("no value under '{}'", arguments.key));
   if (engine::KindOf(*value) != kind) {
-    Exit(kExitFailed,
+    Exit(kExitPrefsFailed,
          fmt::format("'{}' holds a {}, not a {}", arguments.key,
                      engine::KindName(engine::KindOf(*value)), engine::KindName(kind)));
   }
@@ -79,18 +81,35 @@ void Set(const PrefsArguments& arguments) {
          fmt::format("'{}' is not a valid {}", arguments.value, engine::KindName(kind)));
   }
   if (!OpenStoreOrExit(arguments)->Set(arguments.key, *value)) {
-    Exit(kExitFailed, fmt::format("could not write '{}'", arguments.key));
+    Exit(kExitPrefsFailed, fmt::format("could not write '{}'", arguments.key));
   }
 }
 
 void Delete(const PrefsArguments& arguments) {
   if (!OpenStoreOrExit(arguments)->DeleteKey(arguments.key)) {
-    Exit(kExitFailed, fmt::format("could not delete '{}'", arguments.key));
+    Exit(kExitPrefsFailed, fmt::format("could not delete '{}'", arguments.key));
+  }
+}
+
+// The two times that pace interstitials, as stored and as the moment they mean.
+void Ads(const PrefsArguments& arguments) {
+  const std::unique_ptr<engine::PreferenceStore> store = OpenStoreOrExit(arguments);
+  for (std::string_view key : {vantaro::KelAdInterstitialController::InterstitialWatchTimePrefKey,
+                               vantaro::KelAdInterstitialController::NextInterstitialPrefKey}) {
+    const std::optional<engine::PreferenceValue> value = store->Find(key);
+    if (!value) {
+      fmt::print("{}\tabsent\n", key);
+      continue;
+    }
+    const std::string text = engine::FormatPreference(*value);
+    const std::optional<double> time = vantaro::AdStoredTime::Decode(text);
+    fmt::print("{}\t{}\t{}\n", key, text,
+               time ? vantaro::AdStoredTime::ToIsoText(*time) : "not a time");
   }
 }
 
 void DeleteAll(const PrefsArguments& arguments) {
-  if (!OpenStoreOrExit(arguments)->DeleteAll()) Exit(kExitFailed, "could not delete the entries");
+  if (!OpenStoreOrExit(arguments)->DeleteAll()) Exit(kExitPrefsFailed, "could not delete the entries");
 }
 
 // What each action takes besides --data-dir.
@@ -110,6 +129,8 @@ constexpr Action kActions[] = {
     {"set", "store VALUE under KEY", true, true, Action::KindOption::Required, Set},
     {"delete", "remove KEY", true, false, Action::KindOption::None, Delete},
     {"delete-all", "remove every entry", false, false, Action::KindOption::None, DeleteAll},
+    {"ads", "print the interstitial pacing times: as stored, and in UTC", false, false,
+     Action::KindOption::None, Ads},
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ void ScreenLog::Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown
   shown = frame;
   const std::string key = frame->ContextKey();
   const engine::TimeState& time = runtime.time();
-  engine::Log::Info(fmt::format("screen open: {} at game second {:.2f}, frame {}", key, time.time,
+  engine::Log::Debug(fmt::format("screen open: {} at game second {:.2f}, frame {}", key, time.time,
                                 time.frameCount));
   if (key != kMainMenu || _mainMenuReached) return;
   const long long elapsed = MillisecondsSinceStart();
@@ -54,7 +54,7 @@ void ScreenLog::Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown
   for (const auto& [name, ms] : _steps) {
     steps += fmt::format("{}{} {} ms", steps.empty() ? "" : ", ", name, ms);
   }
-  engine::Log::Info("start-up: " + steps);
+  engine::Log::Debug("start-up: " + steps);
 }
 
 }  // namespace vantaro::app

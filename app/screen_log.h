@@ -33,7 +33,6 @@ class ScreenLog {
   void FramePresented(const engine::Runtime& runtime);
   // A step of start-up done now, told with the others once the main menu is reached.
   void Mark(std::string step);
-  bool MainMenuReached() const { return _mainMenuReached; }
 
  private:
   void Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown,

@@ -23,6 +23,7 @@
 #include "engine/ui/gl/gl_ui_renderer.h"
 #include "src/game/feedback/kel_haptic_controller.h"
 #include "src/game/screens/privacy_policy.h"
+#include "src/ui_frames/kel_ui_controller.h"
 
 namespace vantaro::app {
 namespace {
@@ -82,6 +83,17 @@ class WindowDevices {
   bool _haptics = false;
 };
 
+// Escape goes back: it closes the popup in front (as its close button would); with none open it
+// quits, as closing the window does (every change of progress is stored as it happens).
+void GoBackOrQuit(engine::Runtime& runtime) {
+  KelUIController* ui = KelUIController::Instance();
+  if (ui && ui->CurrentPopup()) {
+    ui->CloseCurrentPopup();
+    return;
+  }
+  runtime.RequestQuit();
+}
+
 }  // namespace
 
 int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
@@ -95,6 +107,13 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   };
   std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, options.window);
   if (!window) return 1;
+  engine::Log::Debug(fmt::format("window {}x{} points at ({}, {}), drawn at {}x{} pixels",
+                                 window->Width(), window->Height(), window->Position().x,
+                                 window->Position().y, window->DrawableWidth(),
+                                 window->DrawableHeight()));
+  window->KeyDown.Subscribe([&runtime](const engine::KeyPress& press) {
+    if (press.key == engine::Key::Escape && !press.repeat) GoBackOrQuit(runtime);
+  });
   step("window");
   std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create();
   if (!backend) return 1;

@@ -11,7 +11,8 @@
 // was closed (or the frames ran out) and every screenshot asked for was written; 1 when the
 // window or a screenshot failed, or the run ended before a timed screenshot was due; 2 when
 // there is no display to open a window on (one line on stderr says so). Each screenshot
-// written is logged with the game time and frame it shows.
+// written is logged with the game time and frame it shows. Escape closes the popup in front, or
+// with none open quits; F11 switches full screen (the window does that itself).
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@
 namespace vantaro::app {
 
 struct WindowOptions {
-  engine::WindowSettings window;  // portrait 540 × 960 points by default
+  engine::WindowSettings window;  // portrait 9:16, sized from the display, by default
   int frames = 0;                 // stop after this many frames; 0: until the window is closed
   std::string screenshot;         // the last frame drawn goes to this PNG; empty: none
   std::vector<TimedScreenshot> timedScreenshots;  // each when game time reaches it

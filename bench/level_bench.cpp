@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/heaviest_level.h"
 #include "bench/scratch_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kHeaviestLevelNumber = 106;
 constexpr const char* kHeaviestTemplate = "two_lots";
 constexpr const char* kHeaviestLayout = "twin_lots_layout";
 constexpr const char* kHeaviestLevel = "newuniquelevel_91";

@@ -78,7 +78,8 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     engine::ScopedCurrentPreferences current(*store);
     engine::Runtime runtime(std::make_unique<engine::RealClock>(), 1);
     autoplay::AutoplayPlayer player(runtime, 1, 1);
-    std::unique_ptr<engine::Window> window = engine::Window::Open(runtime);
+    // The size the figures have always been taken at, whatever the display.
+    std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, {.width = 540, .height = 960});
     std::unique_ptr<engine::GlRenderBackend> owned = engine::GlRenderBackend::Create();
     if (!window || !owned) {
       state.SkipWithError("no OpenGL 3.3 window");

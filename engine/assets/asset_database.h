@@ -65,8 +65,6 @@ class AssetDatabase {
                                  return load(s, e);
                                }});
   }
-  template <class T>
-  static bool HasKind() { return FindKind(typeid(T)) != nullptr; }
 
   // The asset, loaded on first use; empty with `error` filled when it cannot be loaded.
   template <class T>

@@ -49,7 +49,6 @@ class ParseContext {
 
   // Keeps the first problem with the field it was met in; returns false for `return Fail(..)`.
   bool Fail(std::string problem);
-  bool Failed() const { return !_problem.empty(); }
   const std::string& Problem() const { return _problem; }
   const std::string& FailedField() const { return _failedField; }
 

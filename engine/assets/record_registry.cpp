@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::deque<RecordType>& Types() {
+std::deque<RecordType>& RecordTypes() {
   static std::deque<RecordType> types;
   return types;
 }
@@ -20,18 +20,18 @@ void RecordRegistry::Add(RecordType type) {
     std::fprintf(stderr, "two record classes are registered as \"%s\"\n", type.name.c_str());
     std::abort();
   }
-  Types().push_back(std::move(type));
+  RecordTypes().push_back(std::move(type));
 }
 
 const RecordType* RecordRegistry::Find(std::string_view name) {
-  for (const auto& type : Types()) {
+  for (const auto& type : RecordTypes()) {
     if (type.name == name) return &type;
   }
   return nullptr;
 }
 
 const RecordType* RecordRegistry::Find(std::type_index index) {
-  for (const auto& type : Types()) {
+  for (const auto& type : RecordTypes()) {
     if (type.type == index) return &type;
   }
   return nullptr;

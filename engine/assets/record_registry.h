@@ -3,7 +3,7 @@
 // components. A record class lists its fields with Describe (engine/assets/field_list.h); a
 // record that lives in its own file also registers its name, beside the class:
 //
-//   static const engine::RegisterRecord<VantaroLevelData> kRecord{"VantaroLevelData"};
+//   static const engine::RegisterRecord<VantaroLevelData> kVantaroLevelDataRecord{"VantaroLevelData"};
 //
 // Its files sit under Records/ and name their type beside the fields:
 //   {"type": "VantaroLevelData", "_levelTemplates": [["Small", "Levels/Small"]], ...}

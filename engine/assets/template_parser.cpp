@@ -6,6 +6,7 @@
 #include "engine/assets/codec_values.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
+#include "engine/physics/layer_matrix.h"
 
 namespace engine {
 
@@ -17,7 +18,6 @@ constexpr std::string_view kEntityKeys[] = {"name",     "active", "layer", "tag"
                                             "rotation", "scale",  "components", "children"};
 constexpr std::string_view kNestedKeys[] = {"template", "name",     "active", "layer",
                                             "tag",      "position", "rotation", "scale"};
-constexpr int kLayerCount = 32;
 constexpr int kMaxDepth = 64;  // deeper is a broken file, and would exhaust the stack
 
 bool Contains(Keys keys, std::string_view key) {
@@ -200,7 +200,7 @@ class TemplateParser final : public ReferenceScope {
                     read("position", def.position) && read("rotation", def.rotation) &&
                     read("scale", def.scale);
     if (!ok) return FailAt(path, context);
-    if (def.layer < 0 || def.layer >= kLayerCount) {
+    if (!IsValidLayer(def.layer)) {
       return FailAt(path, "layer", std::to_string(def.layer) + " is out of range (0..31)");
     }
     return true;

@@ -34,12 +34,12 @@ Event<const LogMessage&>& Log::Stream() {
 void Log::Write(LogKind kind, std::string_view message) {
   if (kind == LogKind::Error) ++g_errorCount;
   if (static_cast<int>(kind) >= static_cast<int>(g_minimumConsoleKind)) {
-    static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
-    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(kind)],
+    static constexpr const char* kPrefix[] = {"", "", "warning: ", "error: "};
+    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(kind) + 1],
                  static_cast<int>(message.size()), message.data());
   }
   LogMessage entry{kind, std::string(message), {}};
-  if (kind != LogKind::Info) entry.stackTrace = CaptureStackTrace();
+  if (kind == LogKind::Warning || kind == LogKind::Error) entry.stackTrace = CaptureStackTrace();
   Stream().Raise(entry);
 }
 

@@ -34,8 +34,8 @@ class SplinePath final : public Component {
   static void Describe(FieldList<SplinePath>& fields);
 
   SplinePath() = default;
-  explicit SplinePath(std::vector<PathWaypoint> waypoints, bool looped = false)
-      : waypoints(std::move(waypoints)), looped(looped) {}
+  explicit SplinePath(std::vector<PathWaypoint> points, bool isLooped = false)
+      : waypoints(std::move(points)), looped(isLooped) {}
 
   // Designer fields.
   std::vector<PathWaypoint> waypoints;

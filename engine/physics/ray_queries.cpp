@@ -94,13 +94,13 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   btTransform _from, _to;
 };
 
-struct Ray {
+struct BoundedRay {
   Vec3 origin;
   Vec3 direction;  // unit
   float length;
 };
 
-bool MakeRay(const Vec3& origin, const Vec3& direction, float length, Ray& ray) {
+bool MakeRay(const Vec3& origin, const Vec3& direction, float length, BoundedRay& ray) {
   const float magnitude = glm::length(direction);
   if (!(magnitude > 1e-12f) || !(length > 0)) return false;
   ray = {origin, direction / magnitude, std::min(length, kLongestRay)};
@@ -108,7 +108,7 @@ bool MakeRay(const Vec3& origin, const Vec3& direction, float length, Ray& ray) 
 }
 
 template <class RawHit>
-RaycastHit MakeHit(const RawHit& raw, const Ray& ray) {
+RaycastHit MakeHit(const RawHit& raw, const BoundedRay& ray) {
   RaycastHit hit;
   hit.collider = raw.collider->collider;
   hit.entity = physics_detail::HitEntityOf(*raw.collider);
@@ -124,7 +124,7 @@ RaycastHit MakeHit(const RawHit& raw, const Ray& ray) {
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float length,
                            std::uint32_t mask, RaycastHit& hit, const Entity* ignore) {
-  Ray ray;
+  BoundedRay ray;
   if (!MakeRay(origin, direction, length, ray)) return false;
   _rawHits.clear();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * ray.length);
@@ -138,7 +138,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float leng
 int PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float length,
                              std::uint32_t mask, std::vector<RaycastHit>& out,
                              const Entity* ignore) {
-  Ray ray;
+  BoundedRay ray;
   if (!MakeRay(origin, direction, length, ray)) return 0;
   _rawHits.clear();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * ray.length);

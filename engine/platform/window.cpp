@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/pointer.h"
+#include "engine/platform/window_size.h"
 #include "engine/render/render_system.h"
 #include "engine/sdl/sdl_library.h"
 #include "engine/ui/pointer_input.h"
@@ -48,6 +49,17 @@ void SetContextAttributes(int multisamples) {
   Sdl().SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 0 ? multisamples : 0);
 }
 
+// When the display's usable area cannot be read (no window manager tells it), the old fixed size.
+constexpr WindowSize kFallbackSize{540, 960};
+
+// The size asked for, or the portrait size that fits the primary display's usable area.
+WindowSize OpeningSize(const WindowSettings& settings) {
+  if (settings.width > 0 && settings.height > 0) return {settings.width, settings.height};
+  SDL_Rect usable{};
+  if (Sdl().SDL_GetDisplayUsableBounds(0, &usable) != 0) return kFallbackSize;
+  return PortraitWindowSize({usable.w, usable.h}, kFallbackSize);
+}
+
 double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -66,6 +78,7 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& set
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
+  const WindowSize size = OpeningSize(settings);
   // With multisampling first; a display without such a mode gets a plain one.
   const int tries[] = {std::max(0, settings.multisamples), 0};
   for (int i = tries[0] > 0 ? 0 : 1; i < 2; ++i) {
@@ -73,7 +86,7 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& set
     SetContextAttributes(samples);
     SDL_Window* window =
         Sdl().SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, flags);
+                               size.width, size.height, flags);
     if (!window) continue;
     SDL_GLContext context = Sdl().SDL_GL_CreateContext(window);
     if (!context) {
@@ -227,6 +240,12 @@ void Window::Present() {
   Sdl().SDL_GL_SwapWindow(_window);
   const double wait = _pacer.WaitAfterFrame(SteadySeconds(), _runtime.time().targetFrameRate);
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+glm::ivec2 Window::Position() const {
+  glm::ivec2 at{0, 0};
+  Sdl().SDL_GetWindowPosition(_window, &at.x, &at.y);
+  return at;
 }
 
 void Window::SetSize(int width, int height) {

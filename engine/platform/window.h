@@ -14,7 +14,8 @@
 // The mouse or a finger drives the UI's pointer queue (PointerInput) when it is pressed,
 // released or dragged, so a pointer script or the built-in player can drive it too.
 // Closing the window asks the runtime to quit; losing and regaining focus set the runtime's
-// focus. F11 switches full screen. Sizes come in two units: the window in screen points, the
+// focus. F11 switches full screen; every key press is raised through KeyDown (Escape among them)
+// for the front end to act on. Sizes come in two units: the window in screen points, the
 // drawable in pixels (larger on a high-DPI screen); the game sees pixels only. The runtime
 // must outlive the window; closing the window drops a back end it finds in the render system
 // that lives in the window's context (RenderBackend::LivesInWindowContext(): the OpenGL one),
@@ -36,8 +37,9 @@ namespace engine {
 
 struct WindowSettings {
   std::string title = "Vantaro";
-  int width = 540;  // screen points
-  int height = 960;
+  // Screen points; 0 (either) sizes the window from the display (PortraitWindowSize).
+  int width = 0;
+  int height = 0;
   bool resizable = true;
   bool fullscreen = false;
   bool vsync = true;     // where the display offers it; otherwise frames are paced by sleeping
@@ -58,6 +60,8 @@ class Window {
   // (Time::TargetFrameRate(), else the display's refresh or FramePacer::kFallbackFrameRate).
   void Present();
 
+  // Where the window's top-left corner is on the desktop, in screen points.
+  glm::ivec2 Position() const;
   int Width() const { return _width; }  // screen points
   int Height() const { return _height; }
   int DrawableWidth() const { return _drawableWidth; }  // pixels

@@ -7,32 +7,32 @@
 namespace engine {
 namespace {
 
-PreferenceStore* g_current = nullptr;
+PreferenceStore* g_currentStore = nullptr;
 bool g_reportedMissingStore = false;
 
 }  // namespace
 
 void Preferences::SetCurrent(PreferenceStore* store) {
-  g_current = store;
+  g_currentStore = store;
   g_reportedMissingStore = false;
 }
 
-PreferenceStore* Preferences::Current() { return g_current; }
+PreferenceStore* Preferences::Current() { return g_currentStore; }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
-  return g_current ? g_current->GetInt(key, defaultValue) : defaultValue;
+  return g_currentStore ? g_currentStore->GetInt(key, defaultValue) : defaultValue;
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
-  return g_current ? g_current->GetFloat(key, defaultValue) : defaultValue;
+  return g_currentStore ? g_currentStore->GetFloat(key, defaultValue) : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
-  return g_current ? g_current->GetString(key, defaultValue) : std::string(defaultValue);
+  return g_currentStore ? g_currentStore->GetString(key, defaultValue) : std::string(defaultValue);
 }
 
 bool Preferences::Set(std::string_view key, const PreferenceValue& value) {
-  if (g_current) return g_current->Set(key, value);
+  if (g_currentStore) return g_currentStore->Set(key, value);
   if (!g_reportedMissingStore) {
     g_reportedMissingStore = true;
     Log::Error(fmt::format("preferences: no store is open; '{}' and later writes are lost", key));

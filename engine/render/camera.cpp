@@ -19,7 +19,8 @@ void Camera::Describe(FieldList<Camera>& fields) {
       .Add("nearClipPlane", &Camera::_near)
       .Add("farClipPlane", &Camera::_far)
       .Add("backgroundColor", &Camera::_background)
-      .Add("depth", &Camera::_depth);
+      .Add("depth", &Camera::_depth)
+      .Add("clearFlags", &Camera::_clear);
 }
 
 namespace {

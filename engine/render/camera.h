@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/enum_names.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -30,6 +31,13 @@ struct ViewportRect {
 };
 
 enum class CameraClear { Sky = 0, SolidColor = 1, DepthOnly = 2, Nothing = 3 };
+inline std::span<const EnumName<CameraClear>> EnumNames(CameraClear) {
+  static constexpr EnumName<CameraClear> kNames[] = {{"Sky", CameraClear::Sky},
+                                                     {"SolidColor", CameraClear::SolidColor},
+                                                     {"DepthOnly", CameraClear::DepthOnly},
+                                                     {"Nothing", CameraClear::Nothing}};
+  return kNames;
+}
 
 class Camera final : public Component {
  public:

@@ -17,6 +17,7 @@ namespace engine {
 
 class ParticleEffect final : public Component {
  public:
+  static void Describe(FieldList<ParticleEffect>& fields);
   ParticleSettings settings;
 
   void Play();  // restarts the cycle; live particles stay

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-bool IsLive(const Component* c) { return !c->IsDestroying() && c->IsActiveAndEnabled(); }
+bool IsLiveComponent(const Component* c) { return !c->IsDestroying() && c->IsActiveAndEnabled(); }
 
 // Refilled each frame; the vector keeps its capacity.
 template <class T, class Keep>
@@ -22,7 +22,7 @@ void LiveOfType(const Runtime& runtime, Keep&& keep, std::vector<T*>& out) {
   out.clear();
   for (Component* c : runtime.OfExactType<T>()) {
     auto* t = static_cast<T*>(c);
-    if (IsLive(t) && keep(*t)) out.push_back(t);
+    if (IsLiveComponent(t) && keep(*t)) out.push_back(t);
   }
 }
 
@@ -99,7 +99,7 @@ void RenderSystem::RenderFrame() {
   const TimeState& time = _runtime.time();
   _backend->BeginFrame({time.frameCount, time.time, _screenWidth, _screenHeight});
   for (Camera* camera : g.cameras) {
-    if (!IsLive(camera)) continue;  // an earlier camera's handler turned it off
+    if (!IsLiveComponent(camera)) continue;  // an earlier camera's handler turned it off
     camera->PreCull.Raise(*camera);
     RenderList& list = g.list;
     list.renderers.clear();

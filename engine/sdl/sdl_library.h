@@ -22,7 +22,8 @@ namespace engine {
   X(SDL_GL_GetDrawableSize) X(SDL_GL_SwapWindow) X(SDL_PollEvent) X(SDL_StartTextInput)      \
   X(SDL_StopTextInput) X(SDL_IsTextInputActive) X(SDL_NumHaptics) X(SDL_HapticOpen)         \
   X(SDL_HapticClose) X(SDL_HapticRumbleInit) X(SDL_HapticRumblePlay) X(SDL_RWFromConstMem)   \
-  X(SDL_LockSurface) X(SDL_UnlockSurface) X(SDL_FreeSurface)
+  X(SDL_LockSurface) X(SDL_UnlockSurface) X(SDL_FreeSurface) X(SDL_GetDisplayUsableBounds)      \
+  X(SDL_GetWindowDisplayIndex) X(SDL_GetWindowPosition)
 
 struct SdlFunctions {
   ENGINE_SDL_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kSequenceTimeEpsilon = 1e-6;
 }  // namespace
 
 bool SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
@@ -49,7 +49,7 @@ void SequenceCore::Apply(std::int64_t /*loop*/, float eased, bool forward) {
   for (Part& part : _parts) {
     if (part.tween) {
       part.tween->Seek(local - part.at);
-    } else if (!part.fired && local >= part.at - kTimeEpsilon) {
+    } else if (!part.fired && local >= part.at - kSequenceTimeEpsilon) {
       part.fired = true;
       if (part.callback) part.callback();
     }

@@ -62,7 +62,7 @@ void Button::Release() {
   transform().SetLocalScale(_restScale);
 }
 
-static const RegisterComponent<Button> kRegistration{"Button"};
+static const RegisterComponent<Button> kButtonComponent{"Button"};
 
 void Button::Describe(FieldList<Button>& fields) {
   fields.Property("interactable", &Button::SetInteractable)

@@ -122,7 +122,7 @@ Vec2 MainCanvasSize(const Runtime& runtime) {
          ScaleWithScreen(Screen::Size(), defaults.ReferenceResolution(), defaults.MatchWidthOrHeight());
 }
 
-static const RegisterComponent<Canvas> kRegistration{"Canvas"};
+static const RegisterComponent<Canvas> kCanvasComponent{"Canvas"};
 
 void Canvas::Describe(FieldList<Canvas>& fields) {
   fields.Property("renderMode", &Canvas::SetRenderMode)

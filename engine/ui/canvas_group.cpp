@@ -23,7 +23,7 @@ GroupState CanvasGroup::Inherited(const Entity& entity) {
   return state;
 }
 
-static const RegisterComponent<CanvasGroup> kRegistration{"CanvasGroup"};
+static const RegisterComponent<CanvasGroup> kCanvasGroupComponent{"CanvasGroup"};
 
 void CanvasGroup::Describe(FieldList<CanvasGroup>& fields) {
   fields.Property("alpha", &CanvasGroup::SetAlpha)

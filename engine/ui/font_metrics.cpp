@@ -3,15 +3,15 @@
 namespace engine {
 namespace {
 const FixedAdvanceFont kDefaultFont;
-const FontMetrics* g_current = &kDefaultFont;
+const FontMetrics* g_currentFont = &kDefaultFont;
 unsigned g_version = 0;
 }  // namespace
 
-const FontMetrics& FontMetrics::Current() { return *g_current; }
+const FontMetrics& FontMetrics::Current() { return *g_currentFont; }
 unsigned FontMetrics::Version() { return g_version; }
 
 void FontMetrics::SetCurrent(const FontMetrics* metrics) {
-  g_current = metrics ? metrics : &kDefaultFont;
+  g_currentFont = metrics ? metrics : &kDefaultFont;
   ++g_version;
 }
 

@@ -56,7 +56,7 @@ void Image::RadialArc(float& startDegrees, float& sweepDegrees) const {
   sweepDegrees = _fillClockwise ? -sweep : sweep;
 }
 
-static const RegisterComponent<Image> kRegistration{"Image"};
+static const RegisterComponent<Image> kImageComponent{"Image"};
 
 void Image::Describe(FieldList<Image>& fields) {
   DescribeGraphic(fields);

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/assets/component_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/utf8.h"
@@ -9,7 +10,24 @@ namespace {
 bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
 }  // namespace
 
-void InputField::SetText(std::string_view text) {
+static const RegisterComponent<InputField> kInputFieldComponent{"InputField"};
+
+void InputField::Describe(FieldList<InputField>& fields) {
+  fields.Property("characterLimit", &InputField::SetCharacterLimit)
+      .Property("text", &InputField::SetText)
+      .Property("readOnly", &InputField::SetReadOnly)
+      .Property("interactable", &InputField::SetInteractable)
+      .Add("textComponent", &InputField::_textComponent)
+      .Add("placeholder", &InputField::_placeholder);
+}
+
+// A template sets the references as fields; what their setters do happens once all are bound.
+void InputField::Awake() {
+  if (Text* label = _textComponent.Get()) label->SetRichText(false);
+  Show();
+}
+
+void InputField::SetText(const std::string& text) {
   _text.clear();
   Append(text);
   Show();

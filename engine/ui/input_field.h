@@ -16,6 +16,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;  // engine/assets/field_list.h
+
 class InputField final : public Selectable,
                          public PointerClickHandler,
                          public SelectHandler,
@@ -26,7 +29,7 @@ class InputField final : public Selectable,
 
   const std::string& GetText() const { return _text; }
   // Sets the text as a program would (limit and single line applied, no event).
-  void SetText(std::string_view text);
+  void SetText(const std::string& text);
   int CharacterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit);
   bool ReadOnly() const { return _readOnly; }
@@ -40,6 +43,10 @@ class InputField final : public Selectable,
   Graphic* Placeholder() const { return _placeholder.Get(); }
   void SetPlaceholder(Graphic* placeholder);
 
+  // The designer fields: "text", "characterLimit", "readOnly", "interactable", and the
+  // "textComponent" and "placeholder" it shows the text by.
+  static void Describe(FieldList<InputField>& fields);
+
   void OnPointerClick(const PointerEvent& event) override;
   void OnSelect() override;
   void OnDeselect() override;
@@ -47,6 +54,7 @@ class InputField final : public Selectable,
   void OnKey(UiKey key) override;
 
  protected:
+  void Awake() override;
   void OnDisable() override;
 
  private:

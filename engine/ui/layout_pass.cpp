@@ -33,12 +33,12 @@ int SceneIndex(const Entity& e) {
   return -1;
 }
 
-// The sibling indices from the root down, at most kMaxDepth deep; returns the depth.
-constexpr int kMaxDepth = 64;
-int PathOf(const Entity& e, int path[kMaxDepth]) {
+// The sibling indices from the root down, at most kMaxLayoutDepth deep; returns the depth.
+constexpr int kMaxLayoutDepth = 64;
+int PathOf(const Entity& e, int path[kMaxLayoutDepth]) {
   int depth = 0;
   for (const Entity* x = &e; x; x = x->Parent()) ++depth;
-  depth = std::min(depth, kMaxDepth);
+  depth = std::min(depth, kMaxLayoutDepth);
   int i = depth;
   for (const Entity* x = &e; x && i > 0; x = x->Parent()) path[--i] = x->SiblingIndex();
   return depth;
@@ -49,7 +49,7 @@ int PathOf(const Entity& e, int path[kMaxDepth]) {
 bool HierarchyBefore(const Entity& a, const Entity& b) {
   const int sceneA = SceneIndex(a), sceneB = SceneIndex(b);
   if (sceneA != sceneB) return sceneA < sceneB;
-  int pathA[kMaxDepth], pathB[kMaxDepth];
+  int pathA[kMaxLayoutDepth], pathB[kMaxLayoutDepth];
   const int depthA = PathOf(a, pathA), depthB = PathOf(b, pathB);
   for (int i = 0; i < std::min(depthA, depthB); ++i) {
     if (pathA[i] != pathB[i]) return pathA[i] < pathB[i];

@@ -41,8 +41,6 @@ class LayoutPass final : public Service {
   // Valid until the next run, and only within the frame it was made in (widgets destroyed at
   // the end of a frame leave it).
   const std::vector<Item>& Items() const { return _items; }
-  // The root canvases of the last run, in sort order.
-  const std::vector<const Canvas*>& RootCanvases() const { return _roots; }
   // Off: the pass runs only when asked (hit tests still run it), or each frame while a layout
   // group is enabled, since groups move their children in it. A front end that draws nothing
   // turns it off.

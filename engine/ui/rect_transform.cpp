@@ -243,7 +243,7 @@ void RectTransform::SetParent(Entity* parent, bool keepPlace) {
   SetCanvasPosition(canvasPoint);
 }
 
-static const RegisterComponent<RectTransform> kRegistration{"RectTransform"};
+static const RegisterComponent<RectTransform> kRectTransformComponent{"RectTransform"};
 
 void RectTransform::Describe(FieldList<RectTransform>& fields) {
   fields.Property("anchorMin", &RectTransform::SetAnchorMin)

@@ -83,7 +83,7 @@ float Text::PreferredWidth() const {
   return unwrapped.size.x;
 }
 
-static const RegisterComponent<Text> kRegistration{"Text"};
+static const RegisterComponent<Text> kTextComponent{"Text"};
 
 void Text::Describe(FieldList<Text>& fields) {
   DescribeGraphic(fields);
@@ -94,7 +94,9 @@ void Text::Describe(FieldList<Text>& fields) {
       .Property("alignment", &Text::SetAlignment)
       .Property("wrap", &Text::SetWrap)
       .Property("richText", &Text::SetRichText)
-      .Property("bestFit", &Text::SetBestFit);
+      .Property("bestFit", &Text::SetBestFit)
+      .Property("outlineColor", &Text::SetOutlineColor)
+      .Property("outlineWidth", &Text::SetOutlineWidth);
 }
 
 }  // namespace engine

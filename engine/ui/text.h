@@ -36,6 +36,13 @@ class Text final : public Graphic {
   void SetRichText(bool on) { Change(_richText, on); }
   bool BestFit() const { return _bestFit; }
   void SetBestFit(bool on) { Change(_bestFit, on); }
+  // An outline around every glyph, so a caption holds over any background: its colour (alpha 0:
+  // none) and its width in canvas units.
+  const Color& OutlineColor() const { return _outlineColor; }
+  void SetOutlineColor(Color color) { _outlineColor = color; }
+  float OutlineWidth() const { return _outlineWidth; }
+  void SetOutlineWidth(float width) { _outlineWidth = width < 0 ? 0 : width; }
+  bool HasOutline() const { return _outlineColor.a > 0 && _outlineWidth > 0; }
   int BestFitMinSize() const { return _bestFitMin; }
   int BestFitMaxSize() const { return _bestFitMax; }
   void SetBestFitSizes(int minSize, int maxSize);
@@ -73,6 +80,8 @@ class Text final : public Graphic {
   bool _wrap = true;
   bool _richText = false;
   bool _bestFit = false;
+  Color _outlineColor{0, 0, 0, 0};
+  float _outlineWidth = 0;
   int _bestFitMin = 10;
   int _bestFitMax = 40;
   unsigned _version = 1;

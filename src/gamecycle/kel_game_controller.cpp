@@ -15,7 +15,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelGameController> kRegistration{"KelGameController"};
+static const engine::RegisterComponent<KelGameController> kKelGameControllerComponent{"KelGameController"};
 
 KelGameController::KelGameController()
     : _templateLoader([](const std::string& templateName, engine::Entity* parent) {
@@ -48,7 +48,8 @@ void KelGameController::UpdateLevelList(const std::vector<std::string>& newLevel
                    KelLogger::LogType::Error);
     return;
   }
-  KelLogger::Log(fmt::format("REMOTETEST: Updating level list? {0}", engine::Time::Seconds()));
+  KelLogger::Log(fmt::format("REMOTETEST: Updating level list? {0}", engine::Time::Seconds()),
+                 KelLogger::LogType::Debug);
   _levelList = newLevelsList;
 }
 

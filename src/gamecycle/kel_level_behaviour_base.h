@@ -11,7 +11,8 @@
 #include "engine/core/event.h"
 
 namespace engine {
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 }  // namespace engine
 
 namespace vantaro {

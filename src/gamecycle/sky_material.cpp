@@ -7,10 +7,12 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<SkyMaterial> kRecord{"SkyMaterial"};
+static const engine::RegisterRecord<SkyMaterial> kSkyMaterialRecord{"SkyMaterial"};
 
 void SkyMaterial::Describe(engine::FieldList<SkyMaterial>& fields) {
-  fields.Add("top", &SkyMaterial::top).Add("horizon", &SkyMaterial::horizon).Add("bottom", &SkyMaterial::bottom);
+  fields.Add("top", &SkyMaterial::top)
+      .Add("horizon", &SkyMaterial::horizon)
+      .Add("bottom", &SkyMaterial::bottom);
 }
 
 void ApplySkyMaterial(std::string_view name) {
@@ -20,8 +22,8 @@ void ApplySkyMaterial(std::string_view name) {
     scene = engine::Sky{};  // a level after one with its own sky does not keep that one
     return;
   }
-  const engine::Asset<SkyMaterial> sky =
-      engine::AssetDatabase::Load<SkyMaterial>(std::string(SkyMaterial::Folder) + std::string(name));
+  const engine::Asset<SkyMaterial> sky = engine::AssetDatabase::Load<SkyMaterial>(
+      std::string(SkyMaterial::Folder) + std::string(name));
   if (!sky) return;  // the loader said why
   scene = sky->ToSky();
 }

@@ -7,18 +7,23 @@
 //   mediator->InitializationPercentageUpdated.Subscribe(this, &Game::OnStartupProgress);
 //   mediator->Initialize(7);
 //
-// Each service sits in its slot (startup_service.h); remote configuration is there from the
-// start, the others are placed by their packages with SetStartupService before Initialize. An
-// empty slot is skipped with a log line and counts as ready, so start-up ends as soon as every
-// service that is there is ready.
+// Each service sits in its slot (startup_service.h). Notifications, remote configuration,
+// analytics, review, ads and attribution are there from the start (each present when its
+// controller is in the scene). An empty slot is skipped with a log line and counts as ready,
+// so start-up ends as soon as every service that is there is ready.
 //
-// The cross-service notifications (ad revenue to attribution then analytics, ad starts and
-// level completions to analytics) are connected by the ad and analytics packages themselves.
+// From Initialize on it forwards: the level cycle's reports to analytics, the ad controller's
+// paid impressions to attribution and then analytics (OnAdRevenueCollected), and its started
+// ads to analytics (OnAdStarted).
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "src/packages/ad/kel_ad_types.h"
+#include "src/packages/ad_revenue_report.h"
 #include "src/packages/sdk/service_dependency_check.h"
 #include "src/packages/startup_service.h"
 #include "src/utils/singleton_component.h"
@@ -48,8 +53,14 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   // Called while the game applies remote values; nothing to do here.
   void UpdateRemoteValues() {}
 
+  // A paid ad impression: attribution first, then analytics.
+  void OnAdRevenueCollected(const AdRevenueReport& information);
+  // A started interstitial or rewarded ad, by its format's name, with the screen's reason.
+  void OnAdStarted(std::string_view adFormat, std::string_view reason);
+
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine SdkInitializationRoutine();
@@ -58,6 +69,11 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   void OnDependenciesChecked(DependencyStatus status);
   bool IsReady(StartupServiceSlot slot) const;
   IStartupService* ServiceAt(StartupServiceSlot slot) const;
+  void OnLevelCompletionCalled(const std::string& levelStatus, const std::string& outcomeReason,
+                               int levelNumber, double time, bool isSuccessful);
+  // The ad controller's two reports, connected at Initialize.
+  void SubscribeToAds();
+  void OnAdControllerRevenue(const AdRevenueInformation& information);
 
   std::array<std::unique_ptr<IStartupService>, static_cast<int>(StartupServiceSlot::kCount)>
       _services;
@@ -65,6 +81,8 @@ class KelPackageMediator : public SingletonComponent<KelPackageMediator> {
   float _sdkInitializationWaitTime = 0;
   bool _initializeCalled = false;
   bool _isInitialized = false;
+  engine::SubscriptionId _adRevenueSubscription = 0;
+  engine::SubscriptionId _adStartedSubscription = 0;
 };
 
 }  // namespace vantaro

@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CrossfadeBehaviour> kRegistration{"CrossfadeBehaviour"};
+static const engine::RegisterComponent<CrossfadeBehaviour> kCrossfadeBehaviourComponent{"CrossfadeBehaviour"};
 
 void CrossfadeBehaviour::Describe(engine::FieldList<CrossfadeBehaviour>& fields) {
   fields.Add("blackenImage", &CrossfadeBehaviour::blackenImage);

@@ -12,7 +12,7 @@ namespace vantaro::app {
 namespace {
 
 autoplay::LevelOutcome Outcome(int level, bool won, int merges, int score, double seconds,
-                           std::string name = "level") {
+                               std::string name = "level") {
   autoplay::LevelOutcome o;
   o.levelNumber = level;
   o.levelName = std::move(name);
@@ -21,6 +21,7 @@ autoplay::LevelOutcome Outcome(int level, bool won, int merges, int score, doubl
   o.merges = merges;
   o.score = score;
   o.gameSeconds = seconds;
+  o.roadCoins = merges % 3;  // some coins picked up on the way
   return o;
 }
 
@@ -38,6 +39,7 @@ TEST(BalanceTableTest, RowsAverageTheFinishedRunsOfEachLevel) {
   EXPECT_DOUBLE_EQ(rows[0].WinRate(), 0.5);
   EXPECT_DOUBLE_EQ(rows[0].merges, 3);
   EXPECT_DOUBLE_EQ(rows[0].score, 70);
+  EXPECT_DOUBLE_EQ(rows[0].roadCoins, 1.5);
   EXPECT_DOUBLE_EQ(rows[0].gameSeconds, 25);
   EXPECT_EQ(rows[1].kind, "Bonus");
   EXPECT_DOUBLE_EQ(rows[1].WinRate(), 1);
@@ -51,8 +53,9 @@ TEST(BalanceTableTest, CsvHasAHeaderAndQuotesNamesWithCommas) {
   BalanceTable table;
   table.Add(Outcome(1, true, 3, 60, 12.5, "odd, \"name\""));
   EXPECT_EQ(table.ToCsv(),
-            "level,name,kind,runs,wins,unfinished,win_rate,mean_merges,mean_score,mean_game_seconds\n"
-            "1,\"odd, \"\"name\"\"\",Default,1,1,0,1.0000,3.000,60.000,12.500\n");
+            "level,name,kind,runs,wins,unfinished,win_rate,mean_merges,mean_score,mean_road_coins,"
+            "mean_game_seconds\n"
+            "1,\"odd, \"\"name\"\"\",Default,1,1,0,1.0000,3.000,60.000,0.000,12.500\n");
 }
 
 TEST(BalanceTableTest, MarkdownRowsAndWinsOverSeveralLevelsCountUnfinishedRunsAsLost) {
@@ -61,10 +64,10 @@ TEST(BalanceTableTest, MarkdownRowsAndWinsOverSeveralLevelsCountUnfinishedRunsAs
   table.Add(Outcome(4, false, 1, 10, 4));
   table.AddUnfinished(4);
   EXPECT_EQ(table.ToMarkdown(),
-            "| level | name | kind | runs | win rate | merges | score | seconds |\n"
-            "|---:|---|---|---:|---:|---:|---:|---:|\n"
-            "| 3 | a\\|b | Default | 1 | 100 % | 3.0 | 60.0 | 12.5 |\n"
-            "| 4 | level | Default | 1 (1 unfinished) | 0 % | 1.0 | 10.0 | 4.0 |\n"
+            "| level | name | kind | runs | win rate | merges | score | road coins | seconds |\n"
+            "|---:|---|---|---:|---:|---:|---:|---:|---:|\n"
+            "| 3 | a\\|b | Default | 1 | 100 % | 3.0 | 60.0 | 0.0 | 12.5 |\n"
+            "| 4 | level | Default | 1 (1 unfinished) | 0 % | 1.0 | 10.0 | 1.0 | 4.0 |\n"
             "\n| kind | runs | won | win rate |\n|---|---:|---:|---:|\n"
             "| Default | 3 | 1 | 33 % |\n");
   const WinCount both = table.Wins(3, 4);
@@ -104,8 +107,9 @@ TEST(BalanceDocumentTest, SummarisesEverySkillOverAllLevelsPastTheOpeningAndByTe
     careful.Add(Outcome(level, true, 3, 60, 10));
     careless.Add(Outcome(level, level <= 10, 3, 60, 10));
   }
-  const std::string doc = BalanceDocument({{1, &careful}, {0.3f, &careless}}, 1, 23, 1,
-                                          "vantaro balance --from 1 --to 23 --runs 1 --skill 1 --skill 0.3");
+  const std::string doc =
+      BalanceDocument({{1, &careful}, {0.3f, &careless}}, 1, 23, 1,
+                      "vantaro balance --from 1 --to 23 --runs 1 --skill 1 --skill 0.3");
   for (const char* line :
        {"| levels | skill 1 | skill 0.3 |", "| all, 1–23 | 100.0 % | 43.5 % |",
         "| past the opening, 11–23 | 100.0 % | 0.0 % |", "| 1–10 | 100.0 % | 100.0 % |",

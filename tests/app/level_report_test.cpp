@@ -27,6 +27,10 @@ autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
   level.score = 150;
   level.coinsEarned = 20;
   level.coinsTotal = coinsTotal;
+  level.adsShown = 1;
+  level.coinsFromAds = success ? 10 : 0;
+  level.roadCoins = 2;
+  level.roadKeys = 1;
   level.gameSeconds = 31.23456;
   return level;
 }
@@ -37,6 +41,7 @@ TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
             R"({"level_number":3,"level_name":"newuniquelevel_3","layout":"single_lot_layout",)"
             R"("template":"default_one_lot","level_type":"Default","success":false,)"
             R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
+            R"("ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
             R"("game_seconds":31.235})");
   const std::optional<autoplay::LevelOutcome> back = ParseLevelReportLine(line);
   ASSERT_TRUE(back);
@@ -44,6 +49,9 @@ TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
   EXPECT_EQ(back->reason, "traffic_car");
   EXPECT_FALSE(back->success);
   EXPECT_EQ(back->coinsTotal, 60);
+  EXPECT_EQ(back->adsShown, 1);
+  EXPECT_EQ(back->roadCoins, 2);
+  EXPECT_EQ(back->roadKeys, 1);
   EXPECT_DOUBLE_EQ(back->gameSeconds, 31.235);
 }
 
@@ -76,6 +84,8 @@ TEST(LevelReportTest, EachLineIsOnDiskWhenWrittenAndTheSummaryAddsThemUp) {
   EXPECT_EQ(summary["merges"], 10);
   EXPECT_EQ(summary["coins_earned"], 40);
   EXPECT_EQ(summary["coins_total"], 40);
+  EXPECT_EQ(summary["ads_shown"], 2);
+  EXPECT_EQ(summary["coins_from_ads"], 10);
   EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 62.469);
 }
 

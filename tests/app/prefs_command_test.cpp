@@ -83,3 +83,21 @@ TEST_F(PrefsCommandTest, RefusesAnUnknownKindOrAValueOfTheWrongKindAndWritesNoth
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsCommandTest, AdsShowsThePacingTimesAsStoredAndInUtc) {
+  // 2026-01-01T00:05:00Z as the game stores it: UTC ticks since 0001 with the UTC kind.
+  const std::string watched = std::to_string(0x4000000000000000LL + 639028227000000000LL);
+  ASSERT_EQ(Prefs({"set", "kelAdInterstitialWatchTimeKey", watched, "--kind", "string"}).exitCode, 0);
+  ASSERT_EQ(Prefs({"set", "kelAdNextInterstitialTimeKey", "soon", "--kind", "string"}).exitCode, 0);
+  Outcome shown = Prefs({"ads"});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_EQ(shown.out, "kelAdInterstitialWatchTimeKey\t" + watched + "\t2026-01-01T00:05:00Z\n"
+                       "kelAdNextInterstitialTimeKey\tsoon\tnot a time\n");
+  ASSERT_EQ(Prefs({"delete-all"}).exitCode, 0);
+  shown = Prefs({"ads"});
+  EXPECT_EQ(shown.out, "kelAdInterstitialWatchTimeKey\tabsent\nkelAdNextInterstitialTimeKey\tabsent\n");
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The real game played headless by the built-in player and by recorded input: a fresh player
-// wins the first level and keeps its coins, a crash replays the level, twenty levels run clean,
+// wins the first level and keeps its coins, pickups and a combo on levels 10 to 20, a crash
+// replays the level, twenty levels run clean,
 // a run killed in the middle of level 3 loses nothing, and a recording replays exactly.
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_F(AutoplayScenarioTest, APlayerWhoOnlyHoldsStillWinsTheTutorial) {
                                                "3600", "--data-dir", Dir("hold").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(testing::LoadedLevelNames(run.err, 1).size(), 1u) << run.err;
-  EXPECT_NE(run.err.find("Level won"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("level 1 won"), std::string::npos) << run.err;
 }
 
 TEST_F(AutoplayScenarioTest, ACarefulPlayerWinsAnEarlyLevelWhateverTheSeed) {
@@ -84,6 +85,29 @@ TEST_F(AutoplayScenarioTest, ACarefulPlayerWinsAnEarlyLevelWhateverTheSeed) {
   }
 }
 
+// Levels 10 to 20 as the built-in player plays them: it merges into gaps that carry coins and
+// keys, every coin picked up is stored with the rest, and it fires the button combo (the
+// default combo type) once the HUD's button lights.
+TEST_F(AutoplayScenarioTest, OnShippedLevelsThePlayerPicksUpCoinsAndKeysAndFiresACombo) {
+  ASSERT_EQ(Run({"prefs", "set", "currentLevel", "10", "--kind", "int", "--data-dir", Dir("pickups").string()})
+                .exitCode,
+            0);
+  const testing::GameProcessOutcome run = Autoplay("pickups", 11);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report("pickups"));
+  ASSERT_EQ(levels.size(), 11u) << run.err;
+  EXPECT_EQ(levels.front().levelNumber, 10);
+  int roadCoins = 0, roadKeys = 0;
+  for (const autoplay::LevelOutcome& level : levels) {
+    roadCoins += level.roadCoins;
+    roadKeys += level.roadKeys;
+  }
+  EXPECT_GT(roadCoins, 0);
+  EXPECT_GE(roadKeys, 1);
+  EXPECT_EQ(Stored("moneyAmount", "pickups"), levels.back().coinsTotal);
+  EXPECT_NE(run.err.find("Combo started (combo type 3)"), std::string::npos) << run.err;
+}
+
 TEST_F(AutoplayScenarioTest, ACrashLoadsTheSameLevelAgain) {
   // A late level whose traffic a held press cannot get through.
   constexpr int kLevel = 115;
@@ -93,8 +117,9 @@ TEST_F(AutoplayScenarioTest, ACrashLoadsTheSameLevelAgain) {
             0);
   const fs::path script = scratch.Path() / "crash.txt";
   std::ofstream(script) << kHoldOnly;
+  // The script only plays: it would never close the interstitial due at this level's end.
   const testing::GameProcessOutcome run =
-      Run({"--headless", "--input", script.string(), "--frames", "3600", "--report",
+      Run({"--headless", "--input", script.string(), "--frames", "3600", "--no-ads", "--report",
            Report("crash").string(), "--data-dir", Dir("crash").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report("crash"));

@@ -26,12 +26,20 @@ TEST_F(BootScenarioTest, AFreshHeadlessRunStartsUpLoadsLevel1AndStoresItsNumber)
       Run({"--headless", "--frames", "600", "--seed", "1", "--data-dir", DataDir()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("frames: 600"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("loading level 1: tutorial_uniqueanddefault (single_lot_layout, "
+                         "default_one_lot)"),
+            std::string::npos)
+      << run.err;
+  // The services' start-up is told only in a verbose run.
+  const testing::GameProcessOutcome verbose = Run(
+      {"--headless", "--verbose", "--frames", "300", "--seed", "1", "--data-dir", DataDir()});
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
   for (const char* line : {
            "Started sdk initialization process at: ",
            "Sdk initialization process ended with sdks managed to initialize: True",
-           "loading level 1: tutorial_uniqueanddefault (single_lot_layout, default_one_lot)",
        }) {
-    EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+    EXPECT_EQ(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+    EXPECT_NE(verbose.err.find(line), std::string::npos) << line << "\n" << verbose.err;
   }
 
   const testing::GameProcessOutcome level =

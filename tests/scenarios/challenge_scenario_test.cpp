@@ -1,7 +1,7 @@
 // Challenge and bonus levels through the real game, headless. The built-in player wins a police,
 // a fire-truck and an ambulance level, each with its finale; a challenge level whose countdown
-// runs out opens the challenge fail panel and, left alone, moves on to the next level; a bonus
-// level lost opens the bonus fail panel.
+// runs out opens the challenge fail panel and, left alone (once the level's interstitial is
+// closed), moves on to the next level; a bonus level lost opens the bonus fail panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,8 @@
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/progression/vantaro_game_manager.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/packages/ad/ad_screen_cover.h"
+#include "src/packages/ad/sdk/local_ad_view.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
 #include "tests/engine/prefs/prefs_test_support.h"
@@ -44,15 +46,15 @@ class ChallengeWonByTheBuiltInPlayerTest : public ::testing::TestWithParam<WonCh
 TEST_P(ChallengeWonByTheBuiltInPlayerTest, WinsItWithItsFinale) {
   const WonChallenge& c = GetParam();
   const fs::path data = scratch.Path() / "data", report = scratch.Path() / "report.jsonl";
-  ASSERT_EQ(testing::RunGameProcess({"prefs", "set", "currentLevel", std::to_string(c.levelNumber), "--kind",
-                                     "int", "--data-dir", data.string()},
+  ASSERT_EQ(testing::RunGameProcess({"prefs", "set", "currentLevel", std::to_string(c.levelNumber),
+                                     "--kind", "int", "--data-dir", data.string()},
                                     scratch.Path())
                 .exitCode,
             0);
-  const testing::GameProcessOutcome run = testing::RunGameProcess(
-      {"--headless", "--autoplay", "--seed", "1", "--levels", "1", "--report", report.string(), "--data-dir",
-       data.string()},
-      scratch.Path());
+  const testing::GameProcessOutcome run =
+      testing::RunGameProcess({"--headless", "--autoplay", "--seed", "1", "--levels", "1",
+                               "--report", report.string(), "--data-dir", data.string()},
+                              scratch.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<autoplay::LevelOutcome> levels = testing::Levels(report);
   ASSERT_EQ(levels.size(), 1u) << run.err;
@@ -129,13 +131,25 @@ class ChallengeScreensScenarioTest : public ::testing::Test {
     ASSERT_TRUE(RunUntil([] { return CurrentPanel() == "MainMenuPanel"; }, 3));
   }
   static int StoredLevel() { return KelGameController::CurrentLevelValue(); }
+  // Closes the level's interstitial as soon as it may be closed; true once none covers the game.
+  bool CloseTheAdWhenItMayBe() {
+    if (!AdScreenCover::IsCovered()) return true;
+    for (engine::Component* c : runtime.OfExactType<LocalAdView>()) {
+      const engine::Button* close = static_cast<LocalAdView*>(c)->CloseButton();
+      if (!close || !close->entity().ActiveInHierarchy()) continue;
+      engine::Vec2 point{0, 0};
+      if (engine::RectTransform::Of(close->entity())->ScreenPosition(point)) Tap(point);
+    }
+    return !AdScreenCover::IsCovered();
+  }
 
   struct Completion {
     std::string reason;
     bool success;
   };
   engine::testing::ScratchDirectory dataDirectory;
-  std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInDirectory(dataDirectory.Path());
+  std::unique_ptr<engine::PreferenceStore> store =
+      engine::PreferenceStore::OpenInDirectory(dataDirectory.Path());
   engine::ScopedCurrentPreferences currentStore{*store};
   engine::Runtime runtime;
   std::vector<Completion> completions;
@@ -146,7 +160,8 @@ class ChallengeScreensScenarioTest : public ::testing::Test {
   engine::SubscriptionId _reports = 0;
 };
 
-TEST_F(ChallengeScreensScenarioTest, ARunOutCountdownOpensTheChallengeFailPanelWhichMovesOnByItself) {
+TEST_F(ChallengeScreensScenarioTest,
+       ARunOutCountdownOpensTheChallengeFailPanelWhichMovesOnByItself) {
   constexpr int kPolice = 33;
   StartAtLevel(kPolice);
   PlayFromTheStartPanel("ChallengeLevelStartPanel");
@@ -158,10 +173,13 @@ TEST_F(ChallengeScreensScenarioTest, ARunOutCountdownOpensTheChallengeFailPanelW
   EXPECT_EQ(completions[0].reason, "challenge_timeout");
   EXPECT_EQ(StoredLevel(), kPolice);
 
-  // Left alone, the panel skips the level: the next one loads.
+  // The level's interstitial goes first; then, left alone, the panel skips the level and the
+  // next one loads.
+  ASSERT_TRUE(RunUntil([this] { return CloseTheAdWhenItMayBe(); }, 30));
   ASSERT_TRUE(RunUntil([] { return StoredLevel() == kPolice + 1; }, 8));
   ASSERT_TRUE(RunUntil([] { return CurrentPanel() == "MainMenuPanel"; }, 5));
-  const auto* level = dynamic_cast<VantaroLevelBehaviour*>(VantaroGameManager::Instance()->CurrentLevel());
+  const auto* level =
+      dynamic_cast<VantaroLevelBehaviour*>(VantaroGameManager::Instance()->CurrentLevel());
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->levelType, LevelType::Default);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "tests/engine/platform/test_display.h"
+#include "tests/scenarios/game_process.h"
 #include "tests/scenarios/played_run.h"
 #include "tests/scenarios/x11_window_close.h"
 
@@ -109,7 +111,9 @@ TEST(WindowScenarioTest, BootsToTheMenuPlaysLevelOneAndClosesWithEverythingKept)
   std::ofstream(script) << kPressAt << " down 0.5 0.4\n";
 
   testing::BackgroundGame game(
-      {"--data-dir", data.string(), "--seed", "1", "--input", script.string(), "--screenshot-at",
+      {"--verbose", "--window", "540x960", "--data-dir", data.string(), "--seed", "1", "--input",
+       script.string(),
+       "--screenshot-at",
        std::to_string(kMenuShotAt) + "=" + menuShot.string(), "--screenshot-at",
        std::to_string(kPlayShotAt) + "=" + playShot.string()},
       scratch.Path());
@@ -150,6 +154,33 @@ TEST(WindowScenarioTest, BootsToTheMenuPlaysLevelOneAndClosesWithEverythingKept)
     EXPECT_EQ(testing::StoredInt("CurrentComboProgress", data, scratch.Path()), 0)
         << "a crash ends the combo";
   }
+}
+
+// On a display of 1024 × 768 the window (9:16, 90 % of the height at most) lies wholly on it.
+TEST(WindowScenarioTest, TheWindowFitsASmallDisplay) {
+  std::string why;
+  const auto display = engine::test_support::SmallDisplay::Start(1024, 768, why);
+  if (!display) GTEST_SKIP() << "no small display: " << why;
+  const ScopedEnvironment onIt("DISPLAY", display->Display().c_str());
+  const ScopedEnvironment silentSound("SDL_AUDIODRIVER", "dummy");
+  engine::testing::ScratchDirectory scratch;
+  const testing::GameProcessOutcome run = testing::RunGameProcess(
+      {"--verbose", "--frames", "5", "--data-dir", (scratch.Path() / "data").string()},
+      scratch.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  int width = 0, height = 0, x = -1, y = -1;
+  const std::size_t at = Find(run.err, "window ");
+  ASSERT_NE(at, std::string::npos) << run.err;
+  ASSERT_EQ(std::sscanf(run.err.c_str() + at, "window %dx%d points at (%d, %d)", &width, &height,
+                        &x, &y),
+            4)
+      << run.err.substr(at, 80);
+  EXPECT_LE(height, 768 * 9 / 10);
+  EXPECT_NEAR(static_cast<double>(width) / height, 9.0 / 16.0, 0.01);
+  EXPECT_GE(x, 0);
+  EXPECT_GE(y, 0);
+  EXPECT_LE(x + width, 1024);
+  EXPECT_LE(y + height, 768);
 }
 
 }  // namespace

@@ -58,38 +58,43 @@ Json ModelParts(const ChallengeKindLook& kind) {
   const std::string key = kind.key;
   if (key == "Police") {
     p.push_back(Part("RoundedBox", Vec(0.8, 0.32, 1.5), Vec(0, 0.31, 0), 0, nullptr, 0.1));
-    p.push_back(Part("Box", Vec(0.82, 0.16, 0.72), Vec(0, 0.3, -0.02), 3));        // black doors
-    p.push_back(Part("Box", Vec(0.7, 0.02, 0.42), Vec(0, 0.48, 0.52), 3));         // black hood
+    p.push_back(Part("Box", Vec(0.82, 0.16, 0.72), Vec(0, 0.3, -0.02), 3));  // black doors
+    p.push_back(Part("Box", Vec(0.7, 0.02, 0.42), Vec(0, 0.48, 0.52), 3));   // black hood
     p.push_back(Part("RoundedBox", Vec(0.68, 0.28, 0.8), Vec(0, 0.56, -0.05), 0, nullptr, 0.1));
     p.push_back(Part("RoundedBox", Vec(0.7, 0.17, 0.72), Vec(0, 0.58, -0.05), 1, nullptr, 0.06));
-    p.push_back(Part("Box", Vec(0.52, 0.05, 0.16), Vec(0, 0.72, -0.05), 3));       // light bar base
-    p.push_back(Part("Box", Vec(0.74, 0.08, 0.08), Vec(0, 0.24, 0.76), 4));        // push bar
+    p.push_back(Part("Box", Vec(0.52, 0.05, 0.16), Vec(0, 0.72, -0.05), 3));  // light bar base
+    p.push_back(Part("Box", Vec(0.74, 0.08, 0.08), Vec(0, 0.24, 0.76), 4));   // push bar
     AddWheels(p, 0.48, -0.48, 2);
   } else if (key == "FireTruck") {
-    p.push_back(Part("RoundedBox", Vec(0.8, 0.5, 0.46), Vec(0, 0.4, 0.5), 0, nullptr, 0.08));  // cab
-    p.push_back(Part("Box", Vec(0.66, 0.16, 0.04), Vec(0, 0.52, 0.74), 1));                     // windscreen
-    p.push_back(Part("Box", Vec(0.82, 0.14, 0.3), Vec(0, 0.52, 0.52), 1));                      // side windows
-    p.push_back(Part("Box", Vec(0.8, 0.46, 1.0), Vec(0, 0.38, -0.25), 0));                      // body
-    p.push_back(Part("Box", Vec(0.82, 0.06, 1.46), Vec(0, 0.3, -0.02), 3));                     // white band
-    p.push_back(Part("Box", Vec(0.78, 0.08, 0.08), Vec(0, 0.22, 0.75), 4));                     // bumper
-    for (double x : {-0.18, 0.18}) p.push_back(Part("Box", Vec(0.05, 0.05, 1.1), Vec(x, 0.64, -0.25), 4));
+    p.push_back(
+        Part("RoundedBox", Vec(0.8, 0.5, 0.46), Vec(0, 0.4, 0.5), 0, nullptr, 0.08));  // cab
+    p.push_back(Part("Box", Vec(0.66, 0.16, 0.04), Vec(0, 0.52, 0.74), 1));            // windscreen
+    p.push_back(Part("Box", Vec(0.82, 0.14, 0.3), Vec(0, 0.52, 0.52), 1));   // side windows
+    p.push_back(Part("Box", Vec(0.8, 0.46, 1.0), Vec(0, 0.38, -0.25), 0));   // body
+    p.push_back(Part("Box", Vec(0.82, 0.06, 1.46), Vec(0, 0.3, -0.02), 3));  // white band
+    p.push_back(Part("Box", Vec(0.78, 0.08, 0.08), Vec(0, 0.22, 0.75), 4));  // bumper
+    for (double x : {-0.18, 0.18})
+      p.push_back(Part("Box", Vec(0.05, 0.05, 1.1), Vec(x, 0.64, -0.25), 4));
     for (int i = 0; i < 6; ++i) {
-      p.push_back(Part("Box", Vec(0.36, 0.03, 0.04), Vec(0, 0.64, -0.75 + 0.2 * i), 4));        // rungs
+      p.push_back(Part("Box", Vec(0.36, 0.03, 0.04), Vec(0, 0.64, -0.75 + 0.2 * i), 4));  // rungs
     }
-    p.push_back(Part("Cylinder", Vec(0.14, 0.2, 0), Vec(0.32, 0.38, -0.76), 4, Vec(90, 0, 0)));  // hose reel
+    p.push_back(Part("Cylinder", Vec(0.14, 0.2, 0), Vec(0.32, 0.38, -0.76), 4,
+                     Vec(90, 0, 0)));  // hose reel
     AddWheels(p, 0.5, -0.5, 2);
   } else {
-    p.push_back(Part("RoundedBox", Vec(0.78, 0.34, 0.46), Vec(0, 0.32, 0.52), 0, nullptr, 0.08));  // cab
-    p.push_back(Part("Box", Vec(0.64, 0.14, 0.04), Vec(0, 0.44, 0.74), 1));                         // windscreen
-    p.push_back(Part("RoundedBox", Vec(0.8, 0.6, 1.04), Vec(0, 0.45, -0.22), 0, nullptr, 0.05));   // box body
-    p.push_back(Part("Box", Vec(0.82, 0.07, 1.5), Vec(0, 0.34, -0.01), 3));                         // red band
-    p.push_back(Part("Box", Vec(0.4, 0.012, 0.12), Vec(0, 0.755, -0.22), 3));                       // roof cross
+    p.push_back(
+        Part("RoundedBox", Vec(0.78, 0.34, 0.46), Vec(0, 0.32, 0.52), 0, nullptr, 0.08));  // cab
+    p.push_back(Part("Box", Vec(0.64, 0.14, 0.04), Vec(0, 0.44, 0.74), 1));  // windscreen
+    p.push_back(Part("RoundedBox", Vec(0.8, 0.6, 1.04), Vec(0, 0.45, -0.22), 0, nullptr,
+                     0.05));                                                   // box body
+    p.push_back(Part("Box", Vec(0.82, 0.07, 1.5), Vec(0, 0.34, -0.01), 3));    // red band
+    p.push_back(Part("Box", Vec(0.4, 0.012, 0.12), Vec(0, 0.755, -0.22), 3));  // roof cross
     p.push_back(Part("Box", Vec(0.12, 0.012, 0.4), Vec(0, 0.755, -0.22), 3));
-    for (double x : {-0.405, 0.405}) {                                                              // side crosses
+    for (double x : {-0.405, 0.405}) {  // side crosses
       p.push_back(Part("Box", Vec(0.012, 0.26, 0.08), Vec(x, 0.55, -0.3), 3));
       p.push_back(Part("Box", Vec(0.012, 0.08, 0.26), Vec(x, 0.55, -0.3), 3));
     }
-    p.push_back(Part("Box", Vec(0.74, 0.08, 0.08), Vec(0, 0.22, 0.76), 4));                         // bumper
+    p.push_back(Part("Box", Vec(0.74, 0.08, 0.08), Vec(0, 0.22, 0.76), 4));  // bumper
     AddWheels(p, 0.5, -0.5, 2);
   }
   return p;
@@ -103,19 +108,21 @@ Json Material(const std::string& name, const engine::Color& color, bool shadows 
   return m;
 }
 
-Json Lamp(const std::string& name, const std::string& material, double x, const engine::Color& color,
-          bool active) {
+Json Lamp(const std::string& name, const std::string& material, double x,
+          const engine::Color& color, bool active) {
   Json lamp = Entity(name);
   At(lamp, x, 0, 0);
   if (!active) lamp["active"] = false;
-  AddComponent(lamp, {{"type", "ProceduralMesh"},
-                      {"materials", Json::array({Material(material, color, false, &color)})},
-                      {"parts", Json::array({{{"shape", "Box"}, {"size", Vec(0.22, 0.08, 0.13)}}})}});
+  AddComponent(lamp,
+               {{"type", "ProceduralMesh"},
+                {"materials", Json::array({Material(material, color, false, &color)})},
+                {"parts", Json::array({{{"shape", "Box"}, {"size", Vec(0.22, 0.08, 0.13)}}})}});
   return lamp;
 }
 
 // The kind's two lamps flashing in turn, `path` being the siren's own from the template's root.
-Json Siren(const std::string& name, double y, const ChallengeKindLook& kind, const std::string& path) {
+Json Siren(const std::string& name, double y, const ChallengeKindLook& kind,
+           const std::string& path) {
   Json siren = Entity(name);
   At(siren, 0, y, -0.05);
   AddComponent(siren, {{"type", "SirenBehaviour"},
@@ -128,11 +135,14 @@ Json Siren(const std::string& name, double y, const ChallengeKindLook& kind, con
   return siren;
 }
 
-Json Figure(const std::string& name, const engine::Color& shirt,
-            const engine::Color& trousers, bool masked) {
+Json Figure(const std::string& name, const engine::Color& shirt, const engine::Color& trousers,
+            bool masked) {
   const engine::Color skin{0.93f, 0.75f, 0.6f};
   Json figure = Entity(name);
-  Shapes body({{name + "/Trousers", trousers}, {name + "/Shirt", shirt}, {name + "/Skin", skin}, {name + "/Mask", kBlack}});
+  Shapes body({{name + "/Trousers", trousers},
+               {name + "/Shirt", shirt},
+               {name + "/Skin", skin},
+               {name + "/Mask", kBlack}});
   body.Box(0, -0.08, 0, 0, 0.12, 0.42, 0.14);
   body.Box(0, 0.08, 0, 0, 0.12, 0.42, 0.14);
   body.RoundedBox(1, 0, 0.4, 0, 0.38, 0.42, 0.22, 0.05);
@@ -158,17 +168,22 @@ Json Thief(const std::string& path) {
   Json thief = Figure("Thief", {0.2f, 0.2f, 0.24f}, {0.15f, 0.15f, 0.2f}, true);
   AddComponent(thief, {{"type", "Animator"},
                        {"poses", Json::array({
-                                     {{"parameter", "IsCaught"}, {"part", path + "/ArmLeft"},
-                                      {"localEulerAngles", Vec(0, 0, -165)}, {"seconds", 0.25}},
-                                     {{"parameter", "IsCaught"}, {"part", path + "/ArmRight"},
-                                      {"localEulerAngles", Vec(0, 0, 165)}, {"seconds", 0.25}},
+                                     {{"parameter", "IsCaught"},
+                                      {"part", path + "/ArmLeft"},
+                                      {"localEulerAngles", Vec(0, 0, -165)},
+                                      {"seconds", 0.25}},
+                                     {{"parameter", "IsCaught"},
+                                      {"part", path + "/ArmRight"},
+                                      {"localEulerAngles", Vec(0, 0, 165)},
+                                      {"seconds", 0.25}},
                                  })}});
   AddComponent(thief, {{"type", "ThiefBehaviour"}, {"selfAnimator", path}});
   return thief;
 }
 
 // A parked car of the kind's model, as a prop.
-Json ParkedCar(const std::string& name, const ChallengeKindLook& kind, double x, double z, double yaw) {
+Json ParkedCar(const std::string& name, const ChallengeKindLook& kind, double x, double z,
+               double yaw) {
   Json car = Entity(name);
   At(car, x, 0, z);
   Turned(car, 0, yaw, 0);
@@ -201,7 +216,8 @@ Json FinalCamera() {
   return camera;
 }
 
-void AddPoliceProps(Json& goal, Json& triggerer, const std::string& goalPath, const ChallengeKindLook& kind) {
+void AddPoliceProps(Json& goal, Json& triggerer, const std::string& goalPath,
+                    const ChallengeKindLook& kind) {
   Json thief = Thief(goalPath + "/Thief");
   At(thief, 0.15, 0, 1.3);
   Turned(thief, 0, 180, 0);
@@ -228,25 +244,39 @@ void AddLookout(Json& goal, const std::string& goalPath) {
   Json lookout = Figure("Lookout", {0.55f, 0.3f, 0.75f}, {0.2f, 0.2f, 0.28f}, false);
   At(lookout, -3.6, 0, 1.6);
   AddComponent(lookout, {{"type", "NavAgent"}, {"speed", 0.9}, {"angularSpeed", 240}});
-  AddComponent(
-      lookout,
-      {{"type", "KelPatrolBehaviour"},
-       {"moveOrders", Json::array({{{"priority", 1}, {"targetPosition", goalPath + "/LookoutPoints/West"},
-                                    {"movementSpeed", 0.9}, {"turningSpeed", 240}, {"isNavmeshBased", true}},
-                                   {{"priority", 3}, {"targetPosition", goalPath + "/LookoutPoints/East"},
-                                    {"movementSpeed", 0.9}, {"turningSpeed", 240}, {"isNavmeshBased", true}}})},
-       {"rotateOrders", Json::array({{{"priority", 2}, {"rotateAngleOnUpAxis", 90}, {"rotateDuration", 0.8},
-                                      {"loopCount", 2}, {"waitDurationAfterExecution", 0.4}},
-                                     {{"priority", 4}, {"rotateAngleOnUpAxis", -90}, {"rotateDuration", 0.8},
-                                      {"loopCount", 2}, {"waitDurationAfterExecution", 0.4}}})},
-       {"loopOrders", true},
-       {"startPatrollingAtStart", true},
-       {"patrolAgent", path}});
+  AddComponent(lookout,
+               {{"type", "KelPatrolBehaviour"},
+                {"moveOrders", Json::array({{{"priority", 1},
+                                             {"targetPosition", goalPath + "/LookoutPoints/West"},
+                                             {"movementSpeed", 0.9},
+                                             {"turningSpeed", 240},
+                                             {"isNavmeshBased", true}},
+                                            {{"priority", 3},
+                                             {"targetPosition", goalPath + "/LookoutPoints/East"},
+                                             {"movementSpeed", 0.9},
+                                             {"turningSpeed", 240},
+                                             {"isNavmeshBased", true}}})},
+                {"rotateOrders", Json::array({{{"priority", 2},
+                                               {"rotateAngleOnUpAxis", 90},
+                                               {"rotateDuration", 0.8},
+                                               {"loopCount", 2},
+                                               {"waitDurationAfterExecution", 0.4}},
+                                              {{"priority", 4},
+                                               {"rotateAngleOnUpAxis", -90},
+                                               {"rotateDuration", 0.8},
+                                               {"loopCount", 2},
+                                               {"waitDurationAfterExecution", 0.4}}})},
+                {"loopOrders", true},
+                {"startPatrollingAtStart", true},
+                {"patrolAgent", path}});
   Json cone = Entity("ViewCone");
   At(cone, 0, 0.04, 0.1);
   AddComponent(cone, {{"type", "KelFieldOfViewDetectorBehaviour"},
-                      {"fanMaterial", {{"name", "Challenge/ViewCone"}, {"color", Rgba({1.0f, 0.9f, 0.3f, 0.35f})},
-                                       {"transparent", true}, {"castsShadows", false}}},
+                      {"fanMaterial",
+                       {{"name", "Challenge/ViewCone"},
+                        {"color", Rgba({1.0f, 0.9f, 0.3f, 0.35f})},
+                        {"transparent", true},
+                        {"castsShadows", false}}},
                       {"farDistance", 2.6},
                       {"fovAngle", 60},
                       {"_rayCount", 20},
@@ -268,13 +298,17 @@ void AddLookout(Json& goal, const std::string& goalPath) {
   fence.Box(0, -3.6, 0.3, 2.9, 3.4, 0.08, 0.05);
   Json fenceEntity = Entity("Fence");
   AddComponent(fenceEntity, fence.Component());
-  AddComponent(fenceEntity, {{"type", "BoxCollider"}, {"center", Vec(-3.6, 0.25, 2.9)}, {"size", Vec(3.4, 0.5, 0.12)}});
+  AddComponent(
+      fenceEntity,
+      {{"type", "BoxCollider"}, {"center", Vec(-3.6, 0.25, 2.9)}, {"size", Vec(3.4, 0.5, 0.12)}});
   AddChild(goal, std::move(fenceEntity));
 }
 
 void AddFireProps(Json& goal, Json& triggerer, const std::string& goalPath) {
-  Shapes house({{"Challenge/HouseWall", {0.92f, 0.85f, 0.72f}}, {"Challenge/HouseRoof", {0.45f, 0.2f, 0.16f}},
-                {"Challenge/Soot", {0.2f, 0.18f, 0.18f}}, {"Challenge/Door", {0.35f, 0.25f, 0.2f}}});
+  Shapes house({{"Challenge/HouseWall", {0.92f, 0.85f, 0.72f}},
+                {"Challenge/HouseRoof", {0.45f, 0.2f, 0.16f}},
+                {"Challenge/Soot", {0.2f, 0.18f, 0.18f}},
+                {"Challenge/Door", {0.35f, 0.25f, 0.2f}}});
   house.Box(0, 0, 0, 2.4, 2.6, 1.3, 1.8);
   house.Box(1, 0, 1.3, 2.4, 2.8, 0.25, 2.0);
   house.Box(1, 0, 1.55, 2.4, 2.2, 0.25, 1.5);
@@ -293,10 +327,13 @@ void AddFireProps(Json& goal, Json& triggerer, const std::string& goalPath) {
     At(fire, spots[i][0], spots[i][1], spots[i][2]);
     Json materials = Json::array({Material("Challenge/Flame", flame, false, &flame),
                                   Material("Challenge/FlameCore", core, false, &core)});
-    Json parts = Json::array({Part("Cylinder", Vec(0.5, 0.5, 0), Vec(0, 0.25, 0), 0),
-                              Part("Cylinder", Vec(0.3, 0.7, 0), Vec(0, 0.35, 0), 1),
-                              Part("Box", Vec(0.22, 0.3, 0.22), Vec(0.12, 0.6, 0.05), 0, Vec(0, 45, 0))});
-    AddComponent(fire, {{"type", "ProceduralMesh"}, {"materials", std::move(materials)}, {"parts", std::move(parts)}});
+    Json parts =
+        Json::array({Part("Cylinder", Vec(0.5, 0.5, 0), Vec(0, 0.25, 0), 0),
+                     Part("Cylinder", Vec(0.3, 0.7, 0), Vec(0, 0.35, 0), 1),
+                     Part("Box", Vec(0.22, 0.3, 0.22), Vec(0.12, 0.6, 0.05), 0, Vec(0, 45, 0))});
+    AddComponent(fire, {{"type", "ProceduralMesh"},
+                        {"materials", std::move(materials)},
+                        {"parts", std::move(parts)}});
     AddChild(goal, std::move(fire));
     fires.push_back(fmt::format("{}/Fire{}", goalPath, i));
   }
@@ -305,8 +342,10 @@ void AddFireProps(Json& goal, Json& triggerer, const std::string& goalPath) {
 }
 
 void AddHospitalProps(Json& goal) {
-  Shapes hospital({{"Challenge/HospitalWall", {0.95f, 0.96f, 0.98f}}, {"Challenge/HospitalRoof", {0.6f, 0.65f, 0.7f}},
-                   {"Challenge/Cross", kRed}, {"Challenge/HospitalGlass", kGlass}});
+  Shapes hospital({{"Challenge/HospitalWall", {0.95f, 0.96f, 0.98f}},
+                   {"Challenge/HospitalRoof", {0.6f, 0.65f, 0.7f}},
+                   {"Challenge/Cross", kRed},
+                   {"Challenge/HospitalGlass", kGlass}});
   hospital.Box(0, 0, 0, 2.6, 3.4, 2.0, 1.8);
   hospital.Box(1, 0, 2.0, 2.6, 3.6, 0.2, 2.0);
   hospital.Box(2, 0, 1.25, 1.68, 0.7, 0.2, 0.05);
@@ -351,10 +390,12 @@ Json MakeChallengeCarTemplate(const Json& lotCar, const ChallengeKindLook& kind)
     component["challengeCarJoinPositionFromEnd"] = Tidy(C::kGoalEndZ);
   }
   // The police car is what the lookout watches for.
-  if (std::string(kind.key) == "Police") car["components"].push_back({{"type", "KelFieldOfViewDetectableBehaviour"}});
+  if (std::string(kind.key) == "Police")
+    car["components"].push_back({{"type", "KelFieldOfViewDetectableBehaviour"}});
   for (Json& child : car["children"]) {
     if (child.value("name", "") == "MeshParent") {
-      child["children"] = Json::array({{{"name", kind.model}, {"template", ChallengeCarVisualName(kind)}}});
+      child["children"] =
+          Json::array({{{"name", kind.model}, {"template", ChallengeCarVisualName(kind)}}});
     }
   }
   car["children"].push_back(Siren("Siren", SirenHeight(kind), kind, "Siren"));
@@ -362,12 +403,16 @@ Json MakeChallengeCarTemplate(const Json& lotCar, const ChallengeKindLook& kind)
 }
 
 Json MakeChallengeCarVisual(const ChallengeKindLook& kind) {
-  const engine::Color detail = std::string(kind.key) == "FireTruck" ? engine::Color{0.8f, 0.8f, 0.82f} : kBlack;
-  Json materials = Json::array({Material(std::string("Paint/") + kind.model, kind.body), Material("Car/Glass", kGlass),
-                                Material("Car/Tyre", kTyre, false), Material(std::string("Trim/") + kind.model, kind.trim),
+  const engine::Color detail =
+      std::string(kind.key) == "FireTruck" ? engine::Color{0.8f, 0.8f, 0.82f} : kBlack;
+  Json materials = Json::array({Material(std::string("Paint/") + kind.model, kind.body),
+                                Material("Car/Glass", kGlass), Material("Car/Tyre", kTyre, false),
+                                Material(std::string("Trim/") + kind.model, kind.trim),
                                 Material(std::string("Detail/") + kind.model, detail)});
   Json body = Entity("Body");
-  AddComponent(body, {{"type", "ProceduralMesh"}, {"materials", std::move(materials)}, {"parts", ModelParts(kind)}});
+  AddComponent(body, {{"type", "ProceduralMesh"},
+                      {"materials", std::move(materials)},
+                      {"parts", ModelParts(kind)}});
   Json visual = Json::object();
   AddComponent(visual, {{"type", "SpawnableLotCarVisual"}, {"_bodyRenderer", "Body"}});
   AddChild(visual, std::move(body));
@@ -384,7 +429,8 @@ Json ShackEntity(const LotGeometry& lot, const std::string& lotPath) {
   const double x0 = lot.join.x;
   Json shack = Entity("Shack");
   At(shack, x0 + 1.3, 0, C::kBarrierZ - 0.3);
-  Shapes booth({{"Challenge/Booth", {0.85f, 0.86f, 0.9f}}, {"Challenge/BoothRoof", {0.2f, 0.35f, 0.7f}},
+  Shapes booth({{"Challenge/Booth", {0.85f, 0.86f, 0.9f}},
+                {"Challenge/BoothRoof", {0.2f, 0.35f, 0.7f}},
                 {"Car/Glass", kGlass}});
   booth.Box(0, 0.15, 0, -0.1, 0.6, 0.7, 0.6);
   booth.Box(1, 0.15, 0.7, -0.1, 0.72, 0.08, 0.72);
@@ -406,13 +452,19 @@ Json ShackEntity(const LotGeometry& lot, const std::string& lotPath) {
   Json postEntity = Entity("Post");
   AddComponent(postEntity, post.Component());
   AddChild(shack, std::move(postEntity));
-  AddComponent(shack, {{"type", "ShackBehaviour"}, {"_barrier", lotPath + "/Shack/Barrier"}, {"_openingAngle", 60}});
+  AddComponent(shack, {{"type", "ShackBehaviour"},
+                       {"_barrier", lotPath + "/Shack/Barrier"},
+                       {"_openingAngle", 60}});
   // Under the arm: the cars it must not close on.
-  AddComponent(shack, {{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Vec(-1.3, 0.4, 0.3)}, {"size", Vec(1.5, 0.8, 0.5)}});
+  AddComponent(shack, {{"type", "BoxCollider"},
+                       {"isTrigger", true},
+                       {"center", Vec(-1.3, 0.4, 0.3)},
+                       {"size", Vec(1.5, 0.8, 0.5)}});
   return shack;
 }
 
-void AddChallengeStage(Json& root, Json& levelBehaviour, const LayoutSpec& layout, const LotGeometry& lot) {
+void AddChallengeStage(Json& root, Json& levelBehaviour, const LayoutSpec& layout,
+                       const LotGeometry& lot) {
   const ChallengeKindLook* kind = FindChallengeKind(layout.challenge);
   if (!kind) return;
   const std::string goalPath = "Goal";
@@ -432,13 +484,18 @@ void AddChallengeStage(Json& root, Json& levelBehaviour, const LayoutSpec& layou
     AddHospitalProps(goal);
   }
   AddChild(goal, FinalCamera());
-  AddComponent(goal, {{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Vec(0, 0.5, 0)},
+  AddComponent(goal, {{"type", "BoxCollider"},
+                      {"isTrigger", true},
+                      {"center", Vec(0, 0.5, 0)},
                       {"size", Vec(1.4, 1, C::kGoalDepth)}});
   AddComponent(goal, std::move(triggerer));
   // Past the far kerb the challenge car's box is flattened: it slips by the props at the goal.
   Json zone = Entity("FlatZone");
   At(zone, 0, 0, -0.9);
-  AddComponent(zone, {{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Vec(0, 0.5, 0)}, {"size", Vec(1.4, 1, 1.0)}});
+  AddComponent(zone, {{"type", "BoxCollider"},
+                      {"isTrigger", true},
+                      {"center", Vec(0, 0.5, 0)},
+                      {"size", Vec(1.4, 1, 1.0)}});
   AddComponent(zone, {{"type", "ChallengeLevelForcedChallengeCarIsKinematicToggler"}});
   AddChild(goal, std::move(zone));
   AddChild(root, std::move(goal));

@@ -20,15 +20,15 @@ namespace vantaro::level_gen {
 using engine::Json;
 
 struct ChallengeMeasures {
-  static constexpr double kGoalEndZ = 4.0;     // where the challenge car's way ends
-  static constexpr double kGoalDepth = 1.2;    // the goal's volume along the way
+  static constexpr double kGoalEndZ = 4.0;   // where the challenge car's way ends
+  static constexpr double kGoalDepth = 1.2;  // the goal's volume along the way
   // The barrier's arm crosses the exit lane just in front of a car waiting at the stop point.
   static constexpr double kBarrierZ = -0.62;
 };
 
 struct ChallengeKindLook {
-  const char* key;     // "Police", "FireTruck", "Ambulance"
-  const char* model;   // the car visual: "Templates/Cars/<model>"
+  const char* key;    // "Police", "FireTruck", "Ambulance"
+  const char* model;  // the car visual: "Templates/Cars/<model>"
   engine::Color body;
   engine::Color trim;
   engine::Color sirenA;
@@ -39,8 +39,9 @@ struct ChallengeKindLook {
 const ChallengeKindLook* FindChallengeKind(const std::string& challenge);
 std::span<const ChallengeKindLook> ChallengeKinds();
 
-std::string ChallengeCarTemplateName(const ChallengeKindLook& kind);  // "Templates/LotCars/ChallengeCar_<key>"
-std::string ChallengeCarVisualName(const ChallengeKindLook& kind);    // "Templates/Cars/<model>"
+std::string ChallengeCarTemplateName(
+    const ChallengeKindLook& kind);  // "Templates/LotCars/ChallengeCar_<key>"
+std::string ChallengeCarVisualName(const ChallengeKindLook& kind);  // "Templates/Cars/<model>"
 
 // The lot car template made a challenge car of the kind: lowest priority, the kind's model,
 // its distances along its way, its siren.
@@ -56,6 +57,7 @@ Json ShackEntity(const LotGeometry& lot, const std::string& lotPath);
 
 // The goal, its final camera and the props of the finale, beyond the road at the lot's exit;
 // the level behaviour's fields that name them.
-void AddChallengeStage(Json& root, Json& levelBehaviour, const LayoutSpec& layout, const LotGeometry& lot);
+void AddChallengeStage(Json& root, Json& levelBehaviour, const LayoutSpec& layout,
+                       const LotGeometry& lot);
 
 }  // namespace vantaro::level_gen

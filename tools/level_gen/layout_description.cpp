@@ -41,6 +41,19 @@ LayoutSpec ParseLayout(const engine::Json& json) {
                            Named(kQueueSides, Field<std::string>(lot, "queueSide"), "queueSide")});
   }
   if (layout.lots.empty()) throw std::invalid_argument("no lot");
+  if (json.contains("pickupRoads")) {
+    for (const engine::Json& road : Field<engine::Json>(json, "pickupRoads")) {
+      const std::string name = road.get<std::string>();
+      if (name != "Road" && (name != "SideRoad" || !layout.sideRoad)) {
+        throw std::invalid_argument("pickupRoads names no road of the layout: \"" + name + "\"");
+      }
+      if (name == "Road" && layout.road == RoadShape::Loop) {
+        throw std::invalid_argument("a closed road is filled once from its pattern; it takes no pickupRoads");
+      }
+      layout.pickupRoads.push_back(name);
+    }
+  }
+  if (json.contains("gapDistribution")) layout.gapDistribution = json.at("gapDistribution");
   return layout;
 }
 

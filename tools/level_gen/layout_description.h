@@ -6,7 +6,10 @@
 //    "levelType": "Default", "road": "Straight", "sideRoad": true, "bicycleLane": true,
 //    "lots": [{"slots": 8, "exitX": -1.8, "queueSide": "Left"}, ...]}
 //
-// Challenge layouts add "challenge" (the kind) and "challengeTime" (seconds).
+// Challenge layouts add "challenge" (the kind) and "challengeTime" (seconds). "pickupRoads"
+// names the roads ("Road", "SideRoad") whose traffic comes in runs drawn from the level's
+// distributions, so their gaps carry coins, combo items and keys; "gapDistribution" is those
+// roads' own gap distribution, which only a bonus level keeps (the others take the level's).
 #include <string>
 #include <vector>
 
@@ -33,6 +36,8 @@ struct LayoutSpec {
   bool sideRoad = false;
   bool bicycleLane = false;
   std::vector<LotSpec> lots;
+  std::vector<std::string> pickupRoads;
+  engine::Json gapDistribution;  // null: none
 };
 
 // Empty, with `error` naming the layout and the field, when the description is malformed.

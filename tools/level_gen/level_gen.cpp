@@ -59,7 +59,8 @@ bool MakeAllFiles(const std::filesystem::path& layoutsFile, const std::filesyste
     files[LotCarTemplateName(priority) + ".json"] = WriteJson(MakeLotCarTemplate(lotCar, priority));
   }
   for (const ChallengeKindLook& kind : ChallengeKinds()) {
-    files[ChallengeCarTemplateName(kind) + ".json"] = WriteJson(MakeChallengeCarTemplate(lotCar, kind));
+    files[ChallengeCarTemplateName(kind) + ".json"] =
+        WriteJson(MakeChallengeCarTemplate(lotCar, kind));
     files[ChallengeCarVisualName(kind) + ".json"] = WriteJson(MakeChallengeCarVisual(kind));
   }
   engine::Json curve, gameScene, catalog;
@@ -71,7 +72,8 @@ bool MakeAllFiles(const std::filesystem::path& layoutsFile, const std::filesyste
   return true;
 }
 
-bool WriteAllFiles(const std::filesystem::path& layoutsFile, const std::filesystem::path& inputAssets,
+bool WriteAllFiles(const std::filesystem::path& layoutsFile,
+                   const std::filesystem::path& inputAssets,
                    const std::filesystem::path& outputAssets, std::string& error) {
   std::map<std::string, std::string> files;
   if (!MakeAllFiles(layoutsFile, inputAssets, files, error)) return false;

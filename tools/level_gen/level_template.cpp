@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/level_gen/challenge_props.h"
@@ -20,6 +21,10 @@ const engine::Color kLotAsphalt{0.38f, 0.39f, 0.43f};
 const engine::Color kPaint{0.97f, 0.97f, 0.95f};
 const engine::Color kBicycleLane{0.78f, 0.36f, 0.32f};
 const engine::Color kSky{0.55f, 0.78f, 0.95f};
+const engine::Color kComboColors[] = {
+    {1.0f, 0.25f, 0.6f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.85f, 1.0f}};
+const engine::Color kComboBarColor{1.0f, 0.95f, 0.85f};
+const engine::Color kComboBarBack{0.12f, 0.12f, 0.16f};
 // Across its road; the roads lie side by side (see the despawner in RoadEntity).
 constexpr double kDespawnerWidth = 1.0;
 
@@ -53,7 +58,7 @@ Json TriggerBox(double width, double height, double length) {
 
 // The traffic of a road: the road's traffic cars and collectables, on its own path between its
 // spawn point and its despawner.
-Json TrafficComponent(const std::string& road, bool looped) {
+Json TrafficComponent(const std::string& road, bool looped, const LayoutSpec& layout) {
   Json traffic = {{"type", "TrafficController"},
                   {"collectableKeyTemplate", "Templates/Collectables/Key"},
                   {"collectableCoinTemplate", "Templates/Collectables/Coin"},
@@ -62,6 +67,12 @@ Json TrafficComponent(const std::string& road, bool looped) {
                   {"trafficPath", road},
                   {"spawnPoint", road + "/SpawnPoint"}};
   if (!looped) traffic["destroyer"] = road + "/Destroyer";
+  if (std::find(layout.pickupRoads.begin(), layout.pickupRoads.end(), road) !=
+      layout.pickupRoads.end()) {
+    traffic["generateTrafficByDistribution"] = true;
+    if (!layout.gapDistribution.is_null())
+      traffic["_emptySpaceDistribution"] = layout.gapDistribution;
+  }
   return traffic;
 }
 
@@ -71,8 +82,8 @@ Json CyclistsComponent(const std::string& lane) {
           {"cyclistTemplates", Json::array({"Templates/Cyclists/Cyclist"})},
           {"cyclistFollowDistance", 0.8},
           {"pathFlowSpeed", 2.5},
-          {"emptySpaceDistribution", Json::array({Json::array({2, 0}), Json::array({3, 0.45}),
-                                                  Json::array({5, 0.8})})},
+          {"emptySpaceDistribution",
+           Json::array({Json::array({2, 0}), Json::array({3, 0.45}), Json::array({5, 0.8})})},
           {"bicycleDistribution", Json::array({Json::array({1, 0}), Json::array({2, 0.7})})},
           {"bicyclePath", lane},
           {"spawnPoint", lane + "/SpawnPoint"},
@@ -149,23 +160,40 @@ Json LotSurface(const LotGeometry& lot) {
   return entity;
 }
 
-// A painted arrow on the exit lane turning into the traffic. Its length runs along its own z,
-// which the level mirrors on reverse levels, so it is turned to lie across the lane.
-Json ExitArrow(const LotGeometry& lot) {
-  Shapes arrow({{"Road/Paint", kPaint}});
-  arrow.Box(0, 0, 0, -0.25, 0.14, 0.01, 0.5);
-  arrow.Box(0, 0, 0, 0.05, 0.3, 0.01, 0.14, 45);
-  arrow.Box(0, 0, 0, 0.05, 0.3, 0.01, 0.14, -45);
-  Json entity = Entity("ExitArrow");
-  At(entity, lot.join.x - 0.45, 0.025, -M::kStopBelowLane + 0.1);
-  Turned(entity, 0, 90, 0);
-  AddComponent(entity, arrow.Component());
-  return entity;
+// A lot's combo: the colours its cars and bar cycle through while it runs.
+Json ComboComponent(const std::string& joinPath) {
+  Json colors = Json::array();
+  for (const engine::Color& c : kComboColors) colors.push_back(Rgba(c));
+  return {{"type", "CarJoinComboBehaviour"},
+          {"fillImage", joinPath + "/ComboBar/Fill"},
+          {"comboFillElement", joinPath + "/ComboBar"},
+          {"comboColors", colors},
+          {"comboBarDefaultColor", Rgba(kComboBarColor)}};
+}
+
+// The combo's bar on the ground beside the exit lane, hidden until it holds some fill. Its
+// fill grows from the left end: the fill's entity sits there and its box reaches right.
+Json ComboBar() {
+  constexpr double kLength = 1.4, kWidth = 0.2;
+  Json bar = Entity("ComboBar");
+  At(bar, -1.55, 0.03, -M::kStopBelowLane - 0.4);
+  bar["active"] = false;
+  Shapes back({{"Combo/BarBack", kComboBarBack}});
+  back.Box(0, 0, 0, 0, kLength + 0.08, 0.015, kWidth + 0.08);
+  AddComponent(bar, back.Component());
+  Json fill = Entity("Fill");
+  At(fill, -kLength / 2, 0.016, 0);
+  Shapes fillShape({{"Combo/BarFill", kComboBarColor, kComboBarColor}});
+  fillShape.Box(0, kLength / 2, 0, 0, kLength, 0.015, kWidth);
+  AddComponent(fill, fillShape.Component());
+  AddChild(bar, std::move(fill));
+  return bar;
 }
 
 // On a challenge layout the last slot holds the challenge car, whose way goes on to the goal,
 // and the exit has a barrier.
-Json LotEntity(const LotGeometry& lot, int index, int slotCount, const ChallengeKindLook* challenge) {
+Json LotEntity(const LotGeometry& lot, int index, int slotCount,
+               const ChallengeKindLook* challenge) {
   const std::string name = fmt::format("Lot{}", index);
   const std::string path = "Lots/" + name;
   Json entity = Entity(name);
@@ -194,10 +222,10 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount, const Challenge
   AddComponent(camera, {{"type", "VirtualCamera"}, {"fieldOfView", 60}});
   AddChild(entity, std::move(camera));
   AddChild(entity, LotSurface(lot));
-  AddChild(entity, ExitArrow(lot));
 
   const int challengeSlot = challenge ? slotCount - 1 : -1;
-  const Track challengeWay = challenge ? ChallengeCarPath(lot, challengeSlot * M::kSlotPitch) : Track();
+  const Track challengeWay =
+      challenge ? ChallengeCarPath(lot, challengeSlot * M::kSlotPitch) : Track();
   Json paths = Entity("Paths");
   for (int i = 0; i < slotCount; ++i) {
     Json n = Entity(fmt::format("Normal{}", i));
@@ -226,8 +254,12 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount, const Challenge
 
   Json join = Entity("RoadJoin");
   At(join, lot.join.x, 0, lot.join.y);
-  AddComponent(join, {{"type", "RoadJoinDetector"}, {"carJoinIndicator", "Templates/Cars/CarJoinIndicator"}});
+  AddComponent(join, {{"type", "RoadJoinDetector"},
+                      {"carJoinIndicator", "Templates/Cars/CarJoinIndicator"},
+                      {"carJoinComboBehaviour", path + "/RoadJoin"}});
+  AddComponent(join, ComboComponent(path + "/RoadJoin"));
   AddComponent(join, TriggerBox(4, 1, M::kLaneWidth));
+  AddChild(join, ComboBar());
   AddChild(entity, std::move(join));
 
   Json waiting = Entity("WaitingToJoin");
@@ -241,7 +273,9 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount, const Challenge
 
 }  // namespace
 
-std::string LotCarTemplateName(int priority) { return fmt::format("Templates/LotCars/LotCar_{}", priority); }
+std::string LotCarTemplateName(int priority) {
+  return fmt::format("Templates/LotCars/LotCar_{}", priority);
+}
 
 Json MakeLotCarTemplate(const Json& lotCar, int priority) {
   Json car = lotCar;
@@ -258,21 +292,23 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
     return {};
   }
   if (environment->road != layout.road) {
-    error = layout.templateName + ": its road is not the one of environment \"" + layout.environment + "\"";
+    error = layout.templateName + ": its road is not the one of environment \"" +
+            layout.environment + "\"";
     return {};
   }
   const ChallengeKindLook* challenge = nullptr;
   if (layout.levelType == "Challenge") {
     challenge = FindChallengeKind(layout.challenge);
     if (!challenge || layout.lots.size() != 1 || layout.road != RoadShape::Straight) {
-      error = layout.templateName + ": a challenge layout is one lot on a straight road, of a known kind";
+      error = layout.templateName +
+              ": a challenge layout is one lot on a straight road, of a known kind";
       return {};
     }
   }
   for (const LotSpec& lot : layout.lots) {
     if (layout.road != RoadShape::Straight && lot.exitX != M::kShapedRoadExitX) {
-      error = layout.templateName + ": a shaped road meets its lot only at x = " +
-              fmt::format("{}", M::kShapedRoadExitX);
+      error = layout.templateName +
+              ": a shaped road meets its lot only at x = " + fmt::format("{}", M::kShapedRoadExitX);
       return {};
     }
     if (lot.slots < 1 || lot.slots > kMostLotCars) {
@@ -285,11 +321,8 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   for (const LotSpec& lot : layout.lots) lots.push_back(MakeLot(lot));
 
   Json level = {{"type", "VantaroLevelBehaviour"}};
-  Json lotRefs = Json::array(), exitPieces = Json::array();
-  for (size_t i = 0; i < lots.size(); ++i) {
-    lotRefs.push_back(fmt::format("Lots/Lot{}", i));
-    exitPieces.push_back(fmt::format("Lots/Lot{}/ExitArrow", i));
-  }
+  Json lotRefs = Json::array();
+  for (size_t i = 0; i < lots.size(); ++i) lotRefs.push_back(fmt::format("Lots/Lot{}", i));
   level["trafficController"] = "Road";
   level["parkingLotControllers"] = lotRefs;
   if (road.side) level["sideTrafficControllers"] = Json::array({"SideRoad"});
@@ -297,7 +330,6 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   level["levelCamera"] = "LevelCamera";
   level["bicycleSpeed"] = 4;
   if (layout.bicycleLane) level["_bicycleRoadParent"] = "BicycleRoad";
-  level["_roadExitPiecesToReverse"] = exitPieces;
   level["_layoutType"] = layout.layoutName;
   level["levelType"] = layout.levelType;
   if (!layout.challenge.empty()) {
@@ -311,7 +343,8 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   Json camera = CameraPose(Entity("LevelCamera"), lots.front().viewX);
   camera["tag"] = "MainCamera";
   AddComponent(camera, {{"type", "Camera"}, {"fieldOfView", 60}, {"backgroundColor", Rgba(kSky)}});
-  AddComponent(camera, {{"type", "CameraBrain"}, {"defaultBlend", {{"style", "EaseInOut"}, {"seconds", 1.2}}}});
+  AddComponent(camera, {{"type", "CameraBrain"},
+                        {"defaultBlend", {{"style", "EaseInOut"}, {"seconds", 1.2}}}});
   AddComponent(camera, {{"type", "FlipCamera"}});
   AddChild(root, std::move(camera));
 
@@ -321,17 +354,18 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
   AddChild(root, std::move(sun));
 
   Json environmentParent = Entity("EnvironmentParentObject");
-  AddChild(environmentParent,
-           {{"name", "EnvironmentObjects"},
-            {"template", "Environments/" + EnvironmentTemplateName(Themes().front(), *environment)}});
+  AddChild(
+      environmentParent,
+      {{"name", "EnvironmentObjects"},
+       {"template", "Environments/" + EnvironmentTemplateName(Themes().front(), *environment)}});
   AddChild(root, std::move(environmentParent));
 
   AddChild(root, RoadSurface(road));
   AddChild(root, RoadEntity("Road", road.main, road.looped, "CarDespawnerBehaviour",
-                            TrafficComponent("Road", road.looped)));
+                            TrafficComponent("Road", road.looped, layout)));
   if (road.side) {
     AddChild(root, RoadEntity("SideRoad", *road.side, false, "CarDespawnerBehaviour",
-                              TrafficComponent("SideRoad", false)));
+                              TrafficComponent("SideRoad", false, layout)));
   }
   if (road.bicycle) {
     AddChild(root, BicycleRoad(*road.bicycle));

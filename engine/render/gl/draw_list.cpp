@@ -110,12 +110,20 @@ void DrawList::Build(const RenderList& list, const Views& views) {
       const SubMesh whole{0, static_cast<int>(mesh->indices.size())};
       const SubMesh& sub = mesh->subMeshes.empty() ? whole : mesh->subMeshes[s];
       if (sub.indexCount <= 0) continue;
-      const Material* material = s < renderer->MaterialCount()
-                                     ? renderer->SharedMaterial(s).get()
-                                     : nullptr;
+      const Material* material =
+          s < renderer->MaterialCount() ? renderer->SharedMaterial(s).get() : nullptr;
       if (!material) material = &DefaultMaterial();
-      Item item{material, &renderer->SharedMesh(), morphed, sub.indexStart, sub.indexCount,
-                model, depth, order++, seen, casts, unmoved >= kSettleFrames};
+      Item item{material,
+                &renderer->SharedMesh(),
+                morphed,
+                sub.indexStart,
+                sub.indexCount,
+                model,
+                depth,
+                order++,
+                seen,
+                casts,
+                unmoved >= kSettleFrames};
       if (!material->transparent) {
         _opaqueItems.push_back(item);
         if (casts && material->castsShadows) AddShadowRange(item);

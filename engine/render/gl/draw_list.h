@@ -56,7 +56,7 @@ class DrawList {
   static const Material& DefaultMaterial();
 
   struct Views {
-    Mat4 view{1.0f};                    // the camera's world-to-camera matrix (transparent order)
+    Mat4 view{1.0f};                     // the camera's world-to-camera matrix (transparent order)
     std::optional<Mat4> viewProjection;  // world to the camera's clip space; none: keep all
     std::optional<Mat4> shadowViewProjection;  // world to the shadow map's; none: all casters
   };

@@ -19,6 +19,10 @@ Vec4 AsVec4(const Rect& r) { return {r.min.x, r.min.y, r.max.x, r.max.y}; }
 Vec4 AsVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Rect AsRect(const Vec4& v) { return {{v.x, v.y}, {v.z, v.w}}; }
 
+// Eight ways round a glyph, for its outline.
+constexpr Vec2 kOutlineDirections[] = {{1, 0},       {-1, 0},     {0, 1},      {0, -1},
+                                       {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+
 float TextureCode(UiTexture texture) { return static_cast<float>(static_cast<int>(texture)); }
 
 // Cuts a quad to `cut` (same space), keeping its texture where it was.
@@ -166,6 +170,8 @@ void UiDrawList::AddText(const Text& text, const Placed& placed) {
   style.shape = AsVec4(placed.local);
   style.clip = placed.clip;
   style.style = {kNoShape, TextureCode(UiTexture::Glyphs), 0, kNoRadialCut};
+  const bool outlined = text.HasOutline();
+  const Color& outline = text.OutlineColor();
   for (const TextLine& line : layout.lines) {
     const int end = line.firstGlyph + line.glyphCount;
     // One baseline for the line, under its tallest glyphs.
@@ -187,7 +193,15 @@ void UiDrawList::AddText(const Text& text, const Placed& placed) {
       const AtlasGlyph& glyph =
           _atlas->Get(*_fonts, _fonts->FaceFor(g.codePoint, run.bold), pixels, g.codePoint);
       if (glyph.page < 0) continue;
-      AddGlyph(glyph, {g.position.x, baseline}, placed, AsVec4(color), nullptr, style);
+      const Vec2 pen{g.position.x, baseline};
+      if (outlined) {
+        // The glyph's ink copied around it in the outline colour, under the glyph itself.
+        const Vec4 ring = AsVec4(Color(outline.r, outline.g, outline.b, outline.a * color.a));
+        for (const Vec2& direction : kOutlineDirections) {
+          AddGlyph(glyph, pen + direction * text.OutlineWidth(), placed, ring, nullptr, style);
+        }
+      }
+      AddGlyph(glyph, pen, placed, AsVec4(color), nullptr, style);
     }
   }
 }

@@ -5,7 +5,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SirenBehaviour> kRegistration{"SirenBehaviour"};
+static const engine::RegisterComponent<SirenBehaviour> kSirenBehaviourComponent{"SirenBehaviour"};
 
 void SirenBehaviour::Describe(engine::FieldList<SirenBehaviour>& fields) {
   fields.Add("firstLight", &SirenBehaviour::firstLight)

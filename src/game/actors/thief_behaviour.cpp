@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThiefBehaviour> kRegistration{"ThiefBehaviour"};
+static const engine::RegisterComponent<ThiefBehaviour> kThiefBehaviourComponent{"ThiefBehaviour"};
 
 void ThiefBehaviour::Describe(engine::FieldList<ThiefBehaviour>& fields) {
   fields.Add("selfAnimator", &ThiefBehaviour::selfAnimator);
@@ -15,7 +15,8 @@ void ThiefBehaviour::Describe(engine::FieldList<ThiefBehaviour>& fields) {
 void ThiefBehaviour::RaiseHand() {
   engine::Animator* animator = selfAnimator.Get();
   if (!animator) {
-    ComponentExtensions::KelLog(*this, "caught, but has no animator to show it", KelLogger::LogType::Warning);
+    ComponentExtensions::KelLog(*this, "caught, but has no animator to show it",
+                                KelLogger::LogType::Warning);
     return;
   }
   animator->SetBool(Caught, true);

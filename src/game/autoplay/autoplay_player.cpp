@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/entity.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
@@ -12,8 +15,12 @@
 #include "src/game/lot/lot_car_behaviour.h"
 #include "src/game/lot/lot_remote_tuning.h"
 #include "src/game/lot/parking_lot_controller.h"
+#include "src/game/screens/elements/multiplier_bar.h"
+#include "src/game/screens/panels/game_over_panel.h"
+#include "src/game/screens/elements/combo_fill_element.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/ad/sdk/local_ad_view.h"
 #include "src/ui_frames/kel_ui_controller.h"
 #include "src/ui_frames/kel_ui_frame_base.h"
 
@@ -23,6 +30,24 @@ namespace {
 // Apart from the game's own generator, yet fixed by the same seed.
 constexpr std::uint64_t kOwnStream = 0x9E3779B97F4A7C15ull;
 
+constexpr std::string_view kMultiplyButton[] = {"RewardButton"};
+constexpr std::string_view kSkipButton[] = {"SkipButton"};
+// Where the arrow must be when the press lands for the player to take the multiplier: inside
+// the x5 and x10 bands, clear of their edges.
+constexpr float kWantedArrowFrom = 125;
+constexpr float kWantedArrowTo = 285;
+// From the press to the click: the tap's length and the frame after it.
+constexpr double kPressToClickSeconds = PointerHand::kTapSeconds + 1.0 / 30;
+
+// The full-screen ad on screen, if any.
+const LocalAdView* ShownAd(engine::Runtime& runtime) {
+  for (engine::Component* component : runtime.OfExactType<LocalAdView>()) {
+    const auto* view = static_cast<const LocalAdView*>(component);
+    if (view->IsFullScreenShown()) return view;
+  }
+  return nullptr;
+}
+
 bool LevelIsOver() {
   const KelGameController* cycle = KelGameController::Instance();
   const auto* level = cycle ? dynamic_cast<const VantaroLevelBehaviour*>(cycle->CurrentLevel()) : nullptr;
@@ -31,7 +56,8 @@ bool LevelIsOver() {
 
 }  // namespace
 
-AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, float skill, std::uint64_t seed)
+AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, float skill, std::uint64_t seed,
+                               bool watchRewardedAds)
     : _runtime(runtime),
       _care(CareForSkill(skill)),
       _random(seed ^ kOwnStream),
@@ -40,6 +66,7 @@ AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, float skill, std::uint6
       _hand(runtime.GetService<engine::PointerInput>()),
       _driver(_hand, _care, _random) {
   _hook = _runtime.Hook(engine::Phase::Input).Subscribe([this] { OnInput(); });
+  _watchRewardedAds = watchRewardedAds;
   KelLogger::Log(fmt::format("the built-in player plays with skill {:.2f}", skill),
                  KelLogger::LogType::Basic);
 }
@@ -49,8 +76,32 @@ AutoplayPlayer::~AutoplayPlayer() { _runtime.Hook(engine::Phase::Input).UnSubscr
 void AutoplayPlayer::OnInput() {
   const double now = _runtime.time().unscaledTime;
   _hand.Update(now);
+  if (HandleAd(now)) return;
   if (HandleScreen(now)) return;
   Play(now);
+}
+
+bool AutoplayPlayer::HandleAd(double now) {
+  const LocalAdView* ad = ShownAd(_runtime);
+  if (!ad) {
+    _adCloseLookUntil = -1;
+    return false;
+  }
+  _driver.Stop();
+  const engine::Button* close = ad->CloseButton();
+  // A person waits for the ad to play out (a rewarded one pays only then).
+  if (_hand.IsDown() || ad->IsCountingDown() || !close || !close->entity().ActiveInHierarchy()) {
+    return true;
+  }
+  if (_adCloseLookUntil < 0) _adCloseLookUntil = now + _care.lookSeconds;
+  if (now < _adCloseLookUntil) return true;
+  const engine::RectTransform* rect = engine::RectTransform::Of(close->entity());
+  engine::Vec2 point;
+  if (rect && rect->LocalToScreen(rect->LocalRect().Center(), point)) _hand.Tap(point, now);
+  _adCloseLookUntil = now + _care.lookSeconds;  // tried again after another look
+  // The screen beneath is looked at afresh once the ad has gone.
+  _lookUntil = now + _care.lookSeconds;
+  return true;
 }
 
 bool AutoplayPlayer::HandleScreen(double now) {
@@ -63,6 +114,8 @@ bool AutoplayPlayer::HandleScreen(double now) {
     _frame = frame;
     _lookUntil = now + _care.lookSeconds * (0.7f + 0.6f * _random.Value());
     _playfieldKnown = false;
+    _rewardedTried = false;
+    _lastArrowAt = -1;
   }
   _frameWasOpen = open;
   const std::string key = frame->ContextKey();
@@ -93,6 +146,7 @@ bool AutoplayPlayer::HandleScreen(double now) {
 }
 
 void AutoplayPlayer::ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now) {
+  if (_watchRewardedAds && ActOnRewarded(frame, now)) return;
   engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
   std::optional<engine::Vec2> point;
   switch (rule.action) {
@@ -110,6 +164,37 @@ void AutoplayPlayer::ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double
   _hand.Tap(*point, now);
   // A touch that did not take is tried again after another look.
   _lookUntil = now + _care.lookSeconds;
+}
+
+bool AutoplayPlayer::ActOnRewarded(KelUIFrameBase& frame, double now) {
+  auto* panel = dynamic_cast<GameOverPanel*>(&frame);
+  engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
+  if (!panel || _rewardedTried || !events || !events->InputEnabled()) return false;
+  if (std::optional<engine::Vec2> skip = ButtonTouchPoint(frame, kSkipButton, *events)) {
+    // Failed: skipped the second time in a row the same level is lost.
+    const int level = KelGameController::CurrentLevelValue();
+    const bool again = level == _lastFailedLevel;
+    _lastFailedLevel = level;
+    _rewardedTried = true;
+    if (!again) return false;
+    _hand.Tap(*skip, now);
+    return true;
+  }
+  std::optional<engine::Vec2> multiply = ButtonTouchPoint(frame, kMultiplyButton, *events);
+  if (!multiply) return false;
+  // Where the arrow will be when the press lands, from how fast it moves.
+  const float x = panel->ArrowX();
+  const double dt = now - _lastArrowAt;
+  const float speed = _lastArrowAt >= 0 && dt > 0 ? static_cast<float>((x - _lastArrowX) / dt) : 0;
+  _lastArrowX = x;
+  _lastArrowAt = now;
+  const float landsAt = x + speed * static_cast<float>(kPressToClickSeconds);
+  if (dt <= 0 || landsAt < kWantedArrowFrom || landsAt > kWantedArrowTo) {
+    return true;  // watching the arrow come round
+  }
+  _rewardedTried = true;
+  _hand.Tap(*multiply, now);
+  return true;
 }
 
 engine::Vec2 AutoplayPlayer::PlayfieldPoint() {
@@ -154,6 +239,31 @@ void AutoplayPlayer::Drive(engine::Vec2 touch, double now) {
   _driver.Update(_runtime, *lot, _inputType, touch, now);
 }
 
-void AutoplayPlayer::Play(double now) { Drive(PlayfieldPoint(), now); }
+void AutoplayPlayer::Play(double now) {
+  if (PressComboButton(now)) return;
+  Drive(PlayfieldPoint(), now);
+}
+
+bool AutoplayPlayer::PressComboButton(double now) {
+  constexpr std::string_view kComboButton[] = {"Big"};
+  const ComboFillElement* combo = ComboFillElement::Instance();
+  if (!combo || !combo->IsPulsing() || !combo->entity().ActiveInHierarchy()) return false;
+  // It throbs on while the combo runs; the cars in the combo colours show it has fired.
+  const ParkingLotController* lot = PlayingLot();
+  const RoadJoinDetector* detector = lot ? lot->RoadJoinDetector() : nullptr;
+  if (!detector || detector->ComboIsActive()) return false;
+  if (_hand.IsDown() || now - _comboPressedAt < _care.lookSeconds) return false;
+  const KelUIController* ui = KelUIController::Instance();
+  KelUIFrameBase* frame = ui ? FrontFrame(*ui) : nullptr;
+  engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
+  if (!frame || !events || !events->InputEnabled()) return false;
+  const std::optional<engine::Vec2> point = ButtonTouchPoint(*frame, kComboButton, *events);
+  if (!point) return false;
+  _driver.Stop();
+  _hand.Tap(*point, now);
+  _comboPressedAt = now;
+  KelLogger::Log("The built-in player presses the combo button");
+  return true;
+}
 
 }  // namespace vantaro::autoplay

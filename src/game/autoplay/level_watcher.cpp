@@ -5,12 +5,15 @@
 #include "engine/assets/enum_names.h"
 #include "engine/core/runtime.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/lot/road_join_detector.h"
 #include "src/game/lot/road_join_score_handler.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/packages/ad/ad_reward_coins.h"
+#include "src/packages/ad/kel_ad_controller.h"
 
 namespace vantaro::autoplay {
 namespace {
@@ -41,9 +44,22 @@ LevelWatcher::LevelWatcher(engine::Runtime& runtime) : _runtime(runtime) {
   _scoring = RoadJoinScoreHandler::ScoreEarned.Subscribe([this](int points, int, engine::Vec3) {
     if (_level && !_playEnded) _outcome.score += points;
   });
+  using Collector = CollectableCollectorBehaviour;
+  _coinPickups = Collector::CollectedCoin.Subscribe([this](int amount, const engine::Vec3&) {
+    if (Playing()) _outcome.roadCoins += amount;
+  });
+  _keyPickups = Collector::CollectedKeyItem.Subscribe([this](const engine::Vec3&) {
+    if (Playing()) ++_outcome.roadKeys;
+  });
+  _comboItemPickups = Collector::CollectedComboItem.Subscribe([this](float, const engine::Vec3&) {
+    if (Playing()) ++_outcome.roadComboItems;
+  });
   _reporting = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
       [this](const std::string& status, const std::string& reason, int number, double seconds,
              bool isSuccess) { OnPlayReport(status, reason, number, seconds, isSuccess); });
+  _adCoins = AdRewardCoins::Credited().Subscribe([this](int coins, const std::string&) {
+    if (_level && !_done) _outcome.coinsFromAds += coins;
+  });
 }
 
 LevelWatcher::~LevelWatcher() {
@@ -52,6 +68,21 @@ LevelWatcher::~LevelWatcher() {
   RoadJoinDetector::CarJoiningTheRoad.UnSubscribe(_merging);
   RoadJoinScoreHandler::ScoreEarned.UnSubscribe(_scoring);
   VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reporting);
+  CollectableCollectorBehaviour::CollectedCoin.UnSubscribe(_coinPickups);
+  CollectableCollectorBehaviour::CollectedKeyItem.UnSubscribe(_keyPickups);
+  CollectableCollectorBehaviour::CollectedComboItem.UnSubscribe(_comboItemPickups);
+  AdRewardCoins::Credited().UnSubscribe(_adCoins);
+  if (KelAdController* ads = _ads.Get()) ads->AdStarted.UnSubscribe(_adStarts);
+}
+
+void LevelWatcher::FollowAds() {
+  if (_ads) return;
+  KelAdController* ads = KelAdController::Instance();
+  if (!ads) return;
+  _ads = ads;
+  _adStarts = ads->AdStarted.Subscribe([this](SupportedAdTypes, const std::string&) {
+    if (_level && !_done) ++_outcome.adsShown;
+  });
 }
 
 void LevelWatcher::OnEndOfFrame() {
@@ -63,6 +94,7 @@ void LevelWatcher::OnEndOfFrame() {
 }
 
 void LevelWatcher::Begin(KelLevelBehaviourBase& level) {
+  FollowAds();
   const KelGameController* cycle = KelGameController::Instance();
   _level = &level;
   _outcome = {};

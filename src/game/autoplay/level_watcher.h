@@ -1,7 +1,9 @@
 #pragma once
 // Follows the levels of a run and tells how each one went when the player leaves its end
 // screen (the level's Completed): which level it was, whether it was won and why not, how many
-// cars merged, the merge score, the coins earned and held, and the game time it took.
+// cars merged, the merge score, the coins earned and held, the ads shown (interstitial and
+// rewarded) and the coins rewarded ads paid, the coins, keys and combo items picked up on the
+// road, and the game time it took.
 //
 //   autoplay::LevelWatcher watcher(runtime);  // before the game scene is made
 //   watcher.LevelFinished.Subscribe([](const autoplay::LevelOutcome& o) { ... });
@@ -15,6 +17,7 @@ class Runtime;
 }
 
 namespace vantaro {
+class KelAdController;
 class KelLevelBehaviourBase;
 }
 
@@ -32,6 +35,11 @@ struct LevelOutcome {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;
+  int adsShown = 0;      // interstitials and rewarded ads displayed
+  int coinsFromAds = 0;  // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
+  int roadCoins = 0;       // coins picked up on the road (part of coinsEarned)
+  int roadKeys = 0;        // keys picked up on the road, kept or not
+  int roadComboItems = 0;  // combo items picked up on the road
   double gameSeconds = 0;  // scaled game time from the level's load to its completion
 };
 
@@ -52,12 +60,20 @@ class LevelWatcher {
                     double seconds, bool isSuccess);
   void OnCompleted(bool isSuccess);
   void Forget();
+  void FollowAds();
+  bool Playing() const { return _level && !_playEnded; }
 
   engine::Runtime& _runtime;
   engine::SubscriptionId _frameHook = 0;
   engine::SubscriptionId _merging = 0;
   engine::SubscriptionId _scoring = 0;
   engine::SubscriptionId _reporting = 0;
+  engine::SubscriptionId _adCoins = 0;
+  engine::SubscriptionId _adStarts = 0;
+  engine::Ref<KelAdController> _ads;
+  engine::SubscriptionId _coinPickups = 0;
+  engine::SubscriptionId _keyPickups = 0;
+  engine::SubscriptionId _comboItemPickups = 0;
   engine::Ref<KelLevelBehaviourBase> _level;
   engine::SubscriptionId _completing = 0;
   LevelOutcome _outcome;

@@ -14,6 +14,8 @@ namespace {
 constexpr double kSendRetrySeconds = 1.5;
 // In hold play the player presses once the car stands about ready at its stop point.
 constexpr float kReadyBeforeStop = 0.5f;
+// How near an item's centre must pass the merging car's footprint to be picked up.
+constexpr float kPickupReach = 0.25f;
 
 // The car the player watches under a held press: the one nearest the exit still in the lot.
 LotCarBehaviour* LeavingCar(const ParkingLotController& lot) {
@@ -60,7 +62,8 @@ bool LotDriver::Clear(const engine::Runtime& runtime, const ParkingLotController
   LotCarBehaviour* car = _judging.car.Get();
   if (!car) return false;
   // During the lot's combo its cars push through the traffic.
-  if (const RoadJoinDetector* detector = lot.RoadJoinDetector(); detector && detector->ComboIsActive()) {
+  if (const RoadJoinDetector* detector = lot.RoadJoinDetector();
+      detector && detector->ComboIsActive()) {
     return true;
   }
   GatherObstacles(runtime, _merges, now, _obstacles);
@@ -102,8 +105,30 @@ void LotDriver::PlayByTaps(const engine::Runtime& runtime, const ParkingLotContr
     return;
   }
   if (Clear(runtime, lot, _pace.PressToMoveSeconds() + AnticipatedDelay(), now)) {
-    _judging.pressAt = now + _judging.reactionSeconds;
+    PlanPress(runtime, lot, _pace.PressToMoveSeconds() + AnticipatedDelay(), now);
   }
+}
+
+void LotDriver::PlanPress(const engine::Runtime& runtime, const ParkingLotController& lot,
+                          float leavesIn, double now) {
+  _judging.pressAt = now + _judging.reactionSeconds + PickupWait(runtime, lot, leavesIn, now);
+}
+
+float LotDriver::PickupWait(const engine::Runtime& runtime, const ParkingLotController& lot,
+                            float leavesIn, double now) {
+  LotCarBehaviour* car = _judging.car.Get();
+  if (!car || _judging.route.Empty()) return 0;
+  GatherPickups(runtime, _pickups);
+  if (_pickups.empty()) return 0;
+  const float from = DistanceAlongExit(*car);
+  const float speed = std::max(car->MaxMovementSpeed(), 1e-3f);
+  const GroundBox merged = _judging.route.BoxAt(_judging.route.EndDistance());
+  const float arrives = leavesIn + std::max(_judging.route.EndDistance() - from, 0.0f) / speed;
+  const std::optional<float> wait = PickupTiming::WaitForPickup(
+      merged.center, merged.halfLength + kPickupReach, arrives, _pickups);
+  if (!wait || *wait <= 0) return 0;
+  // Only when the way is still clear after the wait.
+  return Clear(runtime, lot, leavesIn + *wait, now) ? *wait : 0;
 }
 
 void LotDriver::PlayByHolding(const engine::Runtime& runtime, const ParkingLotController& lot,
@@ -117,7 +142,8 @@ void LotDriver::PlayByHolding(const engine::Runtime& runtime, const ParkingLotCo
   const float at = DistanceAlongExit(*car);
   if (_hand.IsDown()) {
     // Past this point letting go no longer stops it before the road.
-    const float committed = JoinDistanceOf(*car) - car->MaxMovementSpeed() * _pace.PressToMoveSeconds();
+    const float committed =
+        JoinDistanceOf(*car) - car->MaxMovementSpeed() * _pace.PressToMoveSeconds();
     if (at < committed && !Clear(runtime, lot, 0, now)) _hand.Release();
     return;
   }
@@ -129,7 +155,7 @@ void LotDriver::PlayByHolding(const engine::Runtime& runtime, const ParkingLotCo
     return;
   }
   if (Clear(runtime, lot, _pace.PressToMoveSeconds() + AnticipatedDelay(), now)) {
-    _judging.pressAt = now + _judging.reactionSeconds;
+    PlanPress(runtime, lot, _pace.PressToMoveSeconds() + AnticipatedDelay(), now);
   }
 }
 

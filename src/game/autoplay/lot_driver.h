@@ -6,7 +6,9 @@
 //   "Hold" input:          holds while the car driving out has a clear way and lets go (the car
 //                          backs off) when it has not.
 // Its care (skill) sets how late it reacts and how well it judges a gap; each car gets its own
-// draw of both, from the generator it is given.
+// draw of both, from the generator it is given. Once a gap is clear it may wait a moment more
+// for a coin, key or combo item that would pass the exit just as its car merges, when the way
+// is still clear then.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "src/game/autoplay/exit_route.h"
 #include "src/game/autoplay/frame_pace.h"
 #include "src/game/autoplay/gap_judge.h"
+#include "src/game/autoplay/pickup_timing.h"
 #include "src/game/autoplay/pointer_hand.h"
 #include "src/game/autoplay/scene_view.h"
 
@@ -68,6 +71,11 @@ class LotDriver {
   bool Clear(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn,
              double now);
   float AnticipatedDelay() const { return _judging.reactionSeconds * _care.anticipation; }
+  // Once the way is clear for a car leaving in `leavesIn`: how much longer to wait so that it
+  // merges as an item passes, still clear; 0 to go as planned.
+  float PickupWait(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn, double now);
+  // Decides the press for the car judged: after the reaction, and any wait for an item.
+  void PlanPress(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn, double now);
 
   PointerHand& _hand;
   AutoplayCare _care;
@@ -76,6 +84,7 @@ class LotDriver {
   Judging _judging;
   engine::Ref<LotCarBehaviour> _sent;  // tapped out, not merging yet
   std::vector<RoadObstacle> _obstacles;
+  std::vector<SeenPickup> _pickups;
   MergeWatch _merges;
 };
 

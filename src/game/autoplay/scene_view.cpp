@@ -22,20 +22,25 @@ engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* car
   engine::SplinePath* path = cart->Path();
   float speed = cart->m_Speed;
   if (path) {
-    const float here = path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
+    const float here =
+        path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
     if (cart->m_PositionUnits != engine::PositionUnits::Distance) {
       // Units a second of another kind: measured over one unit of them.
-      speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits, engine::PositionUnits::Distance) - here;
+      speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits,
+                                 engine::PositionUnits::Distance) -
+               here;
     }
     constexpr float kAtEnd = 1e-3f;
-    if (!path->looped && ((speed > 0 && here >= path->PathLength() - kAtEnd) || (speed < 0 && here <= kAtEnd))) {
+    if (!path->looped &&
+        ((speed > 0 && here >= path->PathLength() - kAtEnd) || (speed < 0 && here <= kAtEnd))) {
       return {0, 0};
     }
   }
   return GroundDirection(entity.transform().Forward()) * speed;
 }
 
-void Add(const engine::Entity& entity, const DollyCartCustom* cart, std::vector<RoadObstacle>& out) {
+void Add(const engine::Entity& entity, const DollyCartCustom* cart,
+         std::vector<RoadObstacle>& out) {
   if (!entity.ActiveInHierarchy()) return;
   out.push_back({FootprintOf(entity), VelocityOf(entity, cart)});
 }
@@ -114,9 +119,15 @@ ExitRoute RouteOf(const LotCarBehaviour& car, float fromDistance) {
   return ExitRoute(*path, fromDistance, box.halfWidth, box.halfLength, centerAhead);
 }
 
-float DistanceAlongExit(const LotCarBehaviour& car) { return ToDistance(car, car.CurrentDollyPosition()); }
-float StopDistanceOf(const LotCarBehaviour& car) { return ToDistance(car, car.StopPositionOnPath()); }
-float JoinDistanceOf(const LotCarBehaviour& car) { return ToDistance(car, car.RoadJoinPositionOnPath()); }
+float DistanceAlongExit(const LotCarBehaviour& car) {
+  return ToDistance(car, car.CurrentDollyPosition());
+}
+float StopDistanceOf(const LotCarBehaviour& car) {
+  return ToDistance(car, car.StopPositionOnPath());
+}
+float JoinDistanceOf(const LotCarBehaviour& car) {
+  return ToDistance(car, car.RoadJoinPositionOnPath());
+}
 float EndOfWayOf(const LotCarBehaviour& car) {
   const engine::SplinePath* path = car.ExitPath();
   return path ? path->PathLength() : JoinDistanceOf(car);

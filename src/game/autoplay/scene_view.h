@@ -3,9 +3,9 @@
 // with the velocity it shows now, and the footprint of a lot car.
 #include <vector>
 
+#include "engine/core/object.h"
 #include "src/game/autoplay/gap_judge.h"
 #include "src/game/autoplay/ground_box.h"
-#include "engine/core/object.h"
 
 namespace engine {
 class Entity;

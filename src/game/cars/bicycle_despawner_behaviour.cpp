@@ -8,7 +8,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<BicycleDespawnerBehaviour> kRegistration{
+static const engine::RegisterComponent<BicycleDespawnerBehaviour> kBicycleDespawnerBehaviourComponent{
     "BicycleDespawnerBehaviour"};
 
 void BicycleDespawnerBehaviour::OnTriggerEnter(engine::Collider& other) {

@@ -4,10 +4,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/game/cars/crash_lurch.h"
+#include "src/game/cars/wreck_behaviour.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CyclistBehaviour> kRegistration{"CyclistBehaviour"};
+static const engine::RegisterComponent<CyclistBehaviour> kCyclistBehaviourComponent{"CyclistBehaviour"};
 
 namespace {
 constexpr float kCrashLift = 1.5f;
@@ -45,6 +46,7 @@ float CyclistBehaviour::CurrentDollyPosition() const {
 void CyclistBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) {
   if (crashed) return;
   crashed = true;
+  WreckBehaviour::Mark(entity());
   if (DollyCartCustom* cart = dolly.Get()) {
     cart->m_Speed = 0;
     cart->SetEnabled(false);

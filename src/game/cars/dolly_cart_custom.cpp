@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<DollyCartCustom> kRegistration{"DollyCartCustom"};
+static const engine::RegisterComponent<DollyCartCustom> kDollyCartCustomComponent{"DollyCartCustom"};
 
 void DollyCartCustom::Describe(engine::FieldList<DollyCartCustom>& fields) {
   fields.Add("m_Path", &DollyCartCustom::m_Path)

@@ -4,7 +4,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<PathBehaviour> kRegistration{"PathBehaviour"};
+static const engine::RegisterComponent<PathBehaviour> kPathBehaviourComponent{"PathBehaviour"};
 
 void PathBehaviour::Describe(engine::FieldList<PathBehaviour>& fields) {
   fields.Add("entrancePoint", &PathBehaviour::entrancePoint).Add("exitPoint", &PathBehaviour::exitPoint);

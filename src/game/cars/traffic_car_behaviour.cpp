@@ -3,10 +3,11 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/physics/collision.h"
+#include "src/game/cars/wreck_behaviour.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TrafficCarBehaviour> kRegistration{"TrafficCarBehaviour"};
+static const engine::RegisterComponent<TrafficCarBehaviour> kTrafficCarBehaviourComponent{"TrafficCarBehaviour"};
 
 void TrafficCarBehaviour::Describe(engine::FieldList<TrafficCarBehaviour>& fields) {
   CarBaseBehaviour::Describe(fields);
@@ -75,6 +76,7 @@ void TrafficCarBehaviour::FixedUpdate() { HoldOnRoad(); }
 void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) {
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
   crashed = true;
+  WreckBehaviour::Mark(entity());
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     body->SetIsKinematic(false);
     body->SetUseGravity(true);  // a merged car rode weightless

@@ -12,7 +12,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<GameConfig> kComponent{"GameConfig"};
+static const engine::RegisterComponent<GameConfig> kGameConfigComponent{"GameConfig"};
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<VantaroCarData> kRecord{"VantaroCarData"};
+static const engine::RegisterRecord<VantaroCarData> kVantaroCarDataRecord{"VantaroCarData"};
 
 void VantaroCarData::RecountCars() {
   _unlockByProgressCarCount = 0;

@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<VantaroChestData> kRecord{"VantaroChestData"};
+static const engine::RegisterRecord<VantaroChestData> kVantaroChestDataRecord{"VantaroChestData"};
 namespace {
 
 using Table = std::vector<const ChestEntry*>;

@@ -10,7 +10,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<VantaroShopData> kRecord{"VantaroShopData"};
+static const engine::RegisterRecord<VantaroShopData> kVantaroShopDataRecord{"VantaroShopData"};
 
 void VantaroShopData::MakeThisCarFirstInOrder(std::string_view carName) {
   auto& order = _orderOfCarsUnlockByCurrency;

@@ -12,7 +12,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<VantaroThemeCatalog> kRecord{"VantaroThemeCatalog"};
+static const engine::RegisterRecord<VantaroThemeCatalog> kVantaroThemeCatalogRecord{"VantaroThemeCatalog"};
 namespace {
 
 constexpr std::string_view kUniqueLevelPrefix = "Unique Level ";

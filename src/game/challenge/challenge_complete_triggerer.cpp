@@ -12,7 +12,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ChallengeCompleteTriggerer> kRegistration{"ChallengeCompleteTriggerer"};
+static const engine::RegisterComponent<ChallengeCompleteTriggerer>
+    kChallengeCompleteTriggererComponent{"ChallengeCompleteTriggerer"};
 
 void ChallengeCompleteTriggerer::Describe(engine::FieldList<ChallengeCompleteTriggerer>& fields) {
   using T = ChallengeCompleteTriggerer;
@@ -36,8 +37,9 @@ void ChallengeCompleteTriggerer::OnChallengeCarArrived(LotCarBehaviour& car) {
   // One finale per level: a car that backs out and in again does not play it twice.
   if (_reached) return;
   _reached = true;
-  ComponentExtensions::KelLog(*this, fmt::format("challenge car '{}' reached the goal; the finale plays",
-                                                 car.entity().Name()));
+  ComponentExtensions::KelLog(
+      *this,
+      fmt::format("challenge car '{}' reached the goal; the finale plays", car.entity().Name()));
   GoalReached.Raise();
   CompleteChallenge();
   if (engine::VirtualCamera* camera = finalCam.Get()) camera->entity().SetActive(true);
@@ -45,9 +47,15 @@ void ChallengeCompleteTriggerer::OnChallengeCarArrived(LotCarBehaviour& car) {
 
 void ChallengeCompleteTriggerer::CompleteChallenge() {
   switch (challengeLevelType) {
-    case ChallengeLevelType::Police: PlayPoliceFinale(); return;
-    case ChallengeLevelType::FireTruck: PlayFireTruckFinale(); return;
-    case ChallengeLevelType::Ambulance: RaiseCompleted(); return;
+    case ChallengeLevelType::Police:
+      PlayPoliceFinale();
+      return;
+    case ChallengeLevelType::FireTruck:
+      PlayFireTruckFinale();
+      return;
+    case ChallengeLevelType::Ambulance:
+      RaiseCompleted();
+      return;
   }
 }
 

@@ -10,13 +10,15 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ChallengeLevelForcedChallengeCarIsKinematicToggler> kRegistration{
-    "ChallengeLevelForcedChallengeCarIsKinematicToggler"};
+static const engine::RegisterComponent<ChallengeLevelForcedChallengeCarIsKinematicToggler>
+    kChallengeLevelForcedChallengeCarIsKinematicTogglerComponent{
+        "ChallengeLevelForcedChallengeCarIsKinematicToggler"};
 
 void ChallengeLevelForcedChallengeCarIsKinematicToggler::Describe(
     engine::FieldList<ChallengeLevelForcedChallengeCarIsKinematicToggler>& /*fields*/) {}
 
-engine::BoxCollider* ChallengeLevelForcedChallengeCarIsKinematicToggler::ChallengeCarBox(engine::Collider& other) {
+engine::BoxCollider* ChallengeLevelForcedChallengeCarIsKinematicToggler::ChallengeCarBox(
+    engine::Collider& other) {
   engine::Entity* car = &other.entity();
   if (engine::Rigidbody* body = other.AttachedRigidbody()) car = &body->entity();
   const auto* lotCar = car->GetComponent<LotCarBehaviour>();
@@ -37,8 +39,9 @@ void ChallengeLevelForcedChallengeCarIsKinematicToggler::OnTriggerEnter(engine::
 
 void ChallengeLevelForcedChallengeCarIsKinematicToggler::OnTriggerExit(engine::Collider& other) {
   auto* box = dynamic_cast<engine::BoxCollider*>(&other);
-  const auto at = std::find_if(_originalSizes.begin(), _originalSizes.end(),
-                               [box](const auto& entry) { return box && entry.first.Get() == box; });
+  const auto at =
+      std::find_if(_originalSizes.begin(), _originalSizes.end(),
+                   [box](const auto& entry) { return box && entry.first.Get() == box; });
   if (at == _originalSizes.end()) return;
   box->SetSize(at->second);
   _originalSizes.erase(at);

@@ -24,7 +24,8 @@ class ChallengeLevelForcedChallengeCarIsKinematicToggler : public engine::Compon
  public:
   static constexpr float FlatDepth = 0.1f;
 
-  static void Describe(engine::FieldList<ChallengeLevelForcedChallengeCarIsKinematicToggler>& fields);
+  static void Describe(
+      engine::FieldList<ChallengeLevelForcedChallengeCarIsKinematicToggler>& fields);
 
   // The size of the challenge car that came in last.
   engine::Vec3 originalSize{0, 0, 0};

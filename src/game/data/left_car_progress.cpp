@@ -11,7 +11,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<LeftCarProgressABDataSet> kRecord{"LeftCarProgressABDataSet"};
+static const engine::RegisterRecord<LeftCarProgressABDataSet> kLeftCarProgressABDataSetRecord{"LeftCarProgressABDataSet"};
 
 namespace {
 
@@ -20,8 +20,6 @@ int ParsePiece(const std::string& piece) {
   if (!value) throw std::invalid_argument(fmt::format("'{}' is not an integer", piece));
   return *value;
 }
-
-void LogError(const char* message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<VantaroLevelData> kRecord{"VantaroLevelData"};
+static const engine::RegisterRecord<VantaroLevelData> kVantaroLevelDataRecord{"VantaroLevelData"};
 
 LevelData VantaroLevelData::GetLevelData(std::string_view layoutType,
                                          std::string_view levelName) const {

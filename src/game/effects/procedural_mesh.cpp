@@ -14,7 +14,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ProceduralMesh> kRegistration{"ProceduralMesh"};
+static const engine::RegisterComponent<ProceduralMesh> kProceduralMeshComponent{"ProceduralMesh"};
 
 void MeshPart::Describe(engine::FieldList<MeshPart>& fields) {
   fields.Add("shape", &MeshPart::shape)

@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SparkBurst> kRegistration{"SparkBurst"};
+static const engine::RegisterComponent<SparkBurst> kSparkBurstComponent{"SparkBurst"};
 
 void SparkBurst::Describe(engine::FieldList<SparkBurst>& fields) {
   fields.Add("count", &SparkBurst::count)
@@ -14,6 +14,9 @@ void SparkBurst::Describe(engine::FieldList<SparkBurst>& fields) {
       .Add("lifetime", &SparkBurst::lifetime)
       .Add("size", &SparkBurst::size)
       .Add("gravityModifier", &SparkBurst::gravityModifier)
+      .Add("endSizeMultiplier", &SparkBurst::endSizeMultiplier)
+      .Add("drag", &SparkBurst::drag)
+      .Add("endAlpha", &SparkBurst::endAlpha)
       .Add("colors", &SparkBurst::colors);
 }
 
@@ -28,7 +31,9 @@ void SparkBurst::Awake() {
   s.startSpeed = {speed * 0.5f, speed};
   s.startSize = {size * 0.6f, size};
   s.startColors = colors;
-  s.endSizeMultiplier = 0.2f;
+  s.endSizeMultiplier = endSizeMultiplier;
+  s.endColorMultiplier = engine::Color(1, 1, 1, endAlpha);
+  s.drag = drag;
   s.gravityModifier = gravityModifier;
   s.rateOverTime = 0;
   s.bursts = {{0, count}};

@@ -6,7 +6,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SpeedTrail> kRegistration{"SpeedTrail"};
+static const engine::RegisterComponent<SpeedTrail> kSpeedTrailComponent{"SpeedTrail"};
 
 void SpeedTrail::Describe(engine::FieldList<SpeedTrail>& fields) {
   fields.Add("time", &SpeedTrail::time)

@@ -9,6 +9,7 @@ namespace vantaro {
 void KelHapticController::SetHapticPlayer(HapticPlayer player) { _player = std::move(player); }
 
 void KelHapticController::DoCarJoinedRoadHaptic() { Play(HapticPreset::Success); }
+void KelHapticController::DoCrashHaptic() { Play(HapticPreset::Failure); }
 
 void KelHapticController::Play(HapticPreset preset) {
   if (!_player) return;

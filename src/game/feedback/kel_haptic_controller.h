@@ -29,6 +29,8 @@ class KelHapticController {
 
   // A car merged into traffic: the "success" preset.
   static void DoCarJoinedRoadHaptic();
+  // A lot car crashed: the "failure" preset.
+  static void DoCrashHaptic();
 
  private:
   static void Play(HapticPreset preset);

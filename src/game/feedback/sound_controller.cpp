@@ -16,6 +16,7 @@ void SoundController::Describe(engine::FieldList<SoundController>& fields) {
   fields.Add("soundEffectAudioSource", &SoundController::soundEffectAudioSource)
       .Add("crashSound", &SoundController::crashSound)
       .Add("carHornSound", &SoundController::carHornSound)
+      .Add("winSound", &SoundController::winSound)
       .Add("defaultRoadJoinSounds", &SoundController::defaultRoadJoinSounds)
       .Add("comboRoadJoinSounds", &SoundController::comboRoadJoinSounds);
 }
@@ -33,6 +34,8 @@ void SoundController::ToggleSounds(bool isEnabled) {
 void SoundController::PlayCrashSound() { PlayOnce(crashSound); }
 
 void SoundController::PlayCarHornSound() { PlayOnce(carHornSound); }
+
+void SoundController::PlayWinSound() { PlayOnce(winSound); }
 
 void SoundController::PlayRoadJoinSound() {
   const std::vector<engine::AudioClipHandle>& series = *_selectedRoadJoinSounds;

@@ -22,6 +22,7 @@ class SoundController final : public SingletonComponent<SoundController> {
   engine::Ref<engine::AudioSource> soundEffectAudioSource;
   engine::AudioClipHandle crashSound;
   engine::AudioClipHandle carHornSound;
+  engine::AudioClipHandle winSound;  // a won level's jingle
   std::vector<engine::AudioClipHandle> defaultRoadJoinSounds;  // first merge of a series first
   std::vector<engine::AudioClipHandle> comboRoadJoinSounds;
 
@@ -37,6 +38,7 @@ class SoundController final : public SingletonComponent<SoundController> {
   bool SoundsEnabled() const { return _soundsEnabled; }
 
   void PlayCrashSound();
+  void PlayWinSound();
   void PlayCarHornSound();
   // Plays the clip for the current count in the selected series, then counts this merge.
   void PlayRoadJoinSound();

@@ -10,7 +10,8 @@
 
 namespace vantaro {
 
-void ChallengeCarWatch::Watch(ChallengeCompleteTriggerer* goal, const std::vector<LotCarBehaviour*>& challengeCars) {
+void ChallengeCarWatch::Watch(ChallengeCompleteTriggerer* goal,
+                              const std::vector<LotCarBehaviour*>& challengeCars) {
   UnSubscribe();
   _goal = goal;
   _cars.clear();
@@ -51,8 +52,8 @@ void ChallengeCarWatch::OnCarExitedLot(LotCarBehaviour* car) {
 }
 
 // The lot reports a crash inside it; from the lot's exit on, the watch does.
-void ChallengeCarWatch::OnCarCrashed(IDespawnable*, LotCarBehaviour*, engine::Vec3, bool completeLevel,
-                                     const std::string& crashedObjectName) {
+void ChallengeCarWatch::OnCarCrashed(IDespawnable*, LotCarBehaviour*, engine::Vec3,
+                                     bool completeLevel, const std::string& crashedObjectName) {
   if (_left && !_reached && completeLevel) Fail(crashedObjectName);
 }
 
@@ -75,15 +76,17 @@ void ChallengeCarWatch::Fail(std::string_view reason) {
   if (_ended) return;
   _ended = true;
   StopCoroutine(_onItsWay);
-  ComponentExtensions::KelLog(*this, fmt::format("the challenge car is lost on its way to the goal ({})", reason),
-                              KelLogger::LogType::Warning);
+  ComponentExtensions::KelLog(
+      *this, fmt::format("the challenge car is lost on its way to the goal ({})", reason),
+      KelLogger::LogType::Warning);
   ChallengeFailed.Raise(std::string(reason));
 }
 
 engine::Routine ChallengeCarWatch::OnItsWay(engine::Ref<LotCarBehaviour> car) {
   const double deadline = engine::Time::Seconds() + MaxSecondsToReachGoal;
   // A car destroyed without being despawned is lost all the same.
-  engine::WaitUntil goneOrLate{[car, deadline] { return !car || engine::Time::Seconds() >= deadline; }};
+  engine::WaitUntil goneOrLate{
+      [car, deadline] { return !car || engine::Time::Seconds() >= deadline; }};
   co_await goneOrLate;
   _onItsWay.Reset();  // ending now: failing must not stop the routine it runs in
   Fail(car ? GoalMissedReason : DespawnedReason);

@@ -41,8 +41,8 @@ class ChallengeCarWatch : public engine::Component {
 
  private:
   void OnCarExitedLot(LotCarBehaviour* car);
-  void OnCarCrashed(IDespawnable* crashedObject, LotCarBehaviour* car, engine::Vec3 point, bool completeLevel,
-                    const std::string& crashedObjectName);
+  void OnCarCrashed(IDespawnable* crashedObject, LotCarBehaviour* car, engine::Vec3 point,
+                    bool completeLevel, const std::string& crashedObjectName);
   void OnCarDespawned(CarBaseBehaviour* car);
   void OnGoalReached();
   void OnGoalCompleted();

@@ -5,7 +5,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<FlipCamera> kRegistration{"FlipCamera"};
+static const engine::RegisterComponent<FlipCamera> kFlipCameraComponent{"FlipCamera"};
 
 void FlipCamera::Describe(engine::FieldList<FlipCamera>& fields) {
   fields.Add("_flip", &FlipCamera::_flip);

@@ -101,10 +101,12 @@ class LevelScreens {
   virtual bool OpenMissionPopup() = 0;
   virtual void CloseCurrentPanel() = 0;
   virtual bool OpenChest(std::function<void()> doAfterClose) = 0;
-  virtual bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level,
-                             int earnedCoins, bool isSuccess) = 0;
+  virtual bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level, int earnedCoins,
+                             bool isSuccess) = 0;
   // The in-game combo gauge.
   virtual void ResetComboGauge() = 0;
+  // One line over the level as it ends lost ("Crashed!"), until the HUD closes.
+  virtual void ShowOutcome(const std::string& headline) { (void)headline; }
 };
 
 // The services a level reports to.

@@ -8,6 +8,7 @@
 #include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/challenge/challenge_complete_triggerer.h"
 #include "src/game/level/challenge_car_watch.h"
+#include "src/game/level/level_services_part.h"
 #include "src/game/level/ui_level_screens.h"
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/lot/lot_car_behaviour.h"
@@ -20,8 +21,6 @@
 
 namespace vantaro {
 namespace {
-
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
 // The lots' cars drive while the scene's input controller says so; without one they wait.
 bool InputLetsCarsDrive() {
@@ -45,9 +44,12 @@ class ParkingLotPart final : public LevelLot {
                                     : Lot()->NormalPathArray().size());
   }
   void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType) override {
-    if (Lot()) {
-      Lot()->Initialize(levelData, lotIndex, levelType, InputLetsCarsDrive);
+    if (!Lot()) return;
+    const RoadJoinDetector* detector = Lot()->RoadJoinDetector();
+    if (ICarJoinCombo* combo = detector ? detector->carJoinComboBehaviour.Get() : nullptr) {
+      combo->UseGauge(MakeHudComboGauge());
     }
+    Lot()->Initialize(levelData, lotIndex, levelType, InputLetsCarsDrive);
   }
   void StartCars() override {
     if (Lot()) Lot()->StartCars();
@@ -197,10 +199,12 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     parts.mainRoad = std::make_shared<RoadPart>(*road);
   }
   for (const auto& side : level.sideTrafficControllers) {
-    if (TrafficController* road = side.Get()) parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
+    if (TrafficController* road = side.Get())
+      parts.sideRoads.push_back(std::make_shared<RoadPart>(*road));
   }
   for (const auto& lot : level.parkingLotControllers) {
-    if (ParkingLotController* real = lot.Get()) parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
+    if (ParkingLotController* real = lot.Get())
+      parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
   }
   for (const auto& lane : level.bicycleTrafficControllers) {
     if (BicycleTrafficController* real = lane.Get()) {
@@ -210,6 +214,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
   parts.input = std::make_shared<InputPart>();
   parts.challengeGoal = MakeChallengeGoal(level);
   parts.screens = MakeUiLevelScreens();
+  parts.services = MakeLevelServices();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;
   return parts;
 }

@@ -4,6 +4,7 @@
 
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/screens/elements/combo_fill_element.h"
+#include "src/game/screens/elements/level_outcome_banner.h"
 #include "src/game/screens/panels/bonus_level_fail_panel.h"
 #include "src/game/screens/panels/bonus_level_start_panel.h"
 #include "src/game/screens/panels/challenge_level_fail_panel.h"
@@ -53,7 +54,8 @@ class UiLevelScreens final : public LevelScreens {
                      bool isSuccess) override {
     switch (screen) {
       case LevelEndScreen::GameOver:
-        return Open<GameOverPanel>(std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level));
+        return Open<GameOverPanel>(
+            std::make_shared<GameOverPanelParameters>(earnedCoins, isSuccess, &level));
       case LevelEndScreen::BonusLevelFail:
         return Open<BonusLevelFailPanel>(std::make_shared<BonusLevelFailPanelParameters>(&level));
       case LevelEndScreen::ChallengeLevelFail:
@@ -61,6 +63,10 @@ class UiLevelScreens final : public LevelScreens {
             std::make_shared<ChallengeLevelFailPanelParameters>(&level, level._challengeLevelType));
     }
     return false;
+  }
+
+  void ShowOutcome(const std::string& headline) override {
+    if (LevelOutcomeBanner* banner = LevelOutcomeBanner::Instance()) banner->Show(headline);
   }
 
   void ResetComboGauge() override {
@@ -78,8 +84,27 @@ class UiLevelScreens final : public LevelScreens {
   }
 };
 
+class HudComboGauge final : public ComboGauge {
+ public:
+  void Hide() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->Hide();
+  }
+  void Initialize(std::function<void()> onClick, int currentProgress) override {
+    if (ComboFillElement* combo = ComboFillElement::Instance())
+      combo->Initialize(std::move(onClick), currentProgress);
+  }
+  void SetProgress(float currentProgress) override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->SetProgress(currentProgress);
+  }
+  void ResetProgress() override {
+    if (ComboFillElement* combo = ComboFillElement::Instance()) combo->ResetProgress();
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<LevelScreens> MakeUiLevelScreens() { return std::make_shared<UiLevelScreens>(); }
+
+std::shared_ptr<ComboGauge> MakeHudComboGauge() { return std::make_shared<HudComboGauge>(); }
 
 }  // namespace vantaro

@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "src/game/level/level_parts.h"
+#include "src/game/lot/combo_gauge.h"
 
 namespace vantaro {
 
 std::shared_ptr<LevelScreens> MakeUiLevelScreens();
+// The HUD's combo slots (ComboFillElement) for a lot's combo; nothing happens while the game has
+// none.
+std::shared_ptr<ComboGauge> MakeHudComboGauge();
 
 }  // namespace vantaro

@@ -19,8 +19,10 @@
 #include "src/game/challenge/challenge_complete_triggerer.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/feedback/confetti_controller.h"
+#include "src/game/feedback/sound_controller.h"
 #include "src/game/level/flip_camera.h"
 #include "src/game/level/level_car_counts.h"
+#include "src/game/level/level_outcome_text.h"
 #include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_remote_values.h"
 #include "src/game/lot/parking_lot_controller.h"
@@ -34,14 +36,10 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroLevelBehaviour> kRegistration{
+static const engine::RegisterComponent<VantaroLevelBehaviour> kVantaroLevelBehaviourComponent{
     "VantaroLevelBehaviour"};
 
 namespace {
-
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
-void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
 
 int LevelNumber() { return KelGameController::CurrentLevelValue(); }
 
@@ -138,9 +136,10 @@ bool VantaroLevelBehaviour::InitializeLevelData() {
     capacities.push_back({lot->CarCountOfLot(), lot->CarPathCount(_levelData.IsReverse)});
   }
   if (auto problem = FindCarCountProblem(_levelData.CarCount, capacities)) {
-    LogError(fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
-                         "the template: {}",
-                         levelName, CurrentLevelLayout(), *problem));
+    LogError(
+        fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
+                    "the template: {}",
+                    levelName, CurrentLevelLayout(), *problem));
     return false;
   }
   std::vector<int> overridden;
@@ -199,7 +198,8 @@ void VantaroLevelBehaviour::ApplyPreferences() {
   std::string templateName;
   try {
     const VantaroThemeCatalog& catalog = unlockables->ThemeSetData();
-    const VantaroThemeData* theme = catalog.vantaroThemeDictionary.Find(playerData->SelectedThemeKey);
+    const VantaroThemeData* theme =
+        catalog.vantaroThemeDictionary.Find(playerData->SelectedThemeKey);
     if (!theme) throw std::invalid_argument("no theme '" + playerData->SelectedThemeKey + "'");
     const std::string& environment = catalog.GetThemeKeyOfLayout(CurrentLevelLayout());
     const std::string* scenery = theme->environmentSet.Find(environment);
@@ -451,7 +451,10 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
   StopCountdown();
   if (!isSuccess) {
     if (playerData) playerData->ResetComboProgress();
-    if (_parts.screens) _parts.screens->ResetComboGauge();
+    if (_parts.screens) {
+      _parts.screens->ResetComboGauge();
+      _parts.screens->ShowOutcome(LossHeadline(completionReason));
+    }
   }
   for (const auto& lot : _parts.lots) {
     lot->TogglePlayability(false);
@@ -459,6 +462,7 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
     lot->OnLevelEnded(isSuccess);
   }
   UnSubscribe();
+  LogBasic(LevelOutcomeLine(LevelNumber(), isSuccess, completionReason));
   ReportLevelCycle("Complete", completionReason, LevelNumber(), isSuccess);
   if (isSuccess) {
     if (playerData) {
@@ -468,6 +472,7 @@ void VantaroLevelBehaviour::OnLevelCompleted(bool isSuccess, const std::string& 
     if (ConfettiController* confetti = ConfettiController::Instance()) {
       confetti->StartConfettiAndDisableOnFinish();
     }
+    if (SoundController* sound = SoundController::Instance()) sound->PlayWinSound();
   } else {
     for (const auto& lane : _parts.bicycleLanes) lane->ToggleTraffic(false);
   }
@@ -511,10 +516,9 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
   if (_parts.screens) _parts.screens->CloseCurrentPanel();
   const VantaroPlayerData* playerData = PlayerRecord::Current();
   const GameConfig* config = GameConfig::Instance();
-  const bool chestDue = playerData && config &&
-                        playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
-  if (chestDue && _parts.screens &&
-      _parts.screens->OpenChest([this, isSuccess, earnedCoins] {
+  const bool chestDue =
+      playerData && config && playerData->GetKeyCount() >= config->MaxCollectableKeyCount();
+  if (chestDue && _parts.screens && _parts.screens->OpenChest([this, isSuccess, earnedCoins] {
         OpenEndScreen(isSuccess, earnedCoins);
       })) {
     return;
@@ -524,7 +528,8 @@ void VantaroLevelBehaviour::AfterSlowMotion(bool isSuccess, int earnedCoins) {
 
 void VantaroLevelBehaviour::OpenEndScreen(bool isSuccess, int earnedCoins) {
   if (isSuccess) {
-    if (VantaroPlayerData* playerData = PlayerRecord::Current()) playerData->AddCarUnlockProgress(1);
+    if (VantaroPlayerData* playerData = PlayerRecord::Current())
+      playerData->AddCarUnlockProgress(1);
   }
   LevelEndScreen screen = LevelEndScreen::GameOver;
   int coins = earnedCoins;

@@ -79,7 +79,7 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase,
   // Designer fields.
   engine::Ref<TrafficController> trafficController;  // the road that takes the merges
   std::vector<engine::Ref<ParkingLotController>> parkingLotControllers;  // in playing order
-  std::vector<engine::Ref<TrafficController>> sideTrafficControllers;  // roads that only flow
+  std::vector<engine::Ref<TrafficController>> sideTrafficControllers;    // roads that only flow
   std::vector<engine::Ref<BicycleTrafficController>> bicycleTrafficControllers;
   engine::Ref<engine::Entity> levelCamera;
   float bicycleSpeed = 4;

@@ -10,7 +10,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarJoinIndicator> kRegistration{"CarJoinIndicator"};
+static const engine::RegisterComponent<CarJoinIndicator> kCarJoinIndicatorComponent{"CarJoinIndicator"};
 
 void CarJoinIndicator::Describe(engine::FieldList<CarJoinIndicator>& fields) {
   fields.Add("indicatorTemplate", &CarJoinIndicator::indicatorTemplate);

@@ -13,13 +13,16 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/transform_tweens.h"
 #include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/cars/wreck_behaviour.h"
+#include "src/game/feedback/kel_haptic_controller.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/lot/lot_remote_tuning.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LotCarBehaviour> kRegistration{"LotCarBehaviour"};
+static const engine::RegisterComponent<LotCarBehaviour> kLotCarBehaviourComponent{
+    "LotCarBehaviour"};
 
 void LotCarBehaviour::Describe(engine::FieldList<LotCarBehaviour>& fields) {
   CarBaseBehaviour::Describe(fields);
@@ -56,6 +59,7 @@ float SignedYawDegrees(const engine::Vec3& forward, const engine::Vec3& directio
 
 void LotCarBehaviour::Awake() {
   CarBaseBehaviour::Awake();
+  _collectableCollectorBehaviour = GetComponent<CollectableCollectorBehaviour>();
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
   }
@@ -63,10 +67,10 @@ void LotCarBehaviour::Awake() {
 
 float LotCarBehaviour::ClampToMax(float requested, const char* what) const {
   if (requested <= kMaxSpeed) return requested;
-  ComponentExtensions::KelLog(
-      *this, fmt::format("{} {} is above the lot car limit {}; {} is used", what, requested,
-                         kMaxSpeed, kMaxSpeed),
-      KelLogger::LogType::Warning);
+  ComponentExtensions::KelLog(*this,
+                              fmt::format("{} {} is above the lot car limit {}; {} is used", what,
+                                          requested, kMaxSpeed, kMaxSpeed),
+                              KelLogger::LogType::Warning);
   return kMaxSpeed;
 }
 
@@ -79,14 +83,18 @@ void LotCarBehaviour::Initialize(engine::SplinePath* pathToFollow, float maxMove
   _baseMaxMovementSpeed = _maxMovementSpeed = ClampToMax(maxMovementSpeed, "maximum speed");
   _moveBackSpeed = ClampToMax(moveBackSpeed, "move-back speed");
   if (!pathToFollow) {
-    ComponentExtensions::KelLog(*this, "Initialize without an exit path", KelLogger::LogType::Error);
+    ComponentExtensions::KelLog(*this, "Initialize without an exit path",
+                                KelLogger::LogType::Error);
     return;
   }
   const float length = pathToFollow->PathLength();
-  const float stopFromEnd = isChallengeCar ? challengeCarStopPositionFromEnd : stopPositionOnPathFromEnd;
-  const float joinFromEnd = isChallengeCar ? challengeCarJoinPositionFromEnd : joinPositionOnPathFromEnd;
+  const float stopFromEnd =
+      isChallengeCar ? challengeCarStopPositionFromEnd : stopPositionOnPathFromEnd;
+  const float joinFromEnd =
+      isChallengeCar ? challengeCarJoinPositionFromEnd : joinPositionOnPathFromEnd;
   DollyCartCustom* cart = dolly.Get();
-  const engine::PositionUnits units = cart ? cart->m_PositionUnits : engine::PositionUnits::Distance;
+  const engine::PositionUnits units =
+      cart ? cart->m_PositionUnits : engine::PositionUnits::Distance;
   _stopPositionOnPath =
       pathToFollow->ConvertUnit(length - stopFromEnd, engine::PositionUnits::Distance, units);
   _roadJoinPositionOnPath =
@@ -111,9 +119,10 @@ void LotCarBehaviour::GoBack() {
 void LotCarBehaviour::ToggleCombo(bool isEnabled, engine::MaterialPtr comboMaterial) {
   comboModeEnabled = isEnabled;
   _maxMovementSpeed =
-      isEnabled ? std::min(_baseMaxMovementSpeed * LotRemoteTuning::GetLotCarSpeedMultiplierDuringCombo(),
-                           kMaxSpeed)
-                : _baseMaxMovementSpeed;
+      isEnabled
+          ? std::min(_baseMaxMovementSpeed * LotRemoteTuning::GetLotCarSpeedMultiplierDuringCombo(),
+                     kMaxSpeed)
+          : _baseMaxMovementSpeed;
   if (joiningTheRoad) return;
   ChangeBodyColor(isEnabled ? std::move(comboMaterial) : _baseBodyMaterial);
 }
@@ -126,7 +135,8 @@ bool LotCarBehaviour::InBetweenStopAndJoinDistance() const {
 }
 bool LotCarBehaviour::IsAboutToLeave() const {
   const float p = Position();
-  return std::abs(p - _roadJoinPositionOnPath) * kAboutToLeaveFactor < std::abs(p - _stopPositionOnPath);
+  return std::abs(p - _roadJoinPositionOnPath) * kAboutToLeaveFactor <
+         std::abs(p - _stopPositionOnPath);
 }
 bool LotCarBehaviour::ShouldBeInRoad() const { return Position() >= _roadJoinPositionOnPath; }
 bool LotCarBehaviour::IsAtStopDistance() const {
@@ -166,13 +176,15 @@ void LotCarBehaviour::FixedUpdate() {
 void LotCarBehaviour::UpdateBodyWindow() {
   // A challenge car does not merge: it stays at risk past its join point, across the road all
   // the way to its goal, and its body stays as the last step here left it.
-  const bool atRisk = IsAtStopDistance() || (isChallengeCar ? PassedStopDistance() : InBetweenStopAndJoinDistance());
+  const bool atRisk = IsAtStopDistance() ||
+                      (isChallengeCar ? PassedStopDistance() : InBetweenStopAndJoinDistance());
   if (engine::Rigidbody* body = selfRigidbody.Get()) body->SetIsKinematic(!atRisk);
 }
 
 float LotCarBehaviour::ProposeAndResolve(bool inputSaysMove) {
   const float max = _maxMovementSpeed;
-  float current = inputSaysMove ? max : _currentMovementSpeed + kAcceleration * engine::Time::FixedDeltaTime();
+  float current =
+      inputSaysMove ? max : _currentMovementSpeed + kAcceleration * engine::Time::FixedDeltaTime();
   _speedsBuffer.Clear();
   if (LotCarBehaviour* touching = _collidingLotCar.Get();
       touching && touching->priority > priority && !touching->joiningTheRoad) {
@@ -200,13 +212,15 @@ void LotCarBehaviour::ProposeFollowingDistances() {
                                   hit, &entity())) {
       continue;
     }
-    const LotCarBehaviour* ahead = hit.entity ? hit.entity->GetComponent<LotCarBehaviour>() : nullptr;
+    const LotCarBehaviour* ahead =
+        hit.entity ? hit.entity->GetComponent<LotCarBehaviour>() : nullptr;
     if (!ahead || ahead->priority <= priority || ahead->joiningTheRoad) continue;
-    const float proposal =
-        (hit.distance - _frontDetectionStopDistance) / _frontDetectionDistance - _frontDetectionStopDistance;
+    const float proposal = (hit.distance - _frontDetectionStopDistance) / _frontDetectionDistance -
+                           _frontDetectionStopDistance;
     if (!_speedsBuffer.Propose(std::clamp(proposal, -max, max)) && !_warnedFullBuffer) {
       _warnedFullBuffer = true;
-      ComponentExtensions::KelLog(*this, "more ray points than speed proposals; extra probes ignored",
+      ComponentExtensions::KelLog(*this,
+                                  "more ray points than speed proposals; extra probes ignored",
                                   KelLogger::LogType::Error);
     }
   }
@@ -219,7 +233,9 @@ void LotCarBehaviour::NoteTouchingLotCar(const engine::Collision& collision) {
   if (auto* other = collision.entity->GetComponent<LotCarBehaviour>()) _collidingLotCar = other;
 }
 
-void LotCarBehaviour::OnCollisionStay(const engine::Collision& collision) { NoteTouchingLotCar(collision); }
+void LotCarBehaviour::OnCollisionStay(const engine::Collision& collision) {
+  NoteTouchingLotCar(collision);
+}
 
 void LotCarBehaviour::OnCollisionEnter(const engine::Collision& collision) {
   NoteTouchingLotCar(collision);
@@ -229,7 +245,8 @@ void LotCarBehaviour::OnCollisionEnter(const engine::Collision& collision) {
   if (auto* car = dynamic_cast<CarBaseBehaviour*>(crashable)) {
     if (car->crashed) return;
     // A lot car being turned into traffic carries its traffic component already.
-    if (auto* merging = collision.entity->GetComponent<LotCarBehaviour>(); merging && merging->joiningTheRoad) {
+    if (auto* merging = collision.entity->GetComponent<LotCarBehaviour>();
+        merging && merging->joiningTheRoad) {
       return;
     }
   }
@@ -245,7 +262,9 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
                             float force, bool hitTrafficCar) {
   crashed = true;
   _joinRoadSequence.Kill();
+  DeactivateCollector();
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
+  WreckBehaviour::Mark(entity());
   if (engine::Rigidbody* body = selfRigidbody.Get()) {
     // Thrown by physics from here on, and falling back to the ground.
     body->SetIsKinematic(false);
@@ -256,14 +275,15 @@ void LotCarBehaviour::Crash(IDespawnable* other, ICrashable& crashable, const en
     }
   }
   if (SoundController* sound = SoundController::Instance()) sound->PlayCrashSound();
+  KelHapticController::DoCrashHaptic();
   const std::string type = crashable.Type();
   Crashed.Raise(other, this, point, /*completeLevel=*/true, type);
 }
 
 // The merge.
 
-void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRotationAmount,
-                                                               std::function<void()> onCompleteCallback) {
+void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(
+    float joinYAxisRotationAmount, std::function<void()> onCompleteCallback) {
   if (SoundController* sound = SoundController::Instance()) sound->PlayRoadJoinSound();
   engine::Transform& t = transform();
   engine::SplinePath* path = _path.Get();
@@ -293,8 +313,8 @@ void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRo
             engine::Vec3 toEnd = roadEnd - tr.Position();
             toEnd.y = 0;
             if (glm::length(toEnd) < 1e-5f) return;
-            tr.SetRotation(
-                glm::slerp(lookState->from, engine::QuatLookRotation(glm::normalize(toEnd)), share));
+            tr.SetRotation(glm::slerp(lookState->from,
+                                      engine::QuatLookRotation(glm::normalize(toEnd)), share));
           },
           1.0f, kLookSeconds)
           .SetEase(engine::Ease::Linear)
@@ -316,7 +336,12 @@ void LotCarBehaviour::StartJoinRoadSequenceAndReportOnComplete(float joinYAxisRo
       });
 }
 
+void LotCarBehaviour::DeactivateCollector() {
+  if (CollectableCollectorBehaviour* collector = Collector()) collector->activated = false;
+}
+
 void LotCarBehaviour::JoinRoad() {
+  DeactivateCollector();
   ExitedLot.Raise(this);
   runtime().Destroy(static_cast<engine::Component*>(this));
 }

@@ -18,6 +18,7 @@
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
 #include "src/game/cars/car_base_behaviour.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
 #include "src/game/lot/may_drive_query.h"
 #include "src/game/lot/ray_points.h"
 #include "src/game/lot/speed_proposals.h"
@@ -74,6 +75,9 @@ class LotCarBehaviour final : public CarBaseBehaviour {
   // The car leaves at full speed, whatever the input says.
   void ForceExit() { _forcedToExit = true; }
   bool IsForcedToExit() const { return _forcedToExit; }
+  // The car's pickup reach on its own entity (none when the template has none); on until the
+  // car crashes or has joined the road.
+  CollectableCollectorBehaviour* Collector() const { return _collectableCollectorBehaviour.Get(); }
   // Stops controlling itself and reverses until it is behind its stop point.
   void GoBack();
   void ToggleMovement(bool isEnabled) { movementEnabled = isEnabled; }
@@ -126,7 +130,10 @@ class LotCarBehaviour final : public CarBaseBehaviour {
              bool hitTrafficCar);
   float ClampToMax(float requested, const char* what) const;
 
+  void DeactivateCollector();
+
   engine::Ref<LotCarBehaviour> _collidingLotCar;
+  engine::Ref<CollectableCollectorBehaviour> _collectableCollectorBehaviour;
   engine::Sequence _joinRoadSequence;
   engine::Ref<engine::SplinePath> _path;
   float _currentMovementSpeed = 0;

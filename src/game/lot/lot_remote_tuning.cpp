@@ -1,5 +1,10 @@
 #include "src/game/lot/lot_remote_tuning.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "src/logger/kel_logger.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/remote_keys.h"
 #include "src/packages/remoteconfig/remote_value_text.h"
@@ -37,6 +42,18 @@ ComboType GetComboType() {
   if (const auto* remote = Remote()) return static_cast<ComboType>(remote->GetComboType());
   const int value = RemoteValueText::ParseInt(BuiltIn(RemoteKeys::kComboType)).value_or(0);
   return static_cast<ComboType>(static_cast<std::uint8_t>(value));
+}
+
+float GetComboCooldownTime() {
+  const float builtIn = RemoteValueText::ParseFloat(BuiltIn(RemoteKeys::kComboCooldownTime)).value_or(1000);
+  const auto* remote = Remote();
+  if (!remote) return builtIn;
+  const float value = remote->GetComboCooldownTime();
+  if (value > 0 && std::isfinite(value)) return value;
+  KelLogger::Log(fmt::format("Remote {} {} is not above 0; the default {} is used", RemoteKeys::kComboCooldownTime,
+                             value, builtIn),
+                 KelLogger::LogType::Warning);
+  return builtIn;
 }
 
 std::uint8_t GetLeaderboardType() {

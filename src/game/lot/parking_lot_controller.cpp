@@ -15,7 +15,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ParkingLotController> kRegistration{"ParkingLotController"};
+static const engine::RegisterComponent<ParkingLotController> kParkingLotControllerComponent{
+    "ParkingLotController"};
 
 void ParkingLotController::Describe(engine::FieldList<ParkingLotController>& fields) {
   fields.Add("lotCamera", &ParkingLotController::lotCamera)
@@ -47,8 +48,9 @@ bool TryGetAt(const std::vector<float>& list, int index, const char* listName, f
     out = list[static_cast<size_t>(index)];
     return true;
   }
-  KelLogger::Log(fmt::format("ParkingLotController: the level's {} has no entry for lot {}", listName, index),
-                 KelLogger::LogType::Error);
+  KelLogger::Log(
+      fmt::format("ParkingLotController: the level's {} has no entry for lot {}", listName, index),
+      KelLogger::LogType::Error);
   return false;
 }
 
@@ -74,8 +76,9 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
   _isReversed = levelData.IsReverse;
   if (wanted > CarCountOfLot()) {
     ComponentExtensions::KelLog(
-        *this, fmt::format("the level asks for {} cars in lot {} but the lot has {} slots", wanted,
-                           lotIndex, CarCountOfLot()),
+        *this,
+        fmt::format("the level asks for {} cars in lot {} but the lot has {} slots", wanted,
+                    lotIndex, CarCountOfLot()),
         KelLogger::LogType::Error);
   }
   for (int i = 0; i < std::min(wanted, CarCountOfLot()); ++i) {
@@ -84,38 +87,50 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
     car->entity().SetActive(true);
     _carsOfThisLevel.emplace_back(car);
   }
-  if (vantaro::RoadJoinDetector* detector = RoadJoinDetector()) detector->Initialize(levelData, this, levelType, mayDrive);
+  if (vantaro::RoadJoinDetector* detector = RoadJoinDetector())
+    detector->Initialize(levelData, this, levelType, mayDrive);
   if (ShackBehaviour* barrier = shack.Get()) barrier->Initialize();
 
   const auto& paths = _isReversed ? _reverseLotCarPaths : _normalLotCarPaths;
   float stopDistance = 0;
   float joinDistance = 0;
   const bool haveStop =
-      _isReversed ? (levelData.IsBicycle ? TryGetAt(levelData.StopDistanceBackwardsBicycleReverse(), lotIndex,
-                                                    "StopDistanceBackwardsBicycleReverse", stopDistance)
-                                         : TryGetAt(levelData.StopDistanceBackwardsReverse(), lotIndex,
-                                                    "StopDistanceBackwardsReverse", stopDistance))
-                  : (levelData.IsBicycle ? TryGetAt(levelData.StopDistanceBackwardsBicycle(), lotIndex,
-                                                    "StopDistanceBackwardsBicycle", stopDistance)
-                                         : TryGetAt(levelData.StopDistanceBackwards(), lotIndex,
-                                                    "StopDistanceBackwards", stopDistance));
-  const bool haveJoin =
-      _isReversed ? TryGetAt(levelData.RoadJoinDistanceBackwardsReverse(), lotIndex,
-                             "RoadJoinDistanceBackwardsReverse", joinDistance)
-                  : TryGetAt(levelData.RoadJoinDistanceBackwards(), lotIndex, "RoadJoinDistanceBackwards",
-                             joinDistance);
+      _isReversed
+          ? (levelData.IsBicycle
+                 ? TryGetAt(levelData.StopDistanceBackwardsBicycleReverse(), lotIndex,
+                            "StopDistanceBackwardsBicycleReverse", stopDistance)
+                 : TryGetAt(levelData.StopDistanceBackwardsReverse(), lotIndex,
+                            "StopDistanceBackwardsReverse", stopDistance))
+          : (levelData.IsBicycle ? TryGetAt(levelData.StopDistanceBackwardsBicycle(), lotIndex,
+                                            "StopDistanceBackwardsBicycle", stopDistance)
+                                 : TryGetAt(levelData.StopDistanceBackwards(), lotIndex,
+                                            "StopDistanceBackwards", stopDistance));
+  const bool haveJoin = _isReversed
+                            ? TryGetAt(levelData.RoadJoinDistanceBackwardsReverse(), lotIndex,
+                                       "RoadJoinDistanceBackwardsReverse", joinDistance)
+                            : TryGetAt(levelData.RoadJoinDistanceBackwards(), lotIndex,
+                                       "RoadJoinDistanceBackwards", joinDistance);
   for (size_t i = 0; i < _carsOfThisLevel.size(); ++i) {
     LotCarBehaviour* car = _carsOfThisLevel[i].Get();
     car->ExitedLot.Subscribe(this, &ParkingLotController::OnCarLeft);
+    if (CollectableCollectorBehaviour* collector = car->Collector()) {
+      // What a car picks up while this lot's combo runs adds no fill.
+      engine::Ref<vantaro::RoadJoinDetector> detector = roadJoinDetector;
+      collector->comboIsActive = [detector] {
+        const vantaro::RoadJoinDetector* d = detector.Get();
+        return d && d->ComboIsActive();
+      };
+    }
     car->Crashed.Subscribe(this, &ParkingLotController::OnCarCrashed);
     engine::SplinePath* path = i < paths.size() ? paths[i].Get() : nullptr;
     if (!path || !haveStop || !haveJoin) {
-      ComponentExtensions::KelLog(*this, fmt::format("car {} of lot {} has no exit path or distances", i, lotIndex),
-                                  KelLogger::LogType::Error);
+      ComponentExtensions::KelLog(
+          *this, fmt::format("car {} of lot {} has no exit path or distances", i, lotIndex),
+          KelLogger::LogType::Error);
       continue;
     }
-    car->Initialize(path, levelData.MaxMovementSpeed, levelData.MaxMoveBackSpeed, stopDistance, joinDistance,
-                    mayDrive);
+    car->Initialize(path, levelData.MaxMovementSpeed, levelData.MaxMoveBackSpeed, stopDistance,
+                    joinDistance, mayDrive);
   }
   ChangeCarVisuals();
 }
@@ -151,7 +166,8 @@ void ParkingLotController::StartCars() {
 
 void ParkingLotController::Subscribe() {
   if (_subscribed) return;
-  VantaroInputController::MoveCarStatusChanged.Subscribe(this, &ParkingLotController::OnMoveCarStatusChanged);
+  VantaroInputController::MoveCarStatusChanged.Subscribe(
+      this, &ParkingLotController::OnMoveCarStatusChanged);
   if (vantaro::RoadJoinDetector* detector = RoadJoinDetector()) {
     detector->ComboStarted.Subscribe(this, &ParkingLotController::OnComboStarted);
     detector->ComboEnded.Subscribe(this, &ParkingLotController::OnComboEnded);
@@ -161,7 +177,8 @@ void ParkingLotController::Subscribe() {
 
 void ParkingLotController::UnSubscribe() {
   if (!_subscribed) return;
-  VantaroInputController::MoveCarStatusChanged.UnSubscribe(this, &ParkingLotController::OnMoveCarStatusChanged);
+  VantaroInputController::MoveCarStatusChanged.UnSubscribe(
+      this, &ParkingLotController::OnMoveCarStatusChanged);
   if (vantaro::RoadJoinDetector* detector = RoadJoinDetector()) {
     detector->ComboStarted.UnSubscribe(this, &ParkingLotController::OnComboStarted);
     detector->ComboEnded.UnSubscribe(this, &ParkingLotController::OnComboEnded);
@@ -213,7 +230,8 @@ bool ParkingLotController::TryGetForemostCar(LotCarBehaviour*& car) const {
   for (const auto& ref : _carsOfThisLevel) {
     LotCarBehaviour* candidate = ref.Get();
     if (!candidate) continue;
-    if (!car || (candidate->priority > car->priority && !candidate->joiningTheRoad)) car = candidate;
+    if (!car || (candidate->priority > car->priority && !candidate->joiningTheRoad))
+      car = candidate;
   }
   return car != nullptr;
 }
@@ -227,8 +245,10 @@ bool ParkingLotController::TryGetForemostCarAroundStopDistance(LotCarBehaviour*&
       car = candidate;
       continue;
     }
-    const bool nearStop = !candidate->PassedStopDistance() || candidate->InBetweenStopAndJoinDistance();
-    if (candidate->priority > car->priority && !candidate->joiningTheRoad && nearStop) car = candidate;
+    const bool nearStop =
+        !candidate->PassedStopDistance() || candidate->InBetweenStopAndJoinDistance();
+    if (candidate->priority > car->priority && !candidate->joiningTheRoad && nearStop)
+      car = candidate;
   }
   return car != nullptr;
 }
@@ -322,9 +342,10 @@ void ParkingLotController::OnComboStarted(const std::vector<engine::Color>& colo
   _comboColorSequence = engine::Sequence::Create();
   for (size_t i = 1; i <= colors.size(); ++i) {
     const engine::Color next = colors[i % colors.size()];
-    _comboColorSequence.Append(engine::Tween::To<engine::Color>([material] { return material->color; },
-                                                                [material](const engine::Color& c) { material->color = c; },
-                                                                next, kComboColorStepSeconds)
+    _comboColorSequence.Append(engine::Tween::To<engine::Color>(
+                                   [material] { return material->color; },
+                                   [material](const engine::Color& c) { material->color = c; },
+                                   next, kComboColorStepSeconds)
                                    .SetEase(engine::Ease::Linear));
   }
   _comboColorSequence.SetLoops(-1).SetTarget(this);

@@ -1,9 +1,9 @@
 #pragma once
 // One parking lot: the lot cars placed in its template, their exit paths, the road join
-// detector at its exit, its own camera and, on some lots, a barrier at the exit. It activates as many cars as the level asks for,
-// gives each its path and its stop and join points, reports cars that left or crashed,
-// announces when it is empty, makes a waiting car honk after 10 quiet seconds, and paints its
-// cars during a combo.
+// detector at its exit, its own camera and, on some lots, a barrier at the exit. It activates as
+// many cars as the level asks for, gives each its path and its stop and join points, reports cars
+// that left or crashed, announces when it is empty, makes a waiting car honk after 10 quiet
+// seconds, and paints its cars during a combo.
 //
 //   lot->Initialize(levelData, lotIndex, levelType, mayDrive);  // at level initialisation
 //   lot->StartCars();                                  // when the lot becomes current
@@ -64,7 +64,8 @@ class ParkingLotController : public engine::Component {
 
   // `mayDrive` goes to the lot's cars and its road join detector: whether the input lets the
   // foremost car drive on.
-  void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType, const MayDriveQuery& mayDrive);
+  void Initialize(const LevelData& levelData, int lotIndex, LevelType levelType,
+                  const MayDriveQuery& mayDrive);
   // Starts the cars, listens to input and combo and starts the honk timer. Once the lot is
   // active a second call only starts the cars again.
   void StartCars();
@@ -88,9 +89,15 @@ class ParkingLotController : public engine::Component {
   bool IsActivated() const { return _isActivated; }
   vantaro::RoadJoinDetector* RoadJoinDetector() const { return roadJoinDetector.Get(); }
   bool HasReversePath() const { return static_cast<bool>(_reversePath); }
-  const std::vector<engine::Ref<engine::SplinePath>>& NormalPathArray() const { return _normalLotCarPaths; }
-  const std::vector<engine::Ref<engine::SplinePath>>& ReversePathArray() const { return _reverseLotCarPaths; }
-  const std::vector<engine::Ref<LotCarBehaviour>>& CarsOfThisLevel() const { return _carsOfThisLevel; }
+  const std::vector<engine::Ref<engine::SplinePath>>& NormalPathArray() const {
+    return _normalLotCarPaths;
+  }
+  const std::vector<engine::Ref<engine::SplinePath>>& ReversePathArray() const {
+    return _reverseLotCarPaths;
+  }
+  const std::vector<engine::Ref<LotCarBehaviour>>& CarsOfThisLevel() const {
+    return _carsOfThisLevel;
+  }
   const engine::MaterialPtr& ComboMaterial() const { return _comboMaterial; }
   int AngryRoutineTimer() const { return _angryRoutineTimer; }
 
@@ -109,7 +116,8 @@ class ParkingLotController : public engine::Component {
   void OnComboEnded();
   void OnCarLeft(LotCarBehaviour* car);
   void OnCarCrashed(IDespawnable* crashedObject, LotCarBehaviour* crashedLotCar,
-                    engine::Vec3 crashPoint, bool completeLevel, const std::string& crashedObjectName);
+                    engine::Vec3 crashPoint, bool completeLevel,
+                    const std::string& crashedObjectName);
   void ForgetCar(LotCarBehaviour& car);
   bool IsOfThisLevel(const LotCarBehaviour* car) const;
   engine::Routine GetAngryRoutine();

@@ -1,5 +1,6 @@
 #include "src/game/lot/road_join_detector.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -18,7 +19,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RoadJoinDetector> kRegistration{"RoadJoinDetector"};
+static const engine::RegisterComponent<RoadJoinDetector> kRoadJoinDetectorComponent{"RoadJoinDetector"};
 
 void RoadJoinDetector::Describe(engine::FieldList<RoadJoinDetector>& fields) {
   fields.Add("carJoinIndicator", &RoadJoinDetector::carJoinIndicator)
@@ -48,7 +49,14 @@ void RoadJoinDetector::Initialize(const LevelData& levelData,
     _comboFillAmountPerCarJoin = levelData.ComboFillAmountPerCarJoin;
   }
   _comboEnabled = !levelData.IsLooped();
-  if (ICarJoinCombo* combo = carJoinComboBehaviour.Get()) combo->Initialize(LotRemoteTuning::GetComboType());
+  if (ICarJoinCombo* combo = carJoinComboBehaviour.Get()) {
+    try {
+      combo->Initialize(LotRemoteTuning::GetComboType());
+    } catch (const std::out_of_range& e) {
+      // A remote combo type the game does not know: the lot plays without a combo.
+      ComponentExtensions::KelLog(*this, fmt::format("combo not started: {}", e.what()), KelLogger::LogType::Error);
+    }
+  }
   SubscribeToCombo();
   _isInitialized = true;
   _roadJoinScoreHandler = std::make_unique<RoadJoinScoreHandler>(ScoreConfig());
@@ -173,7 +181,8 @@ void RoadJoinDetector::OnLevelEnded(bool success) {
   ComponentExtensions::KelLog(
       *this, fmt::format("Level won with a merge score of {} for the leaderboard (leaderboard type {})",
                          _roadJoinScoreHandler->CurrentJoinScore(),
-                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())));
+                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())),
+      KelLogger::LogType::Debug);
 }
 
 RoadJoinDebugSettings RoadJoinDetector::GetDebugSettings() const {

@@ -13,10 +13,11 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ShackBehaviour> kRegistration{"ShackBehaviour"};
+static const engine::RegisterComponent<ShackBehaviour> kShackBehaviourComponent{"ShackBehaviour"};
 
 void ShackBehaviour::Describe(engine::FieldList<ShackBehaviour>& fields) {
-  fields.Add("_barrier", &ShackBehaviour::_barrier).Add("_openingAngle", &ShackBehaviour::_openingAngle);
+  fields.Add("_barrier", &ShackBehaviour::_barrier)
+      .Add("_openingAngle", &ShackBehaviour::_openingAngle);
 }
 
 namespace {
@@ -42,7 +43,8 @@ void ShackBehaviour::Initialize() {
   engine::Entity* barrier = _barrier.Get();
   if (!barrier) return;
   // Along the closed arm, in the world.
-  _checkRayDirection = transform().TransformDirection(barrier->transform().LocalRotation() * engine::kRight);
+  _checkRayDirection =
+      transform().TransformDirection(barrier->transform().LocalRotation() * engine::kRight);
   _initialRotationAsQuaternion = barrier->transform().LocalRotation();
   const engine::Vec3 euler = engine::EulerDegreesFromQuat(_initialRotationAsQuaternion);
   _initialRotation = {Positive(euler.x), Positive(euler.y), Positive(euler.z)};
@@ -57,33 +59,38 @@ void ShackBehaviour::ToggleOpen(bool isOpenOrderReceived) {
   _openingTween.Kill();
   _status = isOpenOrderReceived ? Status::Opening : Status::Closing;
   const engine::Quat targetLocal =
-      isOpenOrderReceived ? engine::QuatFromEulerDegrees(_initialRotation + engine::Vec3(0, 0, _openingAngle))
-                          : _initialRotationAsQuaternion;
+      isOpenOrderReceived
+          ? engine::QuatFromEulerDegrees(_initialRotation + engine::Vec3(0, 0, _openingAngle))
+          : _initialRotationAsQuaternion;
   engine::Transform& t = barrier->transform();
   const engine::Entity* parent = barrier->Parent();
-  const engine::Quat parentRotation = parent ? parent->transform().Rotation() : engine::Quat{1, 0, 0, 0};
+  const engine::Quat parentRotation =
+      parent ? parent->transform().Rotation() : engine::Quat{1, 0, 0, 0};
   const engine::Quat targetWorld = parentRotation * targetLocal;
-  const float degrees = glm::degrees(glm::angle(glm::normalize(glm::inverse(t.Rotation()) * targetWorld)));
+  const float degrees =
+      glm::degrees(glm::angle(glm::normalize(glm::inverse(t.Rotation()) * targetWorld)));
   const float turn = std::min(degrees, 360 - degrees);  // the short way round
   const bool opening = isOpenOrderReceived;
-  _openingTween = engine::tweens::LocalRotate(t, targetLocal, turn / DegreesPerSecond)
-                      .SetEase(engine::Ease::Linear)
-                      .OnComplete([this, opening] { _status = opening ? Status::Open : Status::Close; });
+  _openingTween =
+      engine::tweens::LocalRotate(t, targetLocal, turn / DegreesPerSecond)
+          .SetEase(engine::Ease::Linear)
+          .OnComplete([this, opening] { _status = opening ? Status::Open : Status::Close; });
 }
 
 bool ShackBehaviour::RayMeetsLotCar() const {
   const engine::Entity* barrier = _barrier.Get();
   if (!barrier) return false;
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(barrier->transform().Position(), _checkRayDirection,
-                                                                   CheckRayLength, engine::Physics::kAllLayers,
-                                                                   barrier)) {
+  for (const engine::RaycastHit& hit :
+       engine::Physics::RaycastAll(barrier->transform().Position(), _checkRayDirection,
+                                   CheckRayLength, engine::Physics::kAllLayers, barrier)) {
     if (IsLotCar(hit.entity)) return true;
   }
   return false;
 }
 
 bool ShackBehaviour::LotCarInVolume() {
-  std::erase_if(_carsInVolume, [](const engine::Ref<engine::Entity>& car) { return !IsLotCar(car.Get()); });
+  std::erase_if(_carsInVolume,
+                [](const engine::Ref<engine::Entity>& car) { return !IsLotCar(car.Get()); });
   return !_carsInVolume.empty();
 }
 
@@ -101,14 +108,16 @@ void ShackBehaviour::Update() {
 void ShackBehaviour::OnTriggerEnter(engine::Collider& other) {
   engine::Entity* body = BodyOf(other);
   if (!IsLotCar(body)) return;
-  const bool known = std::any_of(_carsInVolume.begin(), _carsInVolume.end(),
-                                 [body](const engine::Ref<engine::Entity>& car) { return car.Get() == body; });
+  const bool known =
+      std::any_of(_carsInVolume.begin(), _carsInVolume.end(),
+                  [body](const engine::Ref<engine::Entity>& car) { return car.Get() == body; });
   if (!known) _carsInVolume.emplace_back(body);
 }
 
 void ShackBehaviour::OnTriggerExit(engine::Collider& other) {
   engine::Entity* body = BodyOf(other);
-  std::erase_if(_carsInVolume, [body](const engine::Ref<engine::Entity>& car) { return car.Get() == body; });
+  std::erase_if(_carsInVolume,
+                [body](const engine::Ref<engine::Entity>& car) { return car.Get() == body; });
 }
 
 void ShackBehaviour::OnDestroy() { _openingTween.Kill(); }

@@ -13,7 +13,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroInputController> kRegistration{"VantaroInputController"};
+static const engine::RegisterComponent<VantaroInputController> kVantaroInputControllerComponent{"VantaroInputController"};
 
 void VantaroInputController::Describe(engine::FieldList<VantaroInputController>& fields) {
   fields.Add("_maxExitOrderCount", &VantaroInputController::_maxExitOrderCount);

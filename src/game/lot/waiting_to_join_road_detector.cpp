@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<WaitingToJoinRoadDetector> kRegistration{
+static const engine::RegisterComponent<WaitingToJoinRoadDetector> kWaitingToJoinRoadDetectorComponent{
     "WaitingToJoinRoadDetector"};
 
 void WaitingToJoinRoadDetector::OnTriggerEnter(engine::Collider& other) {

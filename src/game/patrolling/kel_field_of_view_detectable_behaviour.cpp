@@ -5,10 +5,11 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelFieldOfViewDetectableBehaviour> kRegistration{
-    "KelFieldOfViewDetectableBehaviour"};
+static const engine::RegisterComponent<KelFieldOfViewDetectableBehaviour>
+    kKelFieldOfViewDetectableBehaviourComponent{"KelFieldOfViewDetectableBehaviour"};
 
-void KelFieldOfViewDetectableBehaviour::Describe(engine::FieldList<KelFieldOfViewDetectableBehaviour>& fields) {
+void KelFieldOfViewDetectableBehaviour::Describe(
+    engine::FieldList<KelFieldOfViewDetectableBehaviour>& fields) {
   fields.Add("_visibilityConstant", &KelFieldOfViewDetectableBehaviour::_visibilityConstant);
 }
 

@@ -9,10 +9,11 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelFieldOfViewDetectorBehaviour> kRegistration{
-    "KelFieldOfViewDetectorBehaviour"};
+static const engine::RegisterComponent<KelFieldOfViewDetectorBehaviour>
+    kKelFieldOfViewDetectorBehaviourComponent{"KelFieldOfViewDetectorBehaviour"};
 
-void KelFieldOfViewDetectorBehaviour::Describe(engine::FieldList<KelFieldOfViewDetectorBehaviour>& fields) {
+void KelFieldOfViewDetectorBehaviour::Describe(
+    engine::FieldList<KelFieldOfViewDetectorBehaviour>& fields) {
   using D = KelFieldOfViewDetectorBehaviour;
   fields.Add("selfMeshFilter", &D::selfMeshFilter)
       .Add("fanMaterial", &D::fanMaterial)
@@ -26,7 +27,8 @@ namespace {
 
 template <class T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
-  return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.Get() == item; });
+  return std::any_of(list.begin(), list.end(),
+                     [item](const engine::Ref<T>& r) { return r.Get() == item; });
 }
 
 }  // namespace
@@ -80,14 +82,16 @@ void KelFieldOfViewDetectorBehaviour::Look() {
         engine::QuatAngleAxis(first + static_cast<float>(j) * _angleStep, engine::kUp) * forward;
     const engine::Vec3 end = CastRay(direction, _seenThisFrame);
     _mesh->positions[static_cast<size_t>(j)] = t.InverseTransformPoint(end);
-    _mesh->uvs[static_cast<size_t>(j)] = {static_cast<float>(j - 1) / static_cast<float>(_rayCount), 1};
+    _mesh->uvs[static_cast<size_t>(j)] = {static_cast<float>(j - 1) / static_cast<float>(_rayCount),
+                                          1};
   }
   _mesh->positions[0] = engine::Vec3{0};
   ++_mesh->revision;
 
   for (auto it = _detectedTargets.begin(); it != _detectedTargets.end();) {
     KelFieldOfViewDetectableBehaviour* target = it->Get();
-    if (target && std::find(_seenThisFrame.begin(), _seenThisFrame.end(), target) != _seenThisFrame.end()) {
+    if (target &&
+        std::find(_seenThisFrame.begin(), _seenThisFrame.end(), target) != _seenThisFrame.end()) {
       ++it;
       continue;
     }
@@ -98,12 +102,13 @@ void KelFieldOfViewDetectorBehaviour::Look() {
 
 // Walks the ray's hits nearest first: a wall ends the ray there, so what stands behind it is
 // not seen and what stands in front of it is.
-engine::Vec3 KelFieldOfViewDetectorBehaviour::CastRay(const engine::Vec3& direction,
-                                                      std::vector<KelFieldOfViewDetectableBehaviour*>& seen) {
+engine::Vec3 KelFieldOfViewDetectorBehaviour::CastRay(
+    const engine::Vec3& direction, std::vector<KelFieldOfViewDetectableBehaviour*>& seen) {
   const engine::Vec3 origin = transform().Position();
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(origin, direction, farDistance, engine::Physics::kAllLayers, &entity())) {
-    auto* detectable = hit.entity ? hit.entity->GetComponent<KelFieldOfViewDetectableBehaviour>() : nullptr;
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+           origin, direction, farDistance, engine::Physics::kAllLayers, &entity())) {
+    auto* detectable =
+        hit.entity ? hit.entity->GetComponent<KelFieldOfViewDetectableBehaviour>() : nullptr;
     if (detectable) {
       if (std::find(seen.begin(), seen.end(), detectable) == seen.end()) seen.push_back(detectable);
       if (!Contains(_detectedTargets, detectable)) {
@@ -117,8 +122,8 @@ engine::Vec3 KelFieldOfViewDetectorBehaviour::CastRay(const engine::Vec3& direct
   return origin + direction * farDistance;
 }
 
-void KelFieldOfViewDetectorBehaviour::ToggleDetectedObject(KelFieldOfViewDetectableBehaviour* detectable,
-                                                           bool /*isEnabled*/) {
+void KelFieldOfViewDetectorBehaviour::ToggleDetectedObject(
+    KelFieldOfViewDetectableBehaviour* detectable, bool /*isEnabled*/) {
   if (!detectable) return;
   const auto at = std::find_if(_awarenessList.begin(), _awarenessList.end(),
                                [detectable](const auto& r) { return r.Get() == detectable; });
@@ -129,7 +134,8 @@ void KelFieldOfViewDetectorBehaviour::ToggleDetectedObject(KelFieldOfViewDetecta
   }
 }
 
-bool KelFieldOfViewDetectorBehaviour::IsAwareOf(const KelFieldOfViewDetectableBehaviour* detectable) const {
+bool KelFieldOfViewDetectorBehaviour::IsAwareOf(
+    const KelFieldOfViewDetectableBehaviour* detectable) const {
   return Contains(_awarenessList, detectable);
 }
 

@@ -37,7 +37,8 @@ class KelFieldOfViewDetectorBehaviour : public engine::Component {
   engine::Event<KelFieldOfViewDetectableBehaviour*> TargetLost;
 
   // Designer fields.
-  engine::Ref<engine::Entity> selfMeshFilter;  // where the fan is drawn; the detector's own entity when empty
+  engine::Ref<engine::Entity>
+      selfMeshFilter;  // where the fan is drawn; the detector's own entity when empty
   MaterialSpec fanMaterial;
   float farDistance = 4;
   float fovAngle = 60;  // degrees

@@ -8,7 +8,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelPatrolBehaviour> kRegistration{"KelPatrolBehaviour"};
+static const engine::RegisterComponent<KelPatrolBehaviour> kKelPatrolBehaviourComponent{
+    "KelPatrolBehaviour"};
 
 void KelPatrolBehaviour::Describe(engine::FieldList<KelPatrolBehaviour>& fields) {
   fields.Add("moveOrders", &KelPatrolBehaviour::moveOrders)
@@ -26,7 +27,8 @@ void KelPatrolBehaviour::Start() {
   StartPatrolling();
 }
 
-void KelPatrolBehaviour::Initialize(engine::Entity* targetTransform, engine::NavAgent* targetNavMeshAgent) {
+void KelPatrolBehaviour::Initialize(engine::Entity* targetTransform,
+                                    engine::NavAgent* targetNavMeshAgent) {
   _target = targetTransform;
   _agent = targetNavMeshAgent;
   _currentOrderIndex = -1;
@@ -40,8 +42,9 @@ void KelPatrolBehaviour::Initialize(engine::Entity* targetTransform, engine::Nav
     _patrolOrders.push_back(&order);
     order.RotatingToggled().Subscribe(this, &KelPatrolBehaviour::OnOrderRotatingToggled);
   }
-  std::stable_sort(_patrolOrders.begin(), _patrolOrders.end(),
-                   [](const KelPatrolOrder* a, const KelPatrolOrder* b) { return a->priority < b->priority; });
+  std::stable_sort(
+      _patrolOrders.begin(), _patrolOrders.end(),
+      [](const KelPatrolOrder* a, const KelPatrolOrder* b) { return a->priority < b->priority; });
   _initialized = true;
 }
 
@@ -53,7 +56,8 @@ void KelPatrolBehaviour::UnSubscribeOrders() {
 
 void KelPatrolBehaviour::StartPatrolling() {
   if (_patrolOrders.empty()) {
-    ComponentExtensions::KelLog(*this, "There is no order assigned for patrol behaviour owned by " + entity().Name());
+    ComponentExtensions::KelLog(
+        *this, "There is no order assigned for patrol behaviour owned by " + entity().Name());
     return;
   }
   StopCoroutine(_stepSequence);
@@ -66,13 +70,15 @@ engine::Routine KelPatrolBehaviour::Steps() {
     if (_currentOrderIndex >= static_cast<int>(_patrolOrders.size())) co_return;  // reset elsewhere
     KelPatrolOrder* order = _patrolOrders[static_cast<size_t>(_currentOrderIndex)];
     _currentOrder = order;
-    if (order->waitDurationBeforeExecution > 0) co_await engine::WaitForSeconds{order->waitDurationBeforeExecution};
+    if (order->waitDurationBeforeExecution > 0)
+      co_await engine::WaitForSeconds{order->waitDurationBeforeExecution};
     order->Execute(_target.Get(), _agent.Get());
     if (!order->Completed()) {
       engine::WaitUntil completed{[order] { return order->Completed(); }};
       co_await completed;
     }
-    if (order->waitDurationAfterExecution > 0) co_await engine::WaitForSeconds{order->waitDurationAfterExecution};
+    if (order->waitDurationAfterExecution > 0)
+      co_await engine::WaitForSeconds{order->waitDurationAfterExecution};
     if (_currentOrderIndex == static_cast<int>(_patrolOrders.size()) - 1) {
       if (!loopOrders) co_return;
       _currentOrderIndex = -1;

@@ -23,11 +23,11 @@ void KelPatrolRotateOrder::Execute(engine::Entity* target, engine::NavAgent* age
     return;
   }
   // Each loop goes on from where the last one ended: a full look round in quarter turns.
-  _rotateAnimation =
-      engine::tweens::RotateBy(target->transform(), {0, rotateAngleOnUpAxis, 0}, std::max(rotateDuration, 0.0f))
-          .SetEase(engine::Ease::Linear)
-          .SetLoops(loopCount, engine::LoopType::Incremental)
-          .OnComplete([this] { Terminate(); });
+  _rotateAnimation = engine::tweens::RotateBy(target->transform(), {0, rotateAngleOnUpAxis, 0},
+                                              std::max(rotateDuration, 0.0f))
+                         .SetEase(engine::Ease::Linear)
+                         .SetLoops(loopCount, engine::LoopType::Incremental)
+                         .OnComplete([this] { Terminate(); });
 }
 
 void KelPatrolRotateOrder::Terminate() {

@@ -8,11 +8,14 @@ namespace vantaro {
 enum class Currency { Coins, Keys };
 
 enum class EconomyReason {
-  RoadCoin,         // a coin picked up on the road, paid when it lands on the balance
+  RoadCoin,         // a coin picked up on the road, paid as it is picked up
+  RoadKey,          // a key picked up on the road, below the most a chest takes
   LevelEnd,         // the coins a won level earned, paid as the end screen closes
   LeftCarProgress,  // the reward of a filled left-car progress bar
   CarProgress,      // the car in progress, once its progress is complete
   InitialCar,       // the car every player starts with (remote "initial car")
+  FreeCoinsAd,      // the main menu's free coins, for a watched rewarded ad
+  MultiplyAd,       // a won level's coins times the arrow's factor, for a watched rewarded ad
 };
 
 struct EconomyReasonRow {
@@ -22,10 +25,14 @@ struct EconomyReasonRow {
 
 inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::RoadCoin, "road coin"},
+    {EconomyReason::RoadKey, "road key"},
     {EconomyReason::LevelEnd, "level end"},
     {EconomyReason::LeftCarProgress, "left-car progress"},
     {EconomyReason::CarProgress, "car progress"},
     {EconomyReason::InitialCar, "initial car"},
+    // Named by the rewarded ad's reason, as analytics has it.
+    {EconomyReason::FreeCoinsAd, "main_menu_earn_coin"},
+    {EconomyReason::MultiplyAd, "game_over_multiply_earning"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {

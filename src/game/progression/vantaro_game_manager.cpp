@@ -4,38 +4,41 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/game/catalogs/game_config.h"
 #include "src/game/feedback/sound_controller.h"
+#include "src/game/lot/parking_lot_controller.h"
 #include "src/game/player/player_record.h"
 #include "src/game/progression/level_kind.h"
 #include "src/game/progression/level_sequence.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
+#include "src/game/road/traffic_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
 #include "src/logger/kel_logger.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
+#include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroGameManager> kRegistration{"VantaroGameManager"};
+static const engine::RegisterComponent<VantaroGameManager> kVantaroGameManagerComponent{
+    "VantaroGameManager"};
 
 namespace {
 
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
-void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
-void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
-
 // A step whose service is not in this build yet: said once per call, never pretended.
 void LogSkipped(std::string_view step, std::string_view service) {
-  LogBasic(fmt::format("{0} skipped: no {1} in this build", step, service));
+  KelLogger::Log(fmt::format("{0} skipped: no {1} in this build", step, service),
+                 KelLogger::LogType::Debug);
 }
 
 // Content lookups throw when designer data is missing; the step that needed it does not
@@ -79,9 +82,8 @@ void VantaroGameManager::Awake() {
 void VantaroGameManager::MakePlayerData() {
   std::vector<std::string> themeKeys;
   if (const VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance()) {
-    Guarded("Reading the theme catalog", [&] {
-      themeKeys = unlockables->ThemeSetData().vantaroThemeDictionary.Keys();
-    });
+    Guarded("Reading the theme catalog",
+            [&] { themeKeys = unlockables->ThemeSetData().vantaroThemeDictionary.Keys(); });
   }
   // Read when needed: the shop data may change with remote tuning.
   auto carProgressOrder = [] {
@@ -133,7 +135,7 @@ void VantaroGameManager::ApplyRemoteValues() {
     LogError("Remote values not applied: no RemoteDataAccessController");
     return;
   }
-  LogBasic("Applying remote values");
+  KelLogger::Log("Applying remote values", KelLogger::LogType::Debug);
 
   UpdateLevelListFromRemote(*remote);
   if (KelPackageMediator* mediator = KelPackageMediator::Instance()) mediator->UpdateRemoteValues();
@@ -230,9 +232,12 @@ void VantaroGameManager::StartNextLevel() {
   if (_currentLevel) levelCycle->DisposeLevel();
 
   const int levelNumber = KelGameController::CurrentLevelValue();
-  LogSkipped(fmt::format("Analytics level-reached event for level {0}", levelNumber),
-             "KelAnalyticsController");
-  if (levelNumber == Level20) KelAnalyticsHooks::SendCustomEvent(Level20ReachedEventName);
+  if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
+    analytics->TrySendLevelReachedEvent();
+    if (levelNumber == Level20) analytics->SendLevel20ReachedEvent();
+  } else {
+    LogSkipped("Analytics level events", "KelAnalyticsController");
+  }
 
   const std::optional<LevelToLoad> level = GetLevelTemplateNameAndNameToLoad(levelNumber);
   if (!level) return;
@@ -286,8 +291,8 @@ VantaroGameManager::GetLevelTemplateNameAndNameToLoad(int playerLevel) const {
   std::string problem;
   std::optional<LevelToLoad> level = ResolveLevel(*levelName, problem);
   if (!level) {
-    LogError(fmt::format("Level {0} ('{1}') cannot be loaded: {2}", playerLevel, *levelName,
-                         problem));
+    LogError(
+        fmt::format("Level {0} ('{1}') cannot be loaded: {2}", playerLevel, *levelName, problem));
   }
   return level;
 }
@@ -300,8 +305,12 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
   }
   const int levelNumber = KelGameController::CurrentLevelValue();
   if (levelNumber == Level20) {
-    LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
-               "KelAdjustController");
+    if (KelAdjustController* attribution = KelAdjustController::Instance()) {
+      attribution->SendLevel20ReachedEvent();
+    } else {
+      LogSkipped(fmt::format("Attribution event {0}", Level20ReachedAttributionEventName),
+                 "KelAdjustController");
+    }
   }
   // A challenge level starts without the manager waiting for its start event: the merge
   // sounds start afresh now and the manager listens for its end at once.
@@ -313,9 +322,11 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
     level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
   }
 
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  if (remote && levelNumber >= remote->GetFirstRateUsLevel()) {
-    LogSkipped("Starting the in-app review", "KelInAppReviewController");
+  if (review && remote && !review->HasAskedAtLeastOnce() &&
+      levelNumber >= remote->GetFirstRateUsLevel()) {
+    review->StartInAppReview();
   }
 }
 
@@ -333,16 +344,25 @@ void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
   }
   // The level cycle handled Completed first: after a win the stored number is already the
   // next level's, after a failure it is unchanged and the same level loads again.
+  KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  if (remote && KelGameController::CurrentLevelValue() + 1 >= remote->GetFirstRateUsLevel()) {
-    LogSkipped("Preparing the in-app review", "KelInAppReviewController");
+  if (review && remote &&
+      KelGameController::CurrentLevelValue() + 1 >= remote->GetFirstRateUsLevel()) {
+    review->RequestInAppReview();
   }
   StartNextLevel();
 }
 
 void VantaroGameManager::ChangeCarVisuals() {
-  if (!CurrentLevel()) return;
-  LogSkipped("Re-skinning the cars of the running level", "traffic or parking lot controller");
+  KelLevelBehaviourBase* level = CurrentLevel();
+  if (!level) return;
+  // Every road's traffic wears the player's car; every lot's cars become it.
+  std::vector<TrafficController*> roads;
+  level->entity().GetComponentsInChildren(roads, /*includeInactive=*/true);
+  for (TrafficController* road : roads) road->ChangeCarVisualsOnTheRoad();
+  std::vector<ParkingLotController*> lots;
+  level->entity().GetComponentsInChildren(lots, /*includeInactive=*/true);
+  for (ParkingLotController* lot : lots) lot->ChangeCarVisuals();
 }
 
 // Subscriptions.

@@ -11,9 +11,9 @@
 // Everything starts in Awake, so the game scene (Templates/Game) wakes the manager after the
 // controllers it reaches then: level cycle, remote tuning, mediator, content, unlockables, UI.
 //
-// Services built later (the loading panel, analytics, attribution, review, missions,
-// leaderboard) are called where the game needs them when they are in the build; until then
-// each such step is skipped with a log line saying so.
+// Services that are not in the scene or not built yet (missions, leaderboard) are called
+// where the game needs them when they are there; until then each such step is skipped with a
+// log line saying so.
 #include <memory>
 #include <optional>
 #include <string>

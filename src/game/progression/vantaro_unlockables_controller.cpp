@@ -12,7 +12,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroUnlockablesController> kComponent{
+static const engine::RegisterComponent<VantaroUnlockablesController> kVantaroUnlockablesControllerComponent{
     "VantaroUnlockablesController"};
 
 VantaroThemeCatalog& VantaroUnlockablesController::ThemeSetData() const {

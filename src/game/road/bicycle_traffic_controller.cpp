@@ -13,7 +13,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<BicycleTrafficController> kRegistration{
+static const engine::RegisterComponent<BicycleTrafficController> kBicycleTrafficControllerComponent{
     "BicycleTrafficController"};
 
 void BicycleTrafficController::Describe(engine::FieldList<BicycleTrafficController>& fields) {

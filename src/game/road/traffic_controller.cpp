@@ -17,7 +17,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TrafficController> kRegistration{"TrafficController"};
+static const engine::RegisterComponent<TrafficController> kTrafficControllerComponent{"TrafficController"};
 
 namespace {
 // A pattern slot is as long as the shortest car template below this.

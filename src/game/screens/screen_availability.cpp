@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/entity.h"
+#include "src/packages/ad/kel_ad_controller.h"
 #include "src/ui_frames/kel_popup_base.h"
 #include "src/ui_frames/kel_ui_controller.h"
 
@@ -24,6 +25,9 @@ bool HasPopup(std::string_view key) {
   return false;
 }
 
-bool RewardedAdsAvailable() { return false; }
+bool RewardedAdsAvailable() {
+  const KelAdController* ads = KelAdController::Instance();
+  return ads && ads->RewardedAdsAvailable();
+}
 
 }  // namespace vantaro::ScreenAvailability

@@ -8,8 +8,9 @@ namespace vantaro::ScreenAvailability {
 bool HasPanel(std::string_view key);
 bool HasPopup(std::string_view key);
 
-// Whether a rewarded advertisement can be asked for. The build has no ad controller yet, so
-// the multiply, skip and free-coins buttons stay hidden and every screen works without them.
+// Whether a rewarded advertisement can be asked for: the ad controller is ready and its
+// rewarded format is on. Without it (no ad controller, or ads removed) the multiply, skip and
+// free-coins buttons stay hidden and every screen works without them.
 bool RewardedAdsAvailable();
 
 }  // namespace vantaro::ScreenAvailability

@@ -10,14 +10,14 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "src/logger/kel_logger.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/kel_remote_config_service_adapter.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelRemoteConfigController> kRegistration{
+static const engine::RegisterComponent<KelRemoteConfigController> kKelRemoteConfigControllerComponent{
     "KelRemoteConfigController"};
 
 namespace {
@@ -27,8 +27,6 @@ std::string FormatWallTime(double seconds) {
   const std::time_t whole = static_cast<std::time_t>(std::floor(seconds));
   return fmt::format("{:%Y-%m-%d %H:%M:%S} UTC", fmt::gmtime(whole));
 }
-
-void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
 
 }  // namespace
 
@@ -82,9 +80,9 @@ void KelRemoteConfigController::OnFetchCompleted(RemoteConfigTaskOutcome outcome
       LogBasic("Firebase Remote Config fetch encountered an error.");
       break;
     case RemoteConfigTaskOutcome::Completed:
-      LogBasic(fmt::format("REMOTETEST: Firebase Remote Config fetch completed successfully! {0}",
+      LogDebug(fmt::format("REMOTETEST: Firebase Remote Config fetch completed successfully! {0}",
                            static_cast<float>(engine::Time::RealtimeSinceStartup())));
-      LogBasic("Firebase Remote Config fetch completed successfully!");
+      LogDebug("Firebase Remote Config fetch completed successfully!");
       break;
   }
 
@@ -95,7 +93,7 @@ void KelRemoteConfigController::OnFetchCompleted(RemoteConfigTaskOutcome outcome
       adapter().Activate([self] {
         if (self.Alive()) self->OnActivated();
       });
-      LogBasic(fmt::format("Remote data loaded and ready (last fetch time {0}).",
+      LogDebug(fmt::format("Remote data loaded and ready (last fetch time {0}).",
                            FormatWallTime(info.fetchTime)));
       break;
     }
@@ -132,7 +130,7 @@ void KelRemoteConfigController::OnFetchFailedWithError() {
 
 void KelRemoteConfigController::OnActivated() {
   if (_initializationTrials <= _maxTrialForRemoteInitializationEvent) {
-    KelAnalyticsHooks::SendCustomEvent(kFetchedInAcceptableTimeEvent);
+    AnalyticsEvents::Send(kFetchedInAcceptableTimeEvent);
   }
   _currentState = KelRemoteConfigControllerState::UsingRemoteValues;
   _initialized = true;

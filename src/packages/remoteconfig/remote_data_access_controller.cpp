@@ -11,7 +11,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RemoteDataAccessController> kRegistration{
+static const engine::RegisterComponent<RemoteDataAccessController> kRemoteDataAccessControllerComponent{
     "RemoteDataAccessController"};
 
 namespace {

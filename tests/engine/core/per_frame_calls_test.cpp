@@ -14,7 +14,7 @@ using Journal = std::vector<std::string>;
 
 class Tagged : public Component {
  public:
-  Tagged(Journal* journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+  Tagged(Journal* log, std::string name) : journal(log), tag(std::move(name)) {}
   void Note(const char* call) { journal->push_back(tag + "." + call); }
   Journal* journal;
   std::string tag;
@@ -127,8 +127,8 @@ TEST_F(PerFrameCallsTest, SwitchedDuringAFrameCountsFromItsPlace) {
 // calls must go on over the components still there.
 class UnloadsScene : public Tagged {
  public:
-  UnloadsScene(Journal* journal, std::string tag, Scene* scene)
-      : Tagged(journal, std::move(tag)), scene(scene) {}
+  UnloadsScene(Journal* log, std::string name, Scene* unloaded)
+      : Tagged(log, std::move(name)), scene(unloaded) {}
   void Update() override {
     Note("Update");
     if (scene) runtime().UnloadScene(*scene);

@@ -48,7 +48,8 @@ TEST(NavAgentTest, TurnsNoFasterThanItsTurnRate) {
   agent->angularSpeed = 90;
   agent->SetDestination({10, 0, 0});  // a quarter turn to the right
   runtime.RunFrames(25);
-  EXPECT_NEAR(Angle(walker->transform().Forward(), kForward), 45, 2) << "half a second at 90 a second";
+  EXPECT_NEAR(Angle(walker->transform().Forward(), kForward), 45, 2)
+      << "half a second at 90 a second";
   runtime.RunFrames(30);
   EXPECT_NEAR(Angle(walker->transform().Forward(), kRight), 0, 1);
 }

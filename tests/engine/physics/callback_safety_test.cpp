@@ -52,7 +52,7 @@ TEST_P(CallbackSafetyTest, ReactionInsideACallbackIsSafe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, CallbackSafetyTest, ::testing::ValuesIn(kReactions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // Deactivation ends an overlap silently; coming back starts a new one.
 TEST_F(PhysicsTest, ReactivatedEntityEntersAgainWithoutAnExitInBetween) {

@@ -43,7 +43,7 @@ TEST_P(ContactRuleTest, OverlappingPairReportsOnlyWhenTheRuleAllows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ContactRuleTest, ::testing::ValuesIn(kPairCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(PhysicsTest, CollisionCarriesTheOtherSideSeenFromEachReceiver) {
   Entity* mover = MakeBox("mover", {0, 0, 0}, {.kind = Kind::Dynamic});

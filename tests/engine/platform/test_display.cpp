@@ -43,8 +43,9 @@ bool OnPath(const char* program) {
   return false;
 }
 
-// Starts Xvfb on a display number of its own choosing (it writes it to a pipe).
-bool StartXvfb(std::string& why) {
+// Starts Xvfb with one screen of `screen` ("WxHxDepth") on a display number of its own choosing
+// (it writes it to a pipe); the server's pid and ":N" on success.
+bool SpawnXvfb(const char* screen, pid_t& serverPid, std::string& display, std::string& why) {
   int fds[2];
   if (pipe(fds) != 0) {
     why = "cannot make a pipe for Xvfb";
@@ -61,7 +62,7 @@ bool StartXvfb(std::string& why) {
     dup2(quiet, STDERR_FILENO);
     // -noreset: by default the server resets when its last client leaves, and a window opened
     // during the reset fails to connect.
-    execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", "1280x1024x24",
+    execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen,
            "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -71,7 +72,7 @@ bool StartXvfb(std::string& why) {
     why = "cannot start Xvfb";
     return false;
   }
-  g_server.pid = pid;
+  serverPid = pid;
 
   std::string number;
   pollfd wait{fds[0], POLLIN, 0};
@@ -85,7 +86,14 @@ bool StartXvfb(std::string& why) {
     why = "Xvfb did not report a display";
     return false;
   }
-  setenv("DISPLAY", (":" + number).c_str(), 1);
+  display = ":" + number;
+  return true;
+}
+
+bool StartXvfb(std::string& why) {
+  std::string display;
+  if (!SpawnXvfb("1280x1024x24", g_server.pid, display, why)) return false;
+  setenv("DISPLAY", display.c_str(), 1);
   return true;
 }
 
@@ -115,5 +123,26 @@ bool EnsureDisplay(std::string& why) {
 }
 
 void PinLoadedLibraries() { engine::PinLoadedLibraries(); }
+
+std::unique_ptr<SmallDisplay> SmallDisplay::Start(int width, int height, std::string& why) {
+  if (!OnPath("Xvfb")) {
+    why = "Xvfb is not installed";
+    return nullptr;
+  }
+  auto server = std::unique_ptr<SmallDisplay>(new SmallDisplay());
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  if (!SpawnXvfb(screen.c_str(), server->_pid, server->_display, why)) {
+    if (server->_pid > 0) kill(server->_pid, SIGTERM);
+    server->_pid = -1;
+    return nullptr;
+  }
+  return server;
+}
+
+SmallDisplay::~SmallDisplay() {
+  if (_pid <= 0) return;
+  kill(_pid, SIGTERM);
+  waitpid(_pid, nullptr, 0);
+}
 
 }  // namespace engine::test_support

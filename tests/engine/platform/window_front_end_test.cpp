@@ -120,6 +120,8 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
   WindowOptions options;
   options.frames = 3;
   options.screenshot = screenshot;
+  options.window.width = 540;
+  options.window.height = 960;
   int builds = 0;
   const int code = RunWindowed(runtime, options, [&] {
     ++builds;

@@ -91,12 +91,15 @@ SDL_Event MouseButton(bool down, int x, int y) {
 
 void Push(SDL_Event e) { SDL_PushEvent(&e); }
 
+// The size these tests measure against (a window asked for no size follows the display).
+const WindowSettings kFixedSize{.width = 540, .height = 960};
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
     if (!test_support::EnsureDisplay(why)) GTEST_SKIP() << "no window tests: " << why;
-    window = Window::Open(runtime);
+    window = Window::Open(runtime, kFixedSize);
     ASSERT_NE(window, nullptr);
     test_support::PinLoadedLibraries();
     errorsBefore = Log::ErrorCount();

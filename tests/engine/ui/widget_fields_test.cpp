@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/engine/assets/temp_assets.h"
@@ -35,7 +36,13 @@ constexpr const char* kScreen = R"({
     {"name": "Label", "components": [
       {"type": "Text", "text": "Tap", "font": "Rounded", "fontSize": 0, "bold": true,
        "alignment": "LowerRight", "wrap": false, "richText": true, "bestFit": true, "color": [0, 0, 0]}]},
-    {"name": "Bad", "components": [{"type": "Canvas", "referenceResolution": [0, 100]}]}
+    {"name": "Bad", "components": [{"type": "Canvas", "referenceResolution": [0, 100]}]},
+    {"name": "Name", "components": [
+      {"type": "InputField", "characterLimit": 3, "text": "Annabel", "readOnly": true,
+       "interactable": false, "textComponent": "Name/Shown", "placeholder": "Name/Hint"}],
+     "children": [
+      {"name": "Shown", "components": [{"type": "Text", "text": "typed", "richText": true}]},
+      {"name": "Hint", "components": [{"type": "Text", "text": "your name"}]}]}
   ]
 })";
 
@@ -95,6 +102,18 @@ TEST(WidgetFieldsTest, TemplatesSetEveryWidgetFieldThroughItsSetter) {
   EXPECT_FALSE(text->Wrap());
   EXPECT_TRUE(text->RichText());
   EXPECT_TRUE(text->BestFit());
+
+  Entity* name = root->Find("Name");
+  const auto* field = name->GetComponent<InputField>();
+  EXPECT_EQ(field->GetText(), "Ann");  // cut to its limit
+  EXPECT_EQ(field->CharacterLimit(), 3);
+  EXPECT_TRUE(field->ReadOnly());
+  EXPECT_FALSE(field->Interactable());
+  const auto* shown = name->Find("Shown")->GetComponent<Text>();
+  EXPECT_EQ(field->TextComponent(), shown);
+  EXPECT_EQ(shown->GetText(), "Ann");  // it shows its text, as typed
+  EXPECT_FALSE(shown->RichText());
+  EXPECT_FALSE(name->Find("Hint")->GetComponent<Text>()->Enabled());
 
   // A value its setter refuses leaves the default in place.
   EXPECT_EQ(root->Find("Bad")->GetComponent<Canvas>()->ReferenceResolution(), Vec2(1080, 1920));

@@ -216,8 +216,8 @@ TEST_F(KelGameControllerTest, TheRemoteLevelOrderReplacesTheListUnlessIgnored) {
     testing::LoggedMessages log;
     controller->UpdateLevelList({"Level_9", "Level_8"});
     EXPECT_EQ(controller->LevelList(), (Journal{"Level_9", "Level_8"}));
-    ASSERT_EQ(log.Texts(engine::LogKind::Info).size(), 1u);
-    EXPECT_TRUE(log.Texts(engine::LogKind::Info)[0].starts_with("REMOTETEST: Updating level list? "));
+    ASSERT_EQ(log.Texts(engine::LogKind::Debug).size(), 1u);
+    EXPECT_TRUE(log.Texts(engine::LogKind::Debug)[0].starts_with("REMOTETEST: Updating level list? "));
   }
   {
     testing::LoggedMessages log;

@@ -47,7 +47,8 @@ TEST_F(LevelTemplateLoadingTest, ALevelTemplateIsInstantiatedByNameUnderTheLevel
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->isInitialized());
   EXPECT_EQ(level->_skybox, "Sky_Dusk");
-  EXPECT_EQ(runtime.GetService<engine::RenderSystem>().Settings().sky.horizon, engine::Color(1, 0.6f, 0.4f, 1))
+  EXPECT_EQ(runtime.GetService<engine::RenderSystem>().Settings().sky.horizon,
+            engine::Color(1, 0.6f, 0.4f, 1))
       << "the level's sky is the scene's once it has initialised";
   EXPECT_EQ(level->lotCount, 2);
   engine::Entity& root = level->entity();

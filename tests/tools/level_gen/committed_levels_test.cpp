@@ -109,19 +109,23 @@ TEST_F(ShippedLevelTemplates, StopAndJoinPointsLandWhereTheRoadIs) {
   using M = Measures;
   constexpr float kCarHalfLength = 0.75f;
   const float nearRoadEdge = -static_cast<float>(M::kLaneWidth / 2);
-  const float bicycleLaneEdge = -static_cast<float>(M::kBicycleLaneOffset + M::kBicycleLaneWidth / 2);
+  const float bicycleLaneEdge =
+      -static_cast<float>(M::kBicycleLaneOffset + M::kBicycleLaneWidth / 2);
   for (const auto& [layout, list] : catalog->_levelData) {
     SCOPED_TRACE(layout);
     const std::vector<ParkingLotController*> lots = LotsOf(catalog->GetTemplateNameOf(layout));
     for (size_t lot = 0; lot < lots.size(); ++lot) {
       for (const bool reverse : {false, true}) {
         const auto& paths = reverse ? lots[lot]->ReversePathArray() : lots[lot]->NormalPathArray();
-        const float stop = (reverse ? list.StopDistanceBackwardsReverse : list.StopDistanceBackwards)[lot];
-        const float bicycleStop =
-            (reverse ? list.StopDistanceBackwardsBicycleReverse : list.StopDistanceBackwardsBicycle)[lot];
-        const float join = (reverse ? list.RoadJoinDistanceBackwardsReverse : list.RoadJoinDistanceBackwards)[lot];
+        const float stop =
+            (reverse ? list.StopDistanceBackwardsReverse : list.StopDistanceBackwards)[lot];
+        const float bicycleStop = (reverse ? list.StopDistanceBackwardsBicycleReverse
+                                           : list.StopDistanceBackwardsBicycle)[lot];
+        const float join =
+            (reverse ? list.RoadJoinDistanceBackwardsReverse : list.RoadJoinDistanceBackwards)[lot];
         for (size_t i = 0; i < paths.size(); ++i) {
-          SCOPED_TRACE(testing::Message() << "lot " << lot << (reverse ? " reverse " : " normal ") << i);
+          SCOPED_TRACE(testing::Message()
+                       << "lot " << lot << (reverse ? " reverse " : " normal ") << i);
           const engine::SplinePath& path = *paths[i].Get();
           const float length = path.PathLength();
           // The challenge car keeps distances of its own: its way goes on across the road.
@@ -133,7 +137,8 @@ TEST_F(ShippedLevelTemplates, StopAndJoinPointsLandWhereTheRoadIs) {
           EXPECT_LT(waiting.z + kCarHalfLength, nearRoadEdge) << "a waiting car stays off the road";
           EXPECT_GT(waiting.z + kCarHalfLength, nearRoadEdge - 0.4f) << "and close to it";
           if (!challenge) {
-            EXPECT_LT(path.EvaluatePosition(length - bicycleStop).z + kCarHalfLength, bicycleLaneEdge)
+            EXPECT_LT(path.EvaluatePosition(length - bicycleStop).z + kCarHalfLength,
+                      bicycleLaneEdge)
                 << "and off the bicycle lane on bicycle levels";
           }
           const engine::Vec3 joining = path.EvaluatePosition(length - carJoin);

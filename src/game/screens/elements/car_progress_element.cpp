@@ -14,7 +14,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarProgressElement> kRegistration{"CarProgressElement"};
+static const engine::RegisterComponent<CarProgressElement> kCarProgressElementComponent{"CarProgressElement"};
 
 void CarProgressElement::Describe(engine::FieldList<CarProgressElement>& fields) {
   fields.Add("_progressText", &CarProgressElement::_progressText)

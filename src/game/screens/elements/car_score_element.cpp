@@ -11,7 +11,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarScoreElement> kRegistration{"CarScoreElement"};
+static const engine::RegisterComponent<CarScoreElement> kCarScoreElementComponent{"CarScoreElement"};
 static const engine::RegisterComponent<LookTowardsCamera> kLookRegistration{"LookTowardsCamera"};
 static const engine::RegisterComponent<WorldCanvasCameraSetter> kCanvasRegistration{
     "WorldCanvasCameraSetter"};

@@ -7,11 +7,12 @@
 #include "engine/ui/text.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
+#include "src/game/screens/elements/coins_in_flight.h"
 #include "src/utils/integer_extensions.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CoinContainerElement> kRegistration{"CoinContainerElement"};
+static const engine::RegisterComponent<CoinContainerElement> kCoinContainerElementComponent{"CoinContainerElement"};
 
 void CoinContainerElement::Describe(engine::FieldList<CoinContainerElement>& fields) {
   fields.Add("_coinText", &CoinContainerElement::_coinText)
@@ -22,16 +23,24 @@ void CoinContainerElement::OnEnable() {
   const std::shared_ptr<VantaroPlayerData> player = PlayerRecord::Held().lock();
   if (!player) return;
   _player = player;
-  ShowAmount(player->MoneyAmount());
+  ShowAmount(ShownBalance(player->MoneyAmount()));
   _subscription = player->MoneyAmountChanged.Subscribe(
-      this, [this](int value) { OnMoneyAmountChanged(value); });
+      this, [this](int value) { OnMoneyAmountChanged(ShownBalance(value)); });
+  _flightSubscription = CoinsInFlight::Of(runtime()).Changed.Subscribe(this, [this] {
+    if (const std::shared_ptr<VantaroPlayerData> held = _player.lock()) {
+      OnMoneyAmountChanged(ShownBalance(held->MoneyAmount()));
+    }
+  });
 }
+
+int CoinContainerElement::ShownBalance(int money) { return money - CoinsInFlight::Of(runtime()).Total(); }
 
 void CoinContainerElement::OnDisable() {
   // A record gone with its owner took its event along.
   if (const std::shared_ptr<VantaroPlayerData> player = _player.lock()) {
     player->MoneyAmountChanged.UnSubscribe(_subscription);
   }
+  CoinsInFlight::Of(runtime()).Changed.UnSubscribe(_flightSubscription);
   _player.reset();
   _count.Kill();
   StopPulse();
@@ -39,6 +48,10 @@ void CoinContainerElement::OnDisable() {
 
 void CoinContainerElement::OnMoneyAmountChanged(int newValue) {
   _count.Kill();
+  if (newValue == _shownAmount) {  // a coin credited and set off at once: nothing to count yet
+    StopPulse();
+    return;
+  }
   if (engine::Image* icon = _icon.Get()) {
     if (!_pulse.IsActive()) _iconRestScale = icon->transform().LocalScale();
     _pulse.Kill();

@@ -1,7 +1,8 @@
 #pragma once
 // The player's coin balance with its coin icon, on every screen that shows coins. A change
 // counts up (or down) to the new balance over 0.3 s while the icon throbs; big balances are
-// abbreviated ("12.5 K").
+// abbreviated ("12.5 K"). Road coins still flying to the HUD's counter are not shown yet
+// (coins_in_flight.h).
 #include <memory>
 
 #include "engine/core/component.h"
@@ -44,6 +45,7 @@ class CoinContainerElement : public engine::Component {
  private:
   void OnMoneyAmountChanged(int newValue);
   void ShowAmount(int amount);
+  int ShownBalance(int money);
   void StopPulse();
 
   int _shownAmount = 0;
@@ -52,6 +54,7 @@ class CoinContainerElement : public engine::Component {
   engine::Vec3 _iconRestScale{1, 1, 1};
   std::weak_ptr<VantaroPlayerData> _player;  // the record whose event we follow
   engine::SubscriptionId _subscription = 0;
+  engine::SubscriptionId _flightSubscription = 0;
 };
 
 }  // namespace vantaro

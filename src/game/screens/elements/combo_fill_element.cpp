@@ -14,7 +14,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ComboFillElement> kRegistration{"ComboFillElement"};
+static const engine::RegisterComponent<ComboFillElement> kComboFillElementComponent{"ComboFillElement"};
 
 void ComboFillElement::Describe(engine::FieldList<ComboFillElement>& fields) {
   using E = ComboFillElement;

@@ -13,7 +13,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KeyDisplayElement> kRegistration{"KeyDisplayElement"};
+static const engine::RegisterComponent<KeyDisplayElement> kKeyDisplayElementComponent{"KeyDisplayElement"};
 
 void KeyDisplayElement::Describe(engine::FieldList<KeyDisplayElement>& fields) {
   using E = KeyDisplayElement;

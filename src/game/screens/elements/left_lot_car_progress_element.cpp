@@ -21,11 +21,11 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LeftLotCarProgressElement> kRegistration{
+static const engine::RegisterComponent<LeftLotCarProgressElement> kLeftLotCarProgressElementComponent{
     "LeftLotCarProgressElement"};
 
 namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);
 }
 std::string ProgressText(long long owned, int required) { return fmt::format("{0}/{1}", owned, required); }
@@ -61,12 +61,12 @@ void LeftLotCarProgressElement::Initialize(int ownedCarCount, int requiredCarCou
   _ownedCarCount = ownedCarCount - leftCarCountLastLevel;
   _requiredCarCount = requiredCarCount;
   _leftCarCountLastLevel = leftCarCountLastLevel;
-  SetText(_coinRewardAmountText, std::to_string(coinReward));
+  SetLabel(_coinRewardAmountText, std::to_string(coinReward));
   if (engine::RectTransform* cars = _leftCarsParent.Get()) {
     cars->SetAnchors(_leftCarsParentOriginalAnchorMin, _leftCarsParentOriginalAnchorMax);
     cars->SetAnchoredPosition(_leftCarsParentOriginalPos);
   }
-  SetText(_leftCarCountLastLevelText, std::to_string(leftCarCountLastLevel));
+  SetLabel(_leftCarCountLastLevelText, std::to_string(leftCarCountLastLevel));
   ShowProgress(_ownedCarCount, _requiredCarCount);
 }
 
@@ -76,7 +76,7 @@ void LeftLotCarProgressElement::Toggle(bool open) {
 }
 
 void LeftLotCarProgressElement::ShowProgress(int owned, int required) {
-  SetText(_progressText, ProgressText(owned, required));
+  SetLabel(_progressText, ProgressText(owned, required));
   if (engine::Image* fill = _progressFill.Get()) fill->SetFillAmount(Share(owned, required));
 }
 
@@ -110,7 +110,7 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
         LeftLotCarProgressElement* element = self.Get();
         if (!element) return;
         if (engine::Image* f = element->_progressFill.Get()) f->SetFillAmount(share);
-        SetText(element->_progressText,
+        SetLabel(element->_progressText,
                 ProgressText(std::llround(std::nearbyint(share * static_cast<float>(required))), required));
       };
       _sequence.Append(engine::Tween::To<float>(
@@ -136,8 +136,8 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
       _sequence.AppendCallback([self, next] {
         LeftLotCarProgressElement* element = self.Get();
         if (!element) return;
-        SetText(element->_coinRewardAmountText, std::to_string(next.CoinRewardAmount));
-        SetText(element->_progressText, ProgressText(0, next.RequiredCarCount));
+        SetLabel(element->_coinRewardAmountText, std::to_string(next.CoinRewardAmount));
+        SetLabel(element->_progressText, ProgressText(0, next.RequiredCarCount));
         element->StartCoinFlight();
       });
       _sequence.Append(engine::Tween::To<float>(

@@ -8,7 +8,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LoadingTextElement> kRegistration{"LoadingTextElement"};
+static const engine::RegisterComponent<LoadingTextElement> kLoadingTextElementComponent{"LoadingTextElement"};
 
 void LoadingTextElement::Awake() { _text = GetComponent<engine::Text>(); }
 

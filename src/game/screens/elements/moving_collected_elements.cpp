@@ -7,9 +7,9 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "src/game/player/economy.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
+#include "src/game/screens/elements/coins_in_flight.h"
 #include "src/game/screens/elements/combo_fill_element.h"
 #include "src/game/screens/elements/widget_tweens.h"
 
@@ -43,12 +43,22 @@ void MovingCollectedCoinElement::Describe(engine::FieldList<MovingCollectedCoinE
 
 void MovingCollectedCoinElement::MoveAndDestroyAfterMovementFinished(engine::Vec2 target,
                                                                      int collectableCoin) {
-  MovingCollected::FlyAndDestroy(*this, target, _moveDuration, [collectableCoin] {
-    if (VantaroPlayerData* player = PlayerRecord::Current()) {
-      Economy(*player).Credit(Currency::Coins, collectableCoin, EconomyReason::RoadCoin);
-    }
+  // Credited at the pickup; the counter holds the coins back until this one lands.
+  _coinsInFlight = collectableCoin;
+  CoinsInFlight::Of(runtime()).Launch(_coinsInFlight);
+  engine::Ref<MovingCollectedCoinElement> self(this);
+  MovingCollected::FlyAndDestroy(*this, target, _moveDuration, [self] {
+    if (MovingCollectedCoinElement* coin = self.Get()) coin->Land();
   });
 }
+
+void MovingCollectedCoinElement::Land() {
+  if (_coinsInFlight <= 0) return;
+  CoinsInFlight::Of(runtime()).Land(_coinsInFlight);
+  _coinsInFlight = 0;
+}
+
+void MovingCollectedCoinElement::OnDestroy() { Land(); }
 
 void MovingCollectedKeyElement::Describe(engine::FieldList<MovingCollectedKeyElement>& fields) {
   fields.Add("_moveDuration", &MovingCollectedKeyElement::_moveDuration);

@@ -2,7 +2,8 @@
 // What flies across the HUD when something is picked up on the road: a coin to the coin
 // counter, a key to its slot, a combo item to its combo slot. Each flies from where the pickup
 // was seen to its target's place on the canvas, does its part on arrival and is destroyed.
-// A flight outlives the HUD's closing: it lands and does its part all the same.
+// A flight outlives the HUD's closing: it lands and does its part all the same. Coins are
+// credited when picked up; their flight only moves the balance shown.
 #include <functional>
 
 #include "engine/core/component.h"
@@ -23,8 +24,16 @@ class MovingCollectedCoinElement : public engine::Component {
 
   static void Describe(engine::FieldList<MovingCollectedCoinElement>& fields);
 
-  // Flies to the canvas point and adds the coins to the player's money on arrival.
+  // Flies to the canvas point; the coin counters show the coins (credited already, at the
+  // pickup) once it lands, or once it is destroyed on the way.
   void MoveAndDestroyAfterMovementFinished(engine::Vec2 targetCanvasPosition, int collectableCoin);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Land();
+  int _coinsInFlight = 0;
 };
 
 class MovingCollectedKeyElement : public engine::Component {

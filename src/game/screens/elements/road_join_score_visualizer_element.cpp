@@ -4,6 +4,8 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/game/lot/road_join_score_handler.h"
@@ -12,7 +14,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RoadJoinScoreVisualizerElement> kRegistration{
+static const engine::RegisterComponent<RoadJoinScoreVisualizerElement> kRoadJoinScoreVisualizerElementComponent{
     "RoadJoinScoreVisualizerElement"};
 
 void RoadJoinScoreVisualizerElement::Describe(
@@ -79,6 +81,9 @@ void RoadJoinScoreVisualizerElement::Spawn(int earnedScore, const engine::Vec3& 
   WidgetTweens::AnchoredMoveY(*rect, RiseDistance, FloatSeconds)
       .SetRelative()
       .SetEase(engine::Ease::Linear);
+  rect->transform().SetLocalScale(engine::Vec3{PopFromScale, PopFromScale, 1});
+  engine::tweens::Scale(rect->transform(), engine::Vec3{1, 1, 1}, PopSeconds)
+      .SetEase(engine::Ease::OutBack);
   engine::Ref<engine::Text> ref = text;
   engine::Ref<RoadJoinScoreVisualizerElement> self = this;  // the texts are not its children
   WidgetTweens::Colour(*text, engine::Color{1, 1, 1, 0}, FloatSeconds)

@@ -25,6 +25,9 @@ class RoadJoinScoreVisualizerElement : public SingletonComponent<RoadJoinScoreVi
   static constexpr int PoolSize = 16;
   static constexpr float RiseDistance = 60;
   static constexpr float FloatSeconds = 1;
+  // Each "+N" pops in from this share of its size as it starts to rise.
+  static constexpr float PopFromScale = 0.5f;
+  static constexpr float PopSeconds = 0.25f;
 
   // Designer-set.
   engine::Ref<engine::Text> _scoreText;

@@ -7,14 +7,14 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThemeProgressBarElement> kRegistration{
+static const engine::RegisterComponent<ThemeProgressBarElement> kThemeProgressBarElementComponent{
     "ThemeProgressBarElement"};
 
 namespace {
-void Show(const engine::Ref<engine::Entity>& entity, bool shown) {
+void ShowBarPart(const engine::Ref<engine::Entity>& entity, bool shown) {
   if (engine::Entity* e = entity.Get()) e->SetActive(shown);
 }
-void Show(const engine::Ref<engine::Image>& image, bool shown) {
+void ShowBarPart(const engine::Ref<engine::Image>& image, bool shown) {
   if (engine::Image* i = image.Get()) i->entity().SetActive(shown);
 }
 }  // namespace
@@ -34,10 +34,10 @@ void ThemeProgressBarElement::SetBarElementPhase(ThemeProgressBarLevelType type,
   entity().SetActive(true);
   StopBlinking();
   const bool bonus = type == ThemeProgressBarLevelType::Bonus;
-  Show(defaultGroup, !bonus);
-  Show(bonusGroup, bonus);
-  Show(defaultGroupCompletedImage, !bonus && isCompleted);
-  Show(bonusGroupCompletedImage, bonus && isCompleted);
+  ShowBarPart(defaultGroup, !bonus);
+  ShowBarPart(bonusGroup, bonus);
+  ShowBarPart(defaultGroupCompletedImage, !bonus && isCompleted);
+  ShowBarPart(bonusGroupCompletedImage, bonus && isCompleted);
   if (!isCurrent) return;
   engine::Image* current = (bonus ? bonusGroupCurrentImage : defaultGroupCurrentImage).Get();
   if (!current) return;
@@ -53,7 +53,7 @@ void ThemeProgressBarElement::StopBlinking() {
   currentLevelIndicatorTween.Kill();
   for (const engine::Ref<engine::Image>& image : {defaultGroupCurrentImage, bonusGroupCurrentImage}) {
     if (engine::Image* i = image.Get()) i->SetAlpha(1);
-    Show(image, false);
+    ShowBarPart(image, false);
   }
 }
 

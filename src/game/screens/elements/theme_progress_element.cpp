@@ -14,7 +14,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThemeProgressElement> kRegistration{"ThemeProgressElement"};
+static const engine::RegisterComponent<ThemeProgressElement> kThemeProgressElementComponent{"ThemeProgressElement"};
 
 namespace {
 
@@ -28,7 +28,7 @@ bool NamesBonusLevel(std::string name) {
 
 ThemeStrip BuildThemeStrip(int currentLevelNumber, const VantaroUnlockablesController& unlockables,
                            const LevelNameLookup& levelNameAt) {
-  using LevelType = ThemeProgressBarElement::ThemeProgressBarLevelType;
+  using SlotType = ThemeProgressBarElement::ThemeProgressBarLevelType;
   ThemeStrip strip;
   const int levelIndex = currentLevelNumber - 1;
   int firstIndexInCycle = 0;
@@ -45,7 +45,7 @@ ThemeStrip BuildThemeStrip(int currentLevelNumber, const VantaroUnlockablesContr
   for (int slot = 0; slot < current.levelCount; ++slot) {
     const std::optional<std::string> name =
         levelNameAt ? levelNameAt(strip.firstLevelNumber + slot) : std::nullopt;
-    strip.slots.push_back({name && NamesBonusLevel(*name) ? LevelType::Bonus : LevelType::Default,
+    strip.slots.push_back({name && NamesBonusLevel(*name) ? SlotType::Bonus : SlotType::Default,
                            slot < strip.playCount, slot == strip.playCount});
   }
   return strip;

@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThemeTint> kRegistration{"ThemeTint"};
+static const engine::RegisterComponent<ThemeTint> kThemeTintComponent{"ThemeTint"};
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TutorialElement> kRegistration{"TutorialElement"};
+static const engine::RegisterComponent<TutorialElement> kTutorialElementComponent{"TutorialElement"};
 
 void TutorialElement::Describe(engine::FieldList<TutorialElement>& fields) {
   fields.Add("handIcon", &TutorialElement::handIcon);

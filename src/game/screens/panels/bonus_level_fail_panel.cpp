@@ -6,7 +6,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<BonusLevelFailPanel> kRegistration{"BonusLevelFailPanel"};
+static const engine::RegisterComponent<BonusLevelFailPanel> kBonusLevelFailPanelComponent{
+    "BonusLevelFailPanel"};
 
 void BonusLevelFailPanel::Describe(engine::FieldList<BonusLevelFailPanel>& fields) {
   LevelFailPanel::Describe(fields);

@@ -7,7 +7,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<BonusLevelStartPanel> kRegistration{"BonusLevelStartPanel"};
+static const engine::RegisterComponent<BonusLevelStartPanel> kBonusLevelStartPanelComponent{
+    "BonusLevelStartPanel"};
 
 void BonusLevelStartPanel::Describe(engine::FieldList<BonusLevelStartPanel>& fields) {
   KelPanelBase::Describe(fields);
@@ -16,7 +17,8 @@ void BonusLevelStartPanel::Describe(engine::FieldList<BonusLevelStartPanel>& fie
 
 void BonusLevelStartPanel::Initialize() {
   KelPanelBase::Initialize();
-  if (engine::Button* play = _playButton.Get()) play->ReplaceListeners([this] { OnPlayButtonClicked(); });
+  if (engine::Button* play = _playButton.Get())
+    play->ReplaceListeners([this] { OnPlayButtonClicked(); });
 }
 
 void BonusLevelStartPanel::OnPlayButtonClicked() {

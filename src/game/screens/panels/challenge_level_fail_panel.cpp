@@ -13,7 +13,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ChallengeLevelFailPanel> kRegistration{"ChallengeLevelFailPanel"};
+static const engine::RegisterComponent<ChallengeLevelFailPanel> kChallengeLevelFailPanelComponent{
+    "ChallengeLevelFailPanel"};
 
 void ChallengeLevelFailPanel::Describe(engine::FieldList<ChallengeLevelFailPanel>& fields) {
   LevelFailPanel::Describe(fields);
@@ -31,7 +32,9 @@ void ChallengeLevelFailPanel::DoBeforeOpening() {
   const GameConfig* config = GameConfig::Instance();
   if (engine::Image* image = _challengeTypeImage.Get(); image && parameters && config) {
     try {
-      ChallengeIcon::Show(*image, config->LevelData().GetChallengeLevelData(parameters->ChallengeLevelType).challengeIcon);
+      ChallengeIcon::Show(
+          *image,
+          config->LevelData().GetChallengeLevelData(parameters->ChallengeLevelType).challengeIcon);
     } catch (const std::exception& e) {
       ComponentExtensions::KelLog(*this, fmt::format("no challenge icon to show: {}", e.what()),
                                   KelLogger::LogType::Error);

@@ -14,7 +14,8 @@ class ChallengeLevelFailPanel;
 
 class ChallengeLevelFailPanelParameters : public KelFrameParameters<ChallengeLevelFailPanel> {
  public:
-  ChallengeLevelFailPanelParameters(KelLevelBehaviourBase* level, ChallengeLevelType challengeLevelType)
+  ChallengeLevelFailPanelParameters(KelLevelBehaviourBase* level,
+                                    ChallengeLevelType challengeLevelType)
       : level(level), ChallengeLevelType(challengeLevelType) {}
   engine::Ref<KelLevelBehaviourBase> level;
   vantaro::ChallengeLevelType ChallengeLevelType;

@@ -17,7 +17,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ChallengeLevelInGamePanel> kRegistration{"ChallengeLevelInGamePanel"};
+static const engine::RegisterComponent<ChallengeLevelInGamePanel>
+    kChallengeLevelInGamePanelComponent{"ChallengeLevelInGamePanel"};
 
 namespace {
 
@@ -29,7 +30,9 @@ const bool kOpensOnChallengeLevels = [] {
   return true;
 }();
 
-std::string TwoDigits(int value) { return value > 9 ? fmt::format("{0}", value) : fmt::format("0{0}", value); }
+std::string TwoDigits(int value) {
+  return value > 9 ? fmt::format("{0}", value) : fmt::format("0{0}", value);
+}
 
 }  // namespace
 
@@ -66,7 +69,8 @@ void ChallengeLevelInGamePanel::DoBeforeOpening() {
   engine::Image* image = _challengeTypeImage.Get();
   if (!source || !config || !image) return;
   try {
-    ChallengeIcon::Show(*image, config->LevelData().GetChallengeLevelData(source->KindOfChallenge()).challengeIcon);
+    ChallengeIcon::Show(
+        *image, config->LevelData().GetChallengeLevelData(source->KindOfChallenge()).challengeIcon);
   } catch (const std::exception&) {
     // The start panel has said so already; the HUD shows the countdown all the same.
   }
@@ -91,13 +95,15 @@ void ChallengeLevelInGamePanel::OnDestroy() { StopListening(); }
 
 void ChallengeLevelInGamePanel::StopListening() {
   // The event belongs to the level: a level that is gone took its subscribers with it.
-  if (_listeningTo && _listenedLevel.Alive()) _listeningTo->UnSubscribe(this, &ChallengeLevelInGamePanel::OnCountdownUpdated);
+  if (_listeningTo && _listenedLevel.Alive())
+    _listeningTo->UnSubscribe(this, &ChallengeLevelInGamePanel::OnCountdownUpdated);
   _listeningTo = nullptr;
   _listenedLevel.Reset();
 }
 
 void ChallengeLevelInGamePanel::OnCountdownUpdated(float remainingTimeInSeconds) {
-  if (engine::Text* text = countdownText.Get()) text->SetText(FormatRemaining(remainingTimeInSeconds));
+  if (engine::Text* text = countdownText.Get())
+    text->SetText(FormatRemaining(remainingTimeInSeconds));
   if (remainingTimeInSeconds == 0) StopListening();
 }
 

@@ -16,7 +16,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ChallengeLevelStartPanel> kRegistration{"ChallengeLevelStartPanel"};
+static const engine::RegisterComponent<ChallengeLevelStartPanel> kChallengeLevelStartPanelComponent{
+    "ChallengeLevelStartPanel"};
 
 namespace {
 
@@ -55,7 +56,8 @@ std::string ChallengeLevelStartPanel::TaskText(ChallengeLevelType type) {
 
 void ChallengeLevelStartPanel::Initialize() {
   KelPanelBase::Initialize();
-  if (engine::Button* play = _playButton.Get()) play->ReplaceListeners([this] { OnPlayButtonClicked(); });
+  if (engine::Button* play = _playButton.Get())
+    play->ReplaceListeners([this] { OnPlayButtonClicked(); });
 }
 
 void ChallengeLevelStartPanel::OnPlayButtonClicked() {
@@ -71,8 +73,10 @@ void ChallengeLevelStartPanel::DoBeforeOpening() {
   if (engine::Text* task = _challengeTaskText.Get()) task->SetText(TaskText(type));
   try {
     const ChallengeLevelTypeData& data = config->LevelData().GetChallengeLevelData(type);
-    if (engine::Image* image = _challengeTypeImage.Get()) ChallengeIcon::Show(*image, data.challengeIcon);
-    if (engine::Text* coins = _coinAmountText.Get()) coins->SetText(RewardText(data.coinRewardAmount));
+    if (engine::Image* image = _challengeTypeImage.Get())
+      ChallengeIcon::Show(*image, data.challengeIcon);
+    if (engine::Text* coins = _coinAmountText.Get())
+      coins->SetText(RewardText(data.coinRewardAmount));
   } catch (const std::exception& e) {
     ComponentExtensions::KelLog(*this, fmt::format("no challenge data to show: {}", e.what()),
                                 KelLogger::LogType::Error);

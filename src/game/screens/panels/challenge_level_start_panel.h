@@ -25,9 +25,12 @@ class ChallengeLevelStartPanel;
 
 class ChallengeLevelStartPanelParameters : public KelFrameParameters<ChallengeLevelStartPanel> {
  public:
-  ChallengeLevelStartPanelParameters(std::function<void()> doAfterClosing, KelLevelBehaviourBase* level,
+  ChallengeLevelStartPanelParameters(std::function<void()> doAfterClosing,
+                                     KelLevelBehaviourBase* level,
                                      ChallengeLevelType challengeLevelType)
-      : doAfterClosing(std::move(doAfterClosing)), level(level), ChallengeLevelType(challengeLevelType) {}
+      : doAfterClosing(std::move(doAfterClosing)),
+        level(level),
+        ChallengeLevelType(challengeLevelType) {}
   std::function<void()> doAfterClosing;  // run when the panel has closed
   engine::Ref<KelLevelBehaviourBase> level;
   vantaro::ChallengeLevelType ChallengeLevelType;

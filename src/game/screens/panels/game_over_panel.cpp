@@ -22,13 +22,15 @@
 #include "src/game/screens/elements/multiplier_bar.h"
 #include "src/game/screens/elements/widget_tweens.h"
 #include "src/game/screens/screen_availability.h"
+#include "src/packages/ad/ad_reward_coins.h"
+#include "src/packages/ad/ad_screen_cover.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/ui_frames/kel_ui_frame_fields.h"
 #include "src/utils/saturating_arithmetic.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<GameOverPanel> kRegistration{"GameOverPanel"};
+static const engine::RegisterComponent<GameOverPanel> kGameOverPanelComponent{"GameOverPanel"};
 
 namespace {
 
@@ -92,6 +94,8 @@ void GameOverPanel::Initialize() {
   for (const engine::Ref<engine::Button>& button : {_withRewardContinue, _withoutRewardContinue}) {
     if (engine::Button* b = button.Get()) b->ReplaceListeners([this] { OnNoThanksClicked(); });
   }
+  if (engine::Button* b = _rewardButton.Get()) b->ReplaceListeners([this] { OnRewardedMultiplyButtonClick(); });
+  if (engine::Button* b = _skipButton.Get()) b->ReplaceListeners([this] { OnRewardedSkipButtonClick(); });
 }
 
 bool GameOverPanel::Succeeded() const {
@@ -107,10 +111,18 @@ int GameOverPanel::EarnedMoney() const {
 void GameOverPanel::DoBeforeOpening() {
   _isLeaving = false;
   _leaving.Kill();
+  StopCoroutine(_decideRoutine);
+  _rewardedAd.Cancel();
   KelPanelBase::DoBeforeOpening();
   ToggleButtons(true);
   Show(levelMessageTextSuccess, Succeeded());
   Show(levelMessageTextFail, !Succeeded());
+  // The group of this outcome from the first frame of the opening on (the panel is reused, and
+  // would otherwise open with the last outcome's group); the set-up shows it again after.
+  Show(_withMultiplierContainer, Succeeded());
+  Show(_withoutMultiplierContainer, !Succeeded());
+  Show(_withRewardContinue, false);
+  Show(_withoutRewardContinue, false);
   SetText(_earnedAmountIndicator, std::to_string(EarnedMoney()));
 }
 
@@ -177,6 +189,11 @@ void GameOverPanel::StartArrow() {
                                             MultiplierBar::ArrowSweepSeconds)
                     .SetEase(engine::Ease::InOutQuad)
                     .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+float GameOverPanel::ArrowX() const {
+  const engine::RectTransform* arrow = _multiplierArrow.Get();
+  return arrow ? arrow->AnchoredPosition().x : 0;
 }
 
 void GameOverPanel::Update() {
@@ -253,14 +270,17 @@ engine::Routine GameOverPanel::ShowAfter(float seconds, engine::Ref<engine::Butt
 
 void GameOverPanel::StartFailureCountdown() {
   StopCountdown();
-  if (engine::Image* fill = _revieveButtonFillImage.Get()) {
-    fill->SetFillAmount(1);
-    _skipFillTween = WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
-  }
+  if (engine::Image* fill = _revieveButtonFillImage.Get()) fill->SetFillAmount(1);
   _skipButtonRoutine = StartCoroutine(SkipCountdown());
 }
 
 engine::Routine GameOverPanel::SkipCountdown() {
+  // Behind an interstitial the countdown would run out unseen: it starts once the ad has gone.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
+  if (engine::Image* fill = _revieveButtonFillImage.Get()) {
+    _skipFillTween = WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
+  }
   co_await engine::WaitForSeconds{_skipButtonCooldownInSeconds};
   Show(_skipButton, false);
   OnNoThanksClicked();
@@ -287,6 +307,87 @@ engine::Routine GameOverPanel::ToggleButtonsOnLater() {
   _toggleButtonsOnRoutineIsRunning = false;
   ToggleButtons(true);
 }
+
+// Rewarded ads.
+
+void GameOverPanel::OnRewardedMultiplyButtonClick() {
+  if (_isLeaving || State() != FrameState::Open || _rewardedAd.IsPending()) return;
+  _arrowTween.Kill();  // the multiplier stays where the arrow stopped
+  engine::Ref<GameOverPanel> self = this;
+  _rewardedAd.Start(MultiplyRewardedAdReason,
+                    {.started = [self] { if (self) self->ToggleButtons(false); },
+                     .rewarded =
+                         [self] {
+                           GameOverPanel* panel = self.Get();
+                           if (!panel || panel->_isLeaving || panel->_decideRoutine.IsRunning()) return;
+                           panel->_decideRoutine =
+                               panel->StartCoroutine(panel->DecideRoutine(panel->_earningMoney));
+                         },
+                     .ended = [self] { if (self) self->ToggleButtons(true); }});
+}
+
+void GameOverPanel::OnRewardedSkipButtonClick() {
+  if (_isLeaving || State() != FrameState::Open || _rewardedAd.IsPending()) return;
+  StopCountdown();
+  engine::Ref<GameOverPanel> self = this;
+  _rewardedAd.Start(SkipRewardedAdReason,
+                    {.started = [self] { if (self) self->ToggleButtons(false); },
+                     .rewarded = [self] { if (self) self->LeaveAsWon(); },
+                     .ended = [self] { if (self) self->ToggleButtons(true); }});
+}
+
+void GameOverPanel::LeaveAsWon() {
+  if (_isLeaving || State() != FrameState::Open) return;
+  _decideRoutine = StartCoroutine(LeaveAsWonOnceUncovered());
+}
+
+engine::Routine GameOverPanel::LeaveAsWonOnceUncovered() {
+  _isLeaving = true;
+  StopCountdown();
+  ToggleButtons(false);
+  // The reward comes as the ad ends; the panel leaves once the player is back in front of it.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
+  engine::Ref<GameOverPanel> self = this;
+  CloseGameOverPanel([self] {
+    if (GameOverPanel* panel = self.Get()) panel->CompleteLevel(true);
+  });
+}
+
+engine::Routine GameOverPanel::DecideRoutine(int payout) {
+  _isLeaving = true;  // the payout is the way out now: continue pays nothing more
+  StopCountdown();
+  ToggleButtons(false);
+  // The player watches the payout once the ad has gone.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
+  SetText(_youEarnedText, "Reward Amount");
+  SetText(_earnedAmountIndicator, std::to_string(payout));
+  co_await engine::WaitForSeconds{PayoutShowSeconds};
+  Show(_withRewardContinue, false);
+  _leaving.Kill();
+  _leaving = engine::Sequence::Create();
+  _leaving.SetTarget(&entity());
+  if (engine::Entity* group = _withMultiplierContainer.Get()) {
+    _leaving.Insert(GroupShrinkDelay, engine::tweens::Scale(group->transform(), 0.0f, GroupShrinkSeconds));
+  }
+  engine::Ref<GameOverPanel> self = this;
+  _leaving.InsertCallback(GroupShrinkDelay + GroupShrinkSeconds, [self, payout] {
+    AdRewardCoins::Credit(payout, EconomyReason::MultiplyAd);
+    if (GameOverPanel* panel = self.Get()) {
+      if (MovingCoinElement* burst = panel->_movingCoinElement.Get()) burst->Animate();
+    }
+  });
+  _leaving.InsertCallback(GroupShrinkDelay + GroupShrinkSeconds + PayoutWaitBeforeClosing, [self] {
+    if (GameOverPanel* panel = self.Get()) {
+      panel->CloseGameOverPanel([self] {
+        if (GameOverPanel* p = self.Get()) p->CompleteLevel(true);
+      });
+    }
+  });
+}
+
+// Leaving.
 
 void GameOverPanel::OnNoThanksClicked() {
   if (_isLeaving || State() != FrameState::Open) return;
@@ -342,6 +443,8 @@ void GameOverPanel::CompleteLevel(bool success) {
 void GameOverPanel::DoBeforeClosing() {
   KelPanelBase::DoBeforeClosing();
   _arrowTween.Kill();
+  // A reward that still comes pays nothing once the panel has gone.
+  _rewardedAd.Cancel();
 }
 
 void GameOverPanel::DoAfterClosing() {

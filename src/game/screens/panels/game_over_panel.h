@@ -5,9 +5,17 @@
 // and continues by itself when its countdown runs out. Leaving tells the level how it ended
 // (Complete), which loads the next level or the same one again.
 //
+// Two rewarded ads: after a win the multiply button stops the arrow, and once its ad has been
+// watched the arrow's multiplier times the earned coins is paid (instead of the coins alone);
+// after a loss the skip button's ad completes the level as won. While an ad runs the buttons
+// are off; they come back when it ends without a reward or cannot show, and at the latest 2
+// seconds after they went off. A reward pays once, and only while the panel is open. What the
+// player must see (the failure countdown, the payout, the skip's leaving) waits while a
+// full-screen ad covers the panel.
+//
 // Leaving runs once per opening, whichever way it comes (the button, the countdown, both in
-// the same frame): it stops the countdown first and ignores every later request. The level is
-// held weakly; a level that is gone by then is not completed.
+// the same frame, the payout, the skip): it stops the countdown first and ignores every later
+// request. The level is held weakly; a level that is gone by then is not completed.
 #include <functional>
 #include <memory>
 
@@ -15,6 +23,7 @@
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
+#include "src/packages/ad/rewarded_ad_session.h"
 #include "src/ui_frames/kel_frame_parameter_base.h"
 #include "src/ui_frames/kel_panel_base.h"
 
@@ -37,9 +46,9 @@ class MovingCoinElement;
 
 class GameOverPanelParameters : public KelFrameParameters<GameOverPanel> {
  public:
-  GameOverPanelParameters(int earnedMoney, bool isLevelCompletedWithSuccess,
-                          KelLevelBehaviourBase* level)
-      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(isLevelCompletedWithSuccess), level(level) {}
+  GameOverPanelParameters(int earnedMoney, bool completedWithSuccess,
+                          KelLevelBehaviourBase* endedLevel)
+      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(completedWithSuccess), level(endedLevel) {}
   int EarnedMoney = 0;  // before any multiplier
   bool isLevelCompletedWithSuccess = false;
   engine::Ref<KelLevelBehaviourBase> level;
@@ -55,6 +64,10 @@ class GameOverPanel : public KelPanelBase {
   static constexpr float FailContinueDelay = 1.0f;
   static constexpr float ButtonsBackOnSeconds = 2.0f;
   static constexpr float LeftCarOffContinueDelay = 1.0f;
+  static constexpr float PayoutShowSeconds = 0.5f;
+  static constexpr float PayoutWaitBeforeClosing = 0.5f;
+  static constexpr const char* MultiplyRewardedAdReason = "game_over_multiply_earning";
+  static constexpr const char* SkipRewardedAdReason = "game_over_revive";
 
   // Opens the progress-car offer with (car icon, car name, what to run when it has closed);
   // false when there is no offer to show. The offer's screen registers it; without one the
@@ -88,11 +101,16 @@ class GameOverPanel : public KelPanelBase {
   void Initialize() override;
   // Both continue buttons.
   void OnNoThanksClicked();
+  void OnRewardedMultiplyButtonClick();
+  void OnRewardedSkipButtonClick();
 
   // For the screen's own checks.
   int EarningMoney() const { return _earningMoney; }
   bool IsLeaving() const { return _isLeaving; }
   bool IsCountdownRunning() const { return _skipButtonRoutine.IsRunning(); }
+  bool IsPayingOut() const { return _decideRoutine.IsRunning(); }
+  // Where the arrow is on the multiplier bar (what the player sees).
+  float ArrowX() const;
 
  protected:
   void DoBeforeOpening() override;
@@ -122,6 +140,9 @@ class GameOverPanel : public KelPanelBase {
   void CloseGameOverPanel(std::function<void()> doAfterClosing);
   void CompleteLevel(bool success);
   void StopGroupTweens();
+  void LeaveAsWon();
+  engine::Routine LeaveAsWonOnceUncovered();
+  engine::Routine DecideRoutine(int payout);
 
   engine::Routine ShowAfter(float seconds, engine::Ref<engine::Button> button);
   engine::Routine SkipCountdown();
@@ -134,6 +155,8 @@ class GameOverPanel : public KelPanelBase {
   engine::RoutineHandle _toggleButtonsOnRoutine;
   engine::RoutineHandle _failContinueRoutine;
   engine::RoutineHandle _leftCarOffRoutine;
+  engine::RoutineHandle _decideRoutine;
+  RewardedAdSession _rewardedAd;
   bool _toggleButtonsOnRoutineIsRunning = false;
   bool _isArrowRotating = false;
   bool _isLeaving = false;

@@ -7,6 +7,8 @@
 #include "engine/core/entity.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
+#include "src/game/lot/lot_remote_tuning.h"
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/combo_fill_element.h"
@@ -20,7 +22,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<InGamePanel> kRegistration{"InGamePanel"};
+static const engine::RegisterComponent<InGamePanel> kInGamePanelComponent{"InGamePanel"};
 
 void InGamePanel::Describe(engine::FieldList<InGamePanel>& fields) {
   KelPanelBase::Describe(fields);
@@ -48,6 +50,45 @@ void InGamePanel::DoBeforeOpening() {
   }
   // The mission element is not in the build yet; its slot stays empty and hidden.
   if (engine::Entity* mission = _missionProgressElement.Get()) mission->SetActive(false);
+}
+
+void InGamePanel::DoAfterOpening() {
+  KelPanelBase::DoAfterOpening();
+  SubscribeToPickups();
+}
+
+void InGamePanel::DoBeforeClosing() {
+  KelPanelBase::DoBeforeClosing();
+  UnSubscribeFromPickups();
+}
+
+void InGamePanel::OnDestroy() { UnSubscribeFromPickups(); }
+
+void InGamePanel::SubscribeToPickups() {
+  using Collector = CollectableCollectorBehaviour;
+  if (!_subscribedToPickups) {
+    Collector::CollectedCoin.Subscribe(this, &InGamePanel::OnCollectedCoin);
+    Collector::CollectedKeyItem.Subscribe(this, &InGamePanel::OnCollectedKeyItem);
+    _subscribedToPickups = true;
+  }
+  // Only the button combo has slots for its items.
+  if (!_subscribedToComboItems && LotRemoteTuning::GetComboType() == ComboType::CollectItemAndClickButton) {
+    Collector::CollectedComboItem.Subscribe(this, &InGamePanel::OnCollectedComboItem);
+    _subscribedToComboItems = true;
+  }
+}
+
+void InGamePanel::UnSubscribeFromPickups() {
+  using Collector = CollectableCollectorBehaviour;
+  if (_subscribedToPickups) {
+    Collector::CollectedCoin.UnSubscribe(this, &InGamePanel::OnCollectedCoin);
+    Collector::CollectedKeyItem.UnSubscribe(this, &InGamePanel::OnCollectedKeyItem);
+    _subscribedToPickups = false;
+  }
+  if (_subscribedToComboItems) {
+    Collector::CollectedComboItem.UnSubscribe(this, &InGamePanel::OnCollectedComboItem);
+    _subscribedToComboItems = false;
+  }
 }
 
 KelLevelBehaviourBase* InGamePanel::Level() const {

@@ -30,7 +30,7 @@ class KeyDisplayElement;
 
 class InGamePanelParameters : public KelFrameParameters<InGamePanel> {
  public:
-  explicit InGamePanelParameters(KelLevelBehaviourBase* level) : level(level) {}
+  explicit InGamePanelParameters(KelLevelBehaviourBase* playedLevel) : level(playedLevel) {}
   engine::Ref<KelLevelBehaviourBase> level;  // weak: the level may be gone before the HUD
 };
 
@@ -57,15 +57,23 @@ class InGamePanel : public KelPanelBase {
 
  protected:
   void DoBeforeOpening() override;
+  void DoAfterOpening() override;
+  void DoBeforeClosing() override;
+  void OnDestroy() override;
 
  private:
   // The level of the record, else the level cycle's current one.
   KelLevelBehaviourBase* Level() const;
   void CountCarsOf(KelLevelBehaviourBase* level);
+  void SubscribeToPickups();
+  void UnSubscribeFromPickups();
   // A flying element made from the template under the parent at the pickup's screen point.
   template <class TElement>
   TElement* SpawnAt(const engine::Asset<engine::Template>& elementTemplate, engine::Entity& parent,
                     const engine::Vec3& worldPosition);
+
+  bool _subscribedToPickups = false;
+  bool _subscribedToComboItems = false;
 };
 
 }  // namespace vantaro

@@ -6,16 +6,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "src/game/screens/elements/widget_tweens.h"
+#include "src/game/screens/screen_availability.h"
+#include "src/packages/ad/ad_screen_cover.h"
 
 namespace vantaro {
 namespace {
 
-engine::Entity* EntityOf(const engine::Ref<engine::Button>& button) {
+engine::Entity* ButtonEntity(const engine::Ref<engine::Button>& button) {
   engine::Button* b = button.Get();
   return b ? &b->entity() : nullptr;
 }
 
-void SetScale(engine::Entity* entity, float scale) {
+void ScaleNow(engine::Entity* entity, float scale) {
   if (!entity) return;
   entity->runtime().GetService<engine::TweenManager>().KillAll(entity);
   entity->transform().SetLocalScale(engine::Vec3(scale));
@@ -25,8 +27,10 @@ void SetScale(engine::Entity* entity, float scale) {
 
 void LevelFailPanel::Initialize() {
   KelPanelBase::Initialize();
-  if (engine::Button* skip = _skipLevelButton.Get()) skip->ReplaceListeners([this] { OnSkipLevelButtonClicked(); });
-  if (engine::Button* retry = _tryAgainButton.Get()) retry->ReplaceListeners([this] { TryAgainForRewardedAd(); });
+  if (engine::Button* skip = _skipLevelButton.Get())
+    skip->ReplaceListeners([this] { OnSkipLevelButtonClicked(); });
+  if (engine::Button* retry = _tryAgainButton.Get())
+    retry->ReplaceListeners([this] { TryAgainForRewardedAd(); });
 }
 
 bool LevelFailPanel::IsOpening(int opening) const {
@@ -42,7 +46,7 @@ void LevelFailPanel::DoBeforeOpening() {
 
 void LevelFailPanel::ResetFrame() {
   KelPanelBase::ResetFrame();
-  if (engine::Entity* skip = EntityOf(_skipLevelButton)) skip->SetActive(true);
+  if (engine::Entity* skip = ButtonEntity(_skipLevelButton)) skip->SetActive(true);
 }
 
 void LevelFailPanel::DoAfterOpening() {
@@ -52,8 +56,9 @@ void LevelFailPanel::DoAfterOpening() {
   ToggleButtons(true);
   if (engine::Image* fill = CountdownFill()) fill->SetFillAmount(1);
   // Trying again costs an advertisement: without ads there is only the skip.
-  if (engine::Entity* retry = EntityOf(_tryAgainButton)) retry->SetActive(RewardedRequest::Available());
-  SetScale(EntityOf(_skipLevelButton), 0);
+  if (engine::Entity* retry = ButtonEntity(_tryAgainButton))
+    retry->SetActive(ScreenAvailability::RewardedAdsAvailable());
+  ScaleNow(ButtonEntity(_skipLevelButton), 0);
   // Whatever an earlier opening was waiting for is not this opening's.
   _tryAgainAd.Cancel();
   _waitingRewardedAdResult = false;
@@ -62,7 +67,7 @@ void LevelFailPanel::DoAfterOpening() {
 }
 
 void LevelFailPanel::GrowSkipButton() {
-  engine::Entity* skip = EntityOf(_skipLevelButton);
+  engine::Entity* skip = ButtonEntity(_skipLevelButton);
   if (!skip) return;
   engine::Ref<LevelFailPanel> self = this;
   engine::tweens::Scale(skip->transform(), 1.0f, SkipButtonGrowSeconds)
@@ -81,10 +86,7 @@ void LevelFailPanel::GrowSkipButton() {
 
 void LevelFailPanel::StartCountdown() {
   StopCountdown();
-  if (engine::Image* fill = CountdownFill()) {
-    fill->SetFillAmount(1);
-    _fillTween = WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
-  }
+  if (engine::Image* fill = CountdownFill()) fill->SetFillAmount(1);
   _skipButtonRoutine = StartCoroutine(SkipCountdown());
 }
 
@@ -94,9 +96,17 @@ void LevelFailPanel::StopCountdown() {
 }
 
 engine::Routine LevelFailPanel::SkipCountdown() {
+  // Behind the level's interstitial the countdown would run out unseen: it starts once the ad
+  // has gone.
+  engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
+  co_await uncovered;
+  if (engine::Image* fill = CountdownFill()) {
+    _fillTween =
+        WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
+  }
   co_await engine::WaitForSeconds{_skipButtonCooldownInSeconds};
   _skipButtonRoutine.Reset();
-  if (engine::Entity* skip = EntityOf(_skipLevelButton)) skip->SetActive(false);
+  if (engine::Entity* skip = ButtonEntity(_skipLevelButton)) skip->SetActive(false);
   Skip();
 }
 
@@ -110,7 +120,7 @@ void LevelFailPanel::Skip() {
   _leaving = true;
   StopCountdown();
   ToggleButtons(false);
-  if (engine::Entity* skip = EntityOf(_skipLevelButton)) {
+  if (engine::Entity* skip = ButtonEntity(_skipLevelButton)) {
     engine::tweens::Scale(skip->transform(), SkipShrinkScale, SkipShrinkSeconds);
   }
   _skipRoutine = StartCoroutine(SkipAfterShrinking());
@@ -123,7 +133,7 @@ engine::Routine LevelFailPanel::SkipAfterShrinking() {
   // complete already.
   CompleteLevel(ParametersLevel(), true);
   Close();
-  SetScale(EntityOf(_skipLevelButton), 1);
+  ScaleNow(ButtonEntity(_skipLevelButton), 1);
 }
 
 void LevelFailPanel::TryAgainForRewardedAd() {
@@ -132,13 +142,21 @@ void LevelFailPanel::TryAgainForRewardedAd() {
   const int opening = _opening;
   engine::Ref<KelLevelBehaviourBase> level = ParametersLevel();
   engine::Ref<LevelFailPanel> self = this;
-  const bool asked = _tryAgainAd.Start(
-      TryAgainReason(),
-      {.started = [self, opening] { if (LevelFailPanel* p = self.Get()) p->OnAdStarted(opening); },
-       .rewarded = [self, opening, level] { if (LevelFailPanel* p = self.Get()) p->OnRewardEarned(opening, level); },
-       .ended = [self, opening] { if (LevelFailPanel* p = self.Get()) p->OnAdEnded(opening); }});
-  // No advertisement to watch after all: the countdown goes on, so the level still moves on.
-  if (!asked) StartCountdown();
+  _tryAgainAd.Start(TryAgainReason(), {.started =
+                                           [self, opening] {
+                                             if (LevelFailPanel* p = self.Get())
+                                               p->OnAdStarted(opening);
+                                           },
+                                       .rewarded =
+                                           [self, opening, level] {
+                                             if (LevelFailPanel* p = self.Get())
+                                               p->OnRewardEarned(opening, level);
+                                           },
+                                       .ended =
+                                           [self, opening] {
+                                             if (LevelFailPanel* p = self.Get())
+                                               p->OnAdEnded(opening);
+                                           }});
 }
 
 void LevelFailPanel::OnAdStarted(int opening) {
@@ -167,7 +185,8 @@ void LevelFailPanel::OnAdEnded(int opening) {
 void LevelFailPanel::ToggleButtons(bool isEnabled, bool keepOffUntilAdEnds) {
   _buttonsOn = isEnabled;
   if (engine::Button* retry = _tryAgainButton.Get()) retry->SetInteractable(isEnabled);
-  if (engine::Button* skip = _skipLevelButton.Get()) skip->SetInteractable(isEnabled && _skipUsable);
+  if (engine::Button* skip = _skipLevelButton.Get())
+    skip->SetInteractable(isEnabled && _skipUsable);
   if (isEnabled) {
     StopCoroutine(_toggleButtonsOnRoutine);
     _toggleButtonsOnRoutineIsRunning = false;
@@ -192,7 +211,8 @@ engine::Routine LevelFailPanel::ToggleButtonsOnLater() {
   ToggleButtons(true);
 }
 
-void LevelFailPanel::CompleteLevel(const engine::Ref<KelLevelBehaviourBase>& level, bool isSuccess) {
+void LevelFailPanel::CompleteLevel(const engine::Ref<KelLevelBehaviourBase>& level,
+                                   bool isSuccess) {
   // A level that is gone (or going) has nobody left to tell.
   if (level.Alive()) level->Complete(isSuccess);
 }
@@ -213,7 +233,7 @@ void LevelFailPanel::DoAfterClosing() {
 }
 
 void LevelFailPanel::OnDestroy() {
-  if (engine::Entity* skip = EntityOf(_skipLevelButton)) {
+  if (engine::Entity* skip = ButtonEntity(_skipLevelButton)) {
     skip->runtime().GetService<engine::TweenManager>().KillAll(skip);
   }
 }

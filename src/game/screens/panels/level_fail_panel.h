@@ -8,15 +8,16 @@
 // The level is completed once per opening: by the skip, by the rewarded try-again (as a
 // failure, so the same level loads again), or, when neither happened, by the close callback.
 // A reward acts only on the opening and the level its ad was started for; while the ad runs
-// the buttons stay off, and they come back when it has ended or could not show.
+// the buttons stay off, and they come back when it has ended or could not show. Without
+// rewarded ads the try-again button is hidden.
 #include <functional>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
-#include "src/game/screens/rewarded_request.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
+#include "src/packages/ad/rewarded_ad_session.h"
 #include "src/ui_frames/kel_panel_base.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ class LevelFailPanel : public KelPanelBase {
   engine::RoutineHandle _skipButtonRoutine;
   engine::RoutineHandle _skipRoutine;
   engine::RoutineHandle _toggleButtonsOnRoutine;
-  RewardedRequest _tryAgainAd;
+  RewardedAdSession _tryAgainAd;
   bool _waitingRewardedAdResult = false;
   bool _toggleButtonsOnRoutineIsRunning = false;
   bool _buttonsOn = true;

@@ -11,7 +11,7 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LoadingPanel> kRegistration{"LoadingPanel"};
+static const engine::RegisterComponent<LoadingPanel> kLoadingPanelComponent{"LoadingPanel"};
 
 void LoadingPanel::Describe(engine::FieldList<LoadingPanel>& fields) {
   KelPanelBase::Describe(fields);

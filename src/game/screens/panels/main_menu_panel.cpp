@@ -13,13 +13,14 @@
 #include "src/game/screens/screen_availability.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
+#include "src/packages/ad/ad_reward_coins.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/ui_frames/kel_ui_controller.h"
 #include "src/ui_frames/kel_ui_frame_fields.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<MainMenuPanel> kRegistration{"MainMenuPanel"};
+static const engine::RegisterComponent<MainMenuPanel> kMainMenuPanelComponent{"MainMenuPanel"};
 
 namespace {
 
@@ -66,6 +67,7 @@ void MainMenuPanel::Initialize() {
   Connect(settingsButton, [this] { OnSettingsButtonClicked(); });
   Connect(shopButton, [this] { OnShopButtonClicked(); });
   Connect(_missionButton, [this] { OnMissionButtonClicked(); });
+  Connect(_freeCoinsButton, [this] { FreeMoneyClicked(); });
 }
 
 void MainMenuPanel::DoBeforeOpening() {
@@ -87,9 +89,43 @@ void MainMenuPanel::DoAfterOpening() {
   if (TutorialElement* tutorial = tutorialElement.Get()) tutorial->PlayTutorial();
   SubscribeWhileOpen(nullptr, KelInputController::OnPressStarted,
                      [this](engine::Vec2 position, bool isOnUI) { OnPressStarted(position, isOnUI); });
-  for (const engine::Ref<engine::Button>& button : {settingsButton, shopButton}) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(true);
+  ToggleButtons(true);
+}
+
+void MainMenuPanel::DoBeforeClosing() {
+  // An ad still running pays nothing once the menu has gone.
+  _freeCoinsAd.Cancel();
+  KelPanelBase::DoBeforeClosing();
+}
+
+void MainMenuPanel::FreeMoneyClicked() {
+  if (State() != FrameState::Open) return;
+  engine::Ref<MainMenuPanel> self = this;
+  _freeCoinsAd.Start(FreeCoinRewardedAdReason,
+                     {.started = [self] { if (self) self->ToggleButtons(false); },
+                      .rewarded =
+                          [] {
+                            AdRewardCoins::Credit(FreeCoinRewardedAdRewardAmount,
+                                                  EconomyReason::FreeCoinsAd);
+                          },
+                      .ended = [self] { if (self) self->ToggleButtons(true); }});
+}
+
+void MainMenuPanel::ToggleButtons(bool isEnabled) {
+  for (const engine::Ref<engine::Button>& button :
+       {settingsButton, shopButton, _missionButton, _freeCoinsButton}) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(isEnabled);
   }
+  if (isEnabled) {
+    StopCoroutine(_toggleButtonsOnRoutine);
+  } else if (!_toggleButtonsOnRoutine.IsRunning() && entity().ActiveInHierarchy()) {
+    _toggleButtonsOnRoutine = StartCoroutine(ToggleButtonsOnLater());
+  }
+}
+
+engine::Routine MainMenuPanel::ToggleButtonsOnLater() {
+  co_await engine::WaitForSeconds{ButtonsBackOnSeconds};
+  ToggleButtons(true);
 }
 
 void MainMenuPanel::OnPressStarted(engine::Vec2 /*position*/, bool isOnUI) {

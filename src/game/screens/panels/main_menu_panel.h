@@ -4,14 +4,18 @@
 // play: the menu closes and the in-game HUD of the level's kind takes its place.
 //
 // The shop and missions buttons show only when the build has their screens; the free-coins
-// advertisement shows only once rewarded advertisements can be shown.
+// button (a rewarded ad for 200 coins) shows while rewarded ads can be asked for. While its ad
+// runs the menu's buttons are off; they come back when the ad ends without a reward or cannot
+// show, and at the latest 2 seconds after they went off.
 #include <functional>
 #include <memory>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "src/game/data/enumerations.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
+#include "src/packages/ad/rewarded_ad_session.h"
 #include "src/ui_frames/kel_frame_parameter_base.h"
 #include "src/ui_frames/kel_panel_base.h"
 
@@ -44,6 +48,8 @@ class MainMenuPanelParameters : public KelFrameParameters<MainMenuPanel> {
 class MainMenuPanel : public KelPanelBase {
  public:
   static constexpr int FreeCoinRewardedAdRewardAmount = 200;
+  static constexpr const char* FreeCoinRewardedAdReason = "main_menu_earn_coin";
+  static constexpr float ButtonsBackOnSeconds = 2.0f;
   static constexpr const char* SettingsPopupKey = "SettingsPopup";
   static constexpr const char* MissionPopupKey = "MissionPopup";
   static constexpr const char* ShopPanelKey = "ShopPanel";
@@ -72,18 +78,25 @@ class MainMenuPanel : public KelPanelBase {
   void OnSettingsButtonClicked();
   void OnShopButtonClicked();
   void OnMissionButtonClicked();
+  void FreeMoneyClicked();
   // A press of the input controller (viewport position, over the UI).
   void OnPressStarted(engine::Vec2 position, bool isOnUI);
 
  protected:
   void DoBeforeOpening() override;
   void DoAfterOpening() override;
+  void DoBeforeClosing() override;
 
  private:
+  void ToggleButtons(bool isEnabled);
+  engine::Routine ToggleButtonsOnLater();
+
   // The level cycle's current level, when there is one.
   KelLevelBehaviourBase* CurrentLevel() const;
 
   bool _playStarted = false;
+  RewardedAdSession _freeCoinsAd;
+  engine::RoutineHandle _toggleButtonsOnRoutine;
 };
 
 }  // namespace vantaro

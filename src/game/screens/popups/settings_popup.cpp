@@ -13,16 +13,16 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SettingsPopup> kRegistration{"SettingsPopup"};
+static const engine::RegisterComponent<SettingsPopup> kSettingsPopupComponent{"SettingsPopup"};
 
 namespace {
-void Show(const engine::Ref<engine::Entity>& entity, bool shown) {
+void ShowPart(const engine::Ref<engine::Entity>& entity, bool shown) {
   if (engine::Entity* e = entity.Get()) e->SetActive(shown);
 }
 void ShowSwitch(bool on, const engine::Ref<engine::Entity>& onImage,
                 const engine::Ref<engine::Entity>& offImage, const engine::Ref<engine::Text>& text) {
-  Show(onImage, on);
-  Show(offImage, !on);
+  ShowPart(onImage, on);
+  ShowPart(offImage, !on);
   if (engine::Text* t = text.Get()) t->SetText(on ? "ON" : "OFF");
 }
 }  // namespace
@@ -45,7 +45,7 @@ void SettingsPopup::Describe(engine::FieldList<SettingsPopup>& fields) {
 
 void SettingsPopup::Initialize() {
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  Show(_soundsButtonArea, remote && remote->GetSoundOnOff());
+  ShowPart(_soundsButtonArea, remote && remote->GetSoundOnOff());
   auto connect = [](const engine::Ref<engine::Button>& button, std::function<void()> handler) {
     if (engine::Button* b = button.Get()) b->ReplaceListeners(std::move(handler));
   };

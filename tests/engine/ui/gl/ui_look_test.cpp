@@ -66,7 +66,7 @@ class UiLookTest : public ::testing::Test {
   void SetUp() override {
     std::string why;
     if (!test_support::EnsureDisplay(why)) GTEST_SKIP() << "no window tests: " << why;
-    window = Window::Open(runtime);
+    window = Window::Open(runtime, {.width = 540, .height = 960});
     ASSERT_NE(window, nullptr);
     test_support::PinLoadedLibraries();
     auto backend = GlRenderBackend::Create();
@@ -335,10 +335,10 @@ TEST_F(UiLookTest, SortOrderGroupAlphaAndMasksShowInThePicture) {
                          Color::White());
   faded->entity().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
 
-  Image* window = Picture(back, "Window", {800, 1400}, {200, 200}, Image::Shape::RoundedRectangle,
-                          {0, 0.5f, 0});
-  window->entity().AddComponent<RectMask>();
-  Picture(window, "Strip", {100, 100}, {800, 60}, Image::Shape::RoundedRectangle, {1, 1, 0});
+  Image* pane = Picture(back, "Window", {800, 1400}, {200, 200}, Image::Shape::RoundedRectangle,
+                       {0, 0.5f, 0});
+  pane->entity().AddComponent<RectMask>();
+  Picture(pane, "Strip", {100, 100}, {800, 60}, Image::Shape::RoundedRectangle, {1, 1, 0});
 
   const PixelImage image = Shoot();
   const float s = CanvasScale();

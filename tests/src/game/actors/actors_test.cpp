@@ -44,7 +44,8 @@ TEST_F(ActorsTest, ACaughtThiefRaisesBothHands) {
   engine::Entity* left = runtime.CreateEntity("ArmLeft", thief);
   engine::Entity* right = runtime.CreateEntity("ArmRight", thief);
   auto* animator = thief->AddComponent<engine::Animator>();
-  animator->poses = {{"IsCaught", left, {0, 0, -160}, 0.25f}, {"IsCaught", right, {0, 0, 160}, 0.25f}};
+  animator->poses = {{"IsCaught", left, {0, 0, -160}, 0.25f},
+                     {"IsCaught", right, {0, 0, 160}, 0.25f}};
   auto* behaviour = thief->AddComponent<ThiefBehaviour>();
   behaviour->selfAnimator = animator;
   Frames(1);

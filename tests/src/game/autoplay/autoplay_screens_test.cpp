@@ -49,7 +49,7 @@ TEST_P(AutoplayGameOverTest, ItContinuesFromTheGameOverPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AutoplayGameOverTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "AfterAWin" : "AfterALoss"; });
+                         [](const auto& instance) { return instance.param ? "AfterAWin" : "AfterALoss"; });
 
 }  // namespace
 }  // namespace vantaro::testing

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only what can reach the way in time counts: a car on another road far behind.
         GapCase{"BehindTheLot", {{{{0, -20}, {1, 0}, kHalfWidth, kHalfLength}, {4, 0}}}, kCareful,
                 false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST(GroundBoxTest, CrossedBoxesTouchOnlyWithinTheirReachAndClearance) {
   const GroundBox northbound{{0, 0}, {0, 1}, 0.4f, 0.75f};

@@ -68,7 +68,8 @@ struct FinaleCase {
   double completesAfter;
 };
 
-class ChallengeFinaleTest : public ChallengeGoalTest, public ::testing::WithParamInterface<FinaleCase> {};
+class ChallengeFinaleTest : public ChallengeGoalTest,
+                            public ::testing::WithParamInterface<FinaleCase> {};
 
 TEST_P(ChallengeFinaleTest, TheKindPlaysItsFinaleAndThenCompletesOnce) {
   const FinaleCase& c = GetParam();
@@ -100,7 +101,8 @@ TEST_P(ChallengeFinaleTest, TheKindPlaysItsFinaleAndThenCompletesOnce) {
   }
   ASSERT_TRUE(RunUntil([&] { return !completedAt.empty(); }, 5));
   EXPECT_NEAR(completedAt.front() - reachedAt, c.completesAfter, 0.05);
-  for (engine::Entity* fire : fires) EXPECT_NEAR(fire->transform().LocalScale().x, 0, 1e-4) << "put out";
+  for (engine::Entity* fire : fires)
+    EXPECT_NEAR(fire->transform().LocalScale().x, 0, 1e-4) << "put out";
   Seconds(2);
   EXPECT_EQ(completedAt.size(), 1u) << "one finale";
 }
@@ -160,7 +162,8 @@ TEST_F(ChallengeGoalTest, TwoChallengeCarsInOneZoneEachGetTheirOwnSizeBack) {
   engine::BoxCollider* second = makeCar(true, {0.9f, 0.8f, 2.2f}, 1);
   engine::BoxCollider* plain = makeCar(false, {0.8f, 0.6f, 1.5f}, 2);
   Frames(2);
-  for (engine::BoxCollider* car : {first, second, plain}) car->transform().SetPosition(car->transform().Position() - engine::Vec3(0, 0, 10));
+  for (engine::BoxCollider* car : {first, second, plain})
+    car->transform().SetPosition(car->transform().Position() - engine::Vec3(0, 0, 10));
   Frames(2);
   EXPECT_EQ(zone->FlattenedCount(), 2);
   EXPECT_EQ(first->Size(), engine::Vec3(0.8f, 0.6f, 0.1f));
@@ -187,7 +190,8 @@ struct WayCase {
   double within;
 };
 
-class ChallengeCarOnItsWayTest : public ChallengeGoalTest, public ::testing::WithParamInterface<WayCase> {
+class ChallengeCarOnItsWayTest : public ChallengeGoalTest,
+                                 public ::testing::WithParamInterface<WayCase> {
  public:
   void PlaceTrafficOnItsWay() { MakeStandingTraffic(kExitEnd - 0.8f); }
 };
@@ -229,17 +233,19 @@ TEST_P(ChallengeCarOnItsWayTest, TheLevelEndsOnceWhateverBecomesOfTheCar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fates, ChallengeCarOnItsWayTest,
-    ::testing::Values(
-        WayCase{"ReachesTheGoal", [](ChallengeGoalTest&, LotCarBehaviour&) {}, ChallengeGoalTest::kExitEnd - 0.3f, "", 3},
-        WayCase{"CrashesOnItsWay",
-                [](ChallengeGoalTest& t, LotCarBehaviour&) {
-                  static_cast<ChallengeCarOnItsWayTest&>(t).PlaceTrafficOnItsWay();
-                },
-                ChallengeGoalTest::kExitEnd - 0.3f, "traffic_car", 3},
-        WayCase{"IsDespawned", [](ChallengeGoalTest&, LotCarBehaviour& car) { car.Despawn(); },
-                ChallengeGoalTest::kExitEnd - 0.3f, "challenge_car_despawned", 1},
-        WayCase{"NeverGetsThere", [](ChallengeGoalTest&, LotCarBehaviour&) {}, 40, "challenge_goal_missed",
-                ChallengeCarWatch::MaxSecondsToReachGoal + 1}),
+    ::testing::Values(WayCase{"ReachesTheGoal", [](ChallengeGoalTest&, LotCarBehaviour&) {},
+                              ChallengeGoalTest::kExitEnd - 0.3f, "", 3},
+                      WayCase{"CrashesOnItsWay",
+                              [](ChallengeGoalTest& t, LotCarBehaviour&) {
+                                static_cast<ChallengeCarOnItsWayTest&>(t).PlaceTrafficOnItsWay();
+                              },
+                              ChallengeGoalTest::kExitEnd - 0.3f, "traffic_car", 3},
+                      WayCase{"IsDespawned",
+                              [](ChallengeGoalTest&, LotCarBehaviour& car) { car.Despawn(); },
+                              ChallengeGoalTest::kExitEnd - 0.3f, "challenge_car_despawned", 1},
+                      WayCase{"NeverGetsThere", [](ChallengeGoalTest&, LotCarBehaviour&) {}, 40,
+                              "challenge_goal_missed",
+                              ChallengeCarWatch::MaxSecondsToReachGoal + 1}),
     [](const ::testing::TestParamInfo<WayCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -35,8 +35,12 @@ class CallLog {
 // then LotCleared after the last.
 class FakeLot final : public LevelLot {
  public:
-  FakeLot(std::string name, CallLog& log, int slots = 8, int paths = 8, int reversePaths = 8)
-      : name(std::move(name)), _log(log), _slots(slots), _paths(paths), _reversePaths(reversePaths) {}
+  FakeLot(std::string lotName, CallLog& log, int slots = 8, int paths = 8, int reversePaths = 8)
+      : name(std::move(lotName)),
+        _log(log),
+        _slots(slots),
+        _paths(paths),
+        _reversePaths(reversePaths) {}
 
   CarCrashedEvent& CarCrashed() override { return _crashed; }
   engine::Event<>& CarLeft() override { return _left; }
@@ -85,7 +89,7 @@ class FakeLot final : public LevelLot {
 // A road whose initialisation sets its speed from the level, as the real one does.
 class FakeRoad final : public LevelRoad {
  public:
-  FakeRoad(std::string name, CallLog& log) : name(std::move(name)), _log(log) {}
+  FakeRoad(std::string roadName, CallLog& log) : name(std::move(roadName)), _log(log) {}
 
   void Initialize(const LevelData& levelData, bool isBonusLevel, bool isSide, LevelType) override {
     speed = levelData.TrafficFlowSpeed;

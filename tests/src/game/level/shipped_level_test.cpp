@@ -238,5 +238,36 @@ TEST_F(ShippedLevelTest, MergedCarsLeaveAtTheRoadsEndAndTheLevelIsWon) {
   EXPECT_TRUE(logged.Texts(engine::LogKind::Error).empty()) << logged.Texts(engine::LogKind::Error).front();
 }
 
+// Nobody plays: the coins, combo items and keys of a shipped level's road ride to its end, and
+// every one is taken off there.
+TEST_F(ShippedLevelTest, EveryItemNobodyPicksUpIsGoneAfterTheRoadsEnd) {
+  KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey, 12);
+  VantaroLevelBehaviour* level = Load("single_lot_layout", "newuniquelevel_157");
+  ASSERT_NE(level, nullptr);
+  const TrafficController* road = level->trafficController.Get();
+  ASSERT_TRUE(road->IsDistributionMode()) << "the main road carries pickups";
+  std::vector<engine::Ref<engine::Entity>> items;
+  const auto noteItems = [&] {
+    for (int i = 0; i < road->entity().ChildCount(); ++i) {
+      engine::Entity* child = road->entity().Child(i);
+      if (!child->GetComponent<IDespawnable>() || child->GetComponent<TrafficCarBehaviour>()) continue;
+      if (std::none_of(items.begin(), items.end(), [&](const auto& r) { return r.Get() == child; })) {
+        items.emplace_back(child);
+      }
+    }
+  };
+  const double rideSeconds = road->trafficPath.Get()->PathLength() / road->TrafficFlowSpeed();
+  RunUntilTrue([&] {
+    noteItems();
+    return false;
+  }, 20);
+  ASSERT_GE(items.size(), 3u) << "coins, combo items or a key rode the road";
+  const double lastSeen = engine::Time::Seconds();
+  RunUntilTrue([] { return false; }, rideSeconds + 1);
+  ASSERT_GT(engine::Time::Seconds(), lastSeen + rideSeconds);
+  EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& item) { return bool(item); }))
+      << "an item rode past the road's end and stayed";
+}
+
 }  // namespace
 }  // namespace vantaro

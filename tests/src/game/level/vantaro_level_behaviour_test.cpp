@@ -26,7 +26,9 @@ class VantaroLevelBehaviourTest : public LevelTest {
   VantaroLevelBehaviourTest() {
     _reports = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
         [this](const std::string& status, const std::string& reason, int number, double,
-               bool success) { reports.push_back({status, reason, number, success}); });
+               bool success) {
+          reports.push_back({status, reason, number, success});
+        });
   }
   ~VantaroLevelBehaviourTest() override {
     VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reports);

@@ -126,7 +126,7 @@ TEST_P(ReleaseInExitZoneTest, TheCarReversesBehindTheStopPointAndCreepsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepOrders, ReleaseInExitZoneTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "DetectorFirst" : "CarFirst"; });
+                         [](const auto& instance) { return instance.param ? "DetectorFirst" : "CarFirst"; });
 
 TEST_F(LotCarTest, AQueueStopsAboutThreeEighthsBehindEachCar) {
   // A follower stops as soon as 2d - 0.75 drops below the 0.1 crawl, a little short of 0.375.

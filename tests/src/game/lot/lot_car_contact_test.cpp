@@ -88,7 +88,7 @@ TEST_P(ContactForceTest, ComboDecidesTheForceAndWhetherTheLotCarCrashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ContactForceTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Combo" : "Plain"; });
+                         [](const auto& instance) { return instance.param ? "Combo" : "Plain"; });
 
 TEST_F(LotCarContactTest, TrafficOutsideComboCrashesBothAndFailsTheLevel) {
   TrafficCarBehaviour* traffic = MakeStandingTraffic(9.4f);

@@ -108,9 +108,9 @@ TEST_P(LotRoadKindTest, TheLevelsKindOfRoadChoosesTheDistancesAndPaths) {
 INSTANTIATE_TEST_SUITE_P(Roads, LotRoadKindTest,
                          ::testing::Values(RoadKind{false, false, 4, 2}, RoadKind{false, true, 5, 2},
                                            RoadKind{true, false, 6, 3}, RoadKind{true, true, 7, 3}),
-                         [](const auto& info) {
-                           return std::string(info.param.reverse ? "Reverse" : "Normal") +
-                                  (info.param.bicycle ? "Bicycle" : "");
+                         [](const auto& instance) {
+                           return std::string(instance.param.reverse ? "Reverse" : "Normal") +
+                                  (instance.param.bicycle ? "Bicycle" : "");
                          });
 
 TEST_F(ParkingLotTest, TenQuietSecondsMakeOneCarHonkAndACarLeavingRestartsThem) {
@@ -248,8 +248,9 @@ TEST_F(ParkingLotTest, ACrashIsReportedWithSparksAndTheCarIsForgottenWithoutClea
   EXPECT_EQ(reports[0].name, "traffic_car");
   EXPECT_EQ(lot->CarCountInLot(), 1);
   EXPECT_EQ(lot->AngryRoutineTimer(), ParkingLotController::_angryRoutineTimerStartFrom);
+  // The crash's sparks, with its flash and smoke below them.
   const auto sparks = runtime.FindAll<SparkBurst>();
-  ASSERT_EQ(sparks.size(), 1u);
+  ASSERT_EQ(sparks.size(), 3u);
   EXPECT_NEAR(sparks[0]->transform().Position().z, 9.4f - 0.4f, 0.2f);
   EXPECT_EQ(cleared, 0);
 }

@@ -36,7 +36,9 @@ class ShackTest : public testing::LotScene {
     return car;
   }
   void Under(engine::Entity* car, float x) { car->transform().SetPosition({x, 0, 0}); }
-  void Away(engine::Entity* car) { car->transform().SetPosition({car->transform().Position().x, 0, 30}); }
+  void Away(engine::Entity* car) {
+    car->transform().SetPosition({car->transform().Position().x, 0, 30});
+  }
   double SecondsUntil(Status status, double limit = 3) {
     const double from = engine::Time::Seconds();
     EXPECT_TRUE(RunUntil([&] { return shack->CurrentStatus() == status; }, limit));
@@ -51,7 +53,8 @@ TEST_F(ShackTest, OpeningTakesASecondAndAnEmptyWayClosesItAgain) {
   shack->ToggleOpen(true);
   EXPECT_EQ(shack->CurrentStatus(), Status::Opening);
   EXPECT_NEAR(SecondsUntil(Status::Open), 1.0, 0.05);
-  EXPECT_NEAR(engine::EulerDegreesFromQuat(shack->_barrier.Get()->transform().LocalRotation()).z, 60, 0.5);
+  EXPECT_NEAR(engine::EulerDegreesFromQuat(shack->_barrier.Get()->transform().LocalRotation()).z,
+              60, 0.5);
   Frames(2);
   EXPECT_EQ(shack->CurrentStatus(), Status::Closing) << "nothing under it";
   EXPECT_NEAR(SecondsUntil(Status::Close), 1.0, 0.05);

@@ -67,7 +67,8 @@ struct WallCase {
   bool seen;
 };
 
-class FieldOfViewWallTest : public FieldOfViewTest, public ::testing::WithParamInterface<WallCase> {};
+class FieldOfViewWallTest : public FieldOfViewTest,
+                            public ::testing::WithParamInterface<WallCase> {};
 
 TEST_P(FieldOfViewWallTest, AWallHidesWhatIsBehindItButNotWhatIsInFront) {
   const WallCase& c = GetParam();
@@ -83,7 +84,9 @@ TEST_P(FieldOfViewWallTest, AWallHidesWhatIsBehindItButNotWhatIsInFront) {
 INSTANTIATE_TEST_SUITE_P(Walls, FieldOfViewWallTest,
                          ::testing::Values(WallCase{"TargetBehind", 1.5f, 3, false},
                                            WallCase{"TargetInFront", 3, 1.5f, true}),
-                         [](const ::testing::TestParamInfo<WallCase>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<WallCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST_F(FieldOfViewTest, TheFanIsOneMeshChangedInPlaceEveryFrame) {
   const auto* renderer = detector->entity().GetComponent<engine::MeshRenderer>();

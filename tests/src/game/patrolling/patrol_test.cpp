@@ -59,7 +59,8 @@ TEST_F(PatrolTest, OrdersOfPriorities211RunSecondThirdFirst) {
   patrol->StartPatrolling();
   ASSERT_TRUE(RunUntil([&] { return stops.size() == 3; }, 5));
   ASSERT_EQ(stops.size(), 3u);
-  EXPECT_NEAR(glm::length(stops[0] - b->transform().Position()), 0, 1e-3) << "the second order first";
+  EXPECT_NEAR(glm::length(stops[0] - b->transform().Position()), 0, 1e-3)
+      << "the second order first";
   EXPECT_NEAR(glm::length(stops[1] - c->transform().Position()), 0, 1e-3) << "then the third";
   EXPECT_NEAR(glm::length(stops[2] - a->transform().Position()), 0, 1e-3) << "the first last";
   EXPECT_EQ(toggles, (std::vector<bool>{true, false, true, false, true, false}));
@@ -108,10 +109,12 @@ TEST_F(PatrolTest, AnAgentsMoveEndsOnArrivalNotBeforeItHasADestination) {
   Frames(1);
   order.DoOnUpdate();
   EXPECT_FALSE(order.Completed()) << "on its way";
-  ASSERT_TRUE(RunUntil([&] {
-    order.DoOnUpdate();
-    return order.Completed();
-  }, 3));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        order.DoOnUpdate();
+        return order.Completed();
+      },
+      3));
   EXPECT_NEAR(walker->transform().Position().z, 4, 0.02);
   EXPECT_NEAR(engine::Time::Seconds(), 1.0, 0.1) << "4 units at 4 a second";
   EXPECT_FALSE(agent->HasPath()) << "its path is reset";

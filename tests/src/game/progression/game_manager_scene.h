@@ -22,10 +22,15 @@
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
+#include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/kel_package_mediator.h"
+#include "src/packages/notification/kel_notification_controller.h"
 #include "src/packages/remoteconfig/kel_remote_config_controller.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
+#include "src/packages/review/kel_in_app_review_controller.h"
+#include "src/packages/sdk/local_services_settings.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_panel_base.h"
@@ -34,6 +39,7 @@
 #include "tests/src/game/data/held_record.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 #include "tests/src/packages/log_capture.h"
+#include "tests/src/packages/test_build_settings.h"
 
 namespace vantaro::testing {
 
@@ -100,6 +106,7 @@ class GameManagerScene {
   bool useScriptedRemote = false;                     // a ScriptedRemoteAdapter instead
   bool withLoadingPanel = false;                      // a LoadingPanel under the UI root
   std::map<std::string, std::string> scriptedValues;  // its first values
+  bool withServices = true;  // notifications, analytics, review and attribution controllers
 
   // Builds the scene; the manager wakes last and starts at once.
   void StartGame() {
@@ -107,6 +114,7 @@ class GameManagerScene {
     MakeContent(game);
     MakeLevelCycle(game);
     MakeRemote(game);
+    if (withServices) MakeServices(game);
     mediator = runtime.CreateEntity("KelPackageMediator", game)->AddComponent<KelPackageMediator>();
     runtime.CreateEntity("SoundController", game)->AddComponent<SoundController>();
     input = runtime.CreateEntity("Input", game)->AddComponent<KelInputController>();
@@ -171,6 +179,9 @@ class GameManagerScene {
   KelPanelBase* loadingPanel = nullptr;  // the shipped loading screen
   VantaroUnlockablesController* unlockables = nullptr;
   ScriptedRemoteAdapter* scriptedRemote = nullptr;
+  KelAnalyticsController* analytics = nullptr;
+  KelAdjustController* attribution = nullptr;
+  KelInAppReviewController* review = nullptr;
   std::vector<std::string> loads;  // level names, in load order
   std::vector<float> mediatorShares;
   std::vector<float> forwardedShares;
@@ -240,6 +251,17 @@ class GameManagerScene {
     for (KelPanelBase* panel : runtime.FindAll<KelPanelBase>(true)) {
       if (panel->TypeName() == "LoadingPanel") loadingPanel = panel;
     }
+  }
+
+  void MakeServices(engine::Entity* game) {
+    runtime.GetService<LocalServicesSettings>().notificationsPermission =
+        NotificationsPermissionAnswer::Granted;
+    AddBuildSettings(runtime);
+    engine::Entity* services = runtime.CreateEntity("Services", game);
+    services->AddComponent<KelNotificationController>();
+    analytics = services->AddComponent<KelAnalyticsController>();
+    review = services->AddComponent<KelInAppReviewController>();
+    attribution = services->AddComponent<KelAdjustController>();
   }
 
   void MakeRemote(engine::Entity* game) {

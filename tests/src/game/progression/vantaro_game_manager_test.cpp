@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/preferences.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/attribution/sdk/local_attribution_service.h"
+#include "src/packages/review/sdk/local_review_service.h"
 #include "src/utils/comma_separated_list.h"
 #include "tests/src/game/progression/game_manager_scene.h"
+#include "tests/src/packages/analytics/analytics_lines.h"
 
 namespace vantaro {
 namespace {
@@ -93,23 +96,59 @@ TEST(VantaroGameManagerTest, WinningLoadsTheNextNameAndFailingReloadsTheSameOne)
   EXPECT_EQ(game.runtime.FindAll<testing::BareLevel>(true).size(), 1u);
 }
 
-TEST(VantaroGameManagerTest, Level20ReachedIsSentWhenLevel20BeginsLoadingAndAgainOnAReplay) {
+// Once per player: a failed attempt and its retry are the same milestone.
+TEST(VantaroGameManagerTest, Level20IsReportedToAnalyticsAndAttributionOnceEvenWhenReplayed) {
   testing::GameManagerScene game;
-  Names events;
-  game.runtime.GetService<KelAnalyticsHooks>().sendCustomEvent = [&](std::string_view name) {
-    if (name == VantaroGameManager::Level20ReachedEventName) events.emplace_back(name);
+  auto level20Events = [&] {
+    const Names names = testing::AnalyticsEventNames(game.runtime);
+    return std::count(names.begin(), names.end(), VantaroGameManager::Level20ReachedEventName);
+  };
+  auto attributionTokens = [&] {
+    int count = 0;
+    for (const std::string& line :
+         game.runtime.GetService<LocalAttributionService>().MemoryLines()) {
+      if (line.find("\"token\":\"qk4zam\"") != std::string::npos) ++count;
+    }
+    return count;
   };
   game.StoreLevel(19);
   game.StartGame();
   ASSERT_TRUE(game.RunUntilALevelRuns());
-  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(level20Events(), 0);
 
   game.PlayCurrentLevel(true);
-  EXPECT_EQ(events.size(), 1u);
+  EXPECT_EQ(level20Events(), 1);
+  EXPECT_EQ(attributionTokens(), 1);
   game.PlayCurrentLevel(false);
-  EXPECT_EQ(events.size(), 2u) << "failed and replayed";
-  game.PlayCurrentLevel(true);
-  EXPECT_EQ(events.size(), 2u) << "level 21";
+  EXPECT_EQ(level20Events(), 1) << "failed and replayed";
+  EXPECT_EQ(attributionTokens(), 1);
+  EXPECT_EQ(KelPlayerDataManager::GetBooleanPlayerPref(
+                KelAnalyticsController::Level20ReachedEventSentKey, false),
+            true);
+}
+
+// With "first_rate_us_level" 4: prepared from the end of level 2 on, shown when level 4
+// starts, and never again once it was on screen.
+TEST(VantaroGameManagerTest, TheReviewIsPreparedAheadAndShownOnceAtItsLevel) {
+  testing::GameManagerScene game;
+  game.StoreLevel(2);
+  game.StartGame();
+  ASSERT_TRUE(game.RunUntilALevelRuns());
+  LocalReviewService& reviews = game.runtime.GetService<LocalReviewService>();
+
+  game.PlayCurrentLevel(true);  // level 2 won: 3 + 1 >= 4
+  game.runtime.RunFrames(30);   // the handle arrives
+  EXPECT_EQ(game.review->AdapterStatus(), InAppReviewAdapterStatus::InAppReviewReady);
+  EXPECT_EQ(reviews.ShownCount(), 0) << "level 3 is before the review's level";
+
+  game.PlayCurrentLevel(true);  // level 4 initialises
+  game.runtime.RunFrames(3);
+  EXPECT_EQ(reviews.ShownCount(), 1);
+  EXPECT_TRUE(game.review->HasAskedAtLeastOnce());
+
+  game.PlayCurrentLevel(false);  // level 4 again
+  game.runtime.RunFrames(30);
+  EXPECT_EQ(reviews.ShownCount(), 1);
 }
 
 TEST(VantaroGameManagerTest, ARemoteLevelOrderArrivingMidLevelTakesEffectAtTheNextLoad) {

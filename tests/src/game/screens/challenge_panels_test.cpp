@@ -1,6 +1,6 @@
 // The bonus and challenge screens from the shipped UI root: the start panels and what follows
-// them, the challenge HUD's countdown, and the fail panels' skip, countdown and try-again for a
-// rewarded advertisement (a stand-in ad provider plays the ad network's part).
+// them, the challenge HUD's countdown, and the fail panels' skip and countdown (their rewarded
+// try-again is tested with the other rewarded screens).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +17,6 @@
 #include "src/game/screens/panels/challenge_level_fail_panel.h"
 #include "src/game/screens/panels/challenge_level_in_game_panel.h"
 #include "src/game/screens/panels/challenge_level_start_panel.h"
-#include "src/game/screens/rewarded_request.h"
 #include "tests/src/game/screens/screens_fixture.h"
 
 namespace vantaro::testing {
@@ -31,20 +30,6 @@ class CountdownLevel : public StandInLevel, public ChallengeCountdownSource {
   engine::Event<float> countdown;
 };
 
-// The ad network as the fail panels see it: what was asked for, and the handlers to report by.
-struct StandInAds {
-  StandInAds() {
-    RewardedRequest::SetProvider([this](const std::string& reason, RewardedRequest::Handlers h) {
-      reasons.push_back(reason);
-      handlers.push_back(std::move(h));
-      return true;
-    });
-  }
-  ~StandInAds() { RewardedRequest::SetProvider(nullptr); }
-  std::vector<std::string> reasons;
-  std::vector<RewardedRequest::Handlers> handlers;
-};
-
 class ChallengePanelsTest : public ScreensFixture {
  protected:
   StandInLevel* MakeLevel(const std::string& name) {
@@ -52,10 +37,13 @@ class ChallengePanelsTest : public ScreensFixture {
   }
   void OpenAndSettle(std::shared_ptr<KelFrameParameterBase> parameters, const std::string& key) {
     ui().OpenPanelWithParameters(std::move(parameters));
-    ASSERT_TRUE(RunUntil([&] {
-      KelPanelBase* panel = ui().CurrentPanel();
-      return panel && panel->ContextKey() == key && panel->State() == KelUIFrameBase::FrameState::Open;
-    }, 2));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          KelPanelBase* panel = ui().CurrentPanel();
+          return panel && panel->ContextKey() == key &&
+                 panel->State() == KelUIFrameBase::FrameState::Open;
+        },
+        2));
   }
   void TapButton(engine::Component& screen, const char* path) { Tap(CentreOf(Find(screen, path))); }
   bool Interactable(engine::Component& screen, const char* path) {
@@ -70,13 +58,14 @@ TEST_F(ChallengePanelsTest, TheChallengeStartPanelShowsTheKindAndItsRewardAndPla
   data.coinRewardAmount = 120;
   int afterClosing = 0;
   auto& panel = Screen<ChallengeLevelStartPanel>();
-  OpenAndSettle(std::make_shared<ChallengeLevelStartPanelParameters>([&] { ++afterClosing; }, MakeLevel("Level"),
-                                                                     ChallengeLevelType::Police),
+  OpenAndSettle(std::make_shared<ChallengeLevelStartPanelParameters>(
+                    [&] { ++afterClosing; }, MakeLevel("Level"), ChallengeLevelType::Police),
                 "ChallengeLevelStartPanel");
   data.coinRewardAmount = shipped;
   EXPECT_EQ(panel._coinAmountText.Get()->GetText(), "+120");
   EXPECT_EQ(panel._challengeTypeImage.Get()->Sprite(), "challenge_icon_police");
-  EXPECT_EQ(panel._challengeTaskText.Get()->GetText(), ChallengeLevelStartPanel::TaskText(ChallengeLevelType::Police));
+  EXPECT_EQ(panel._challengeTaskText.Get()->GetText(),
+            ChallengeLevelStartPanel::TaskText(ChallengeLevelType::Police));
 
   TapButton(panel, "Card/PlayButton");
   EXPECT_EQ(afterClosing, 0) << "only once it has closed";
@@ -88,7 +77,8 @@ TEST_F(ChallengePanelsTest, TheChallengeStartPanelShowsTheKindAndItsRewardAndPla
 TEST_F(ChallengePanelsTest, TheBonusStartPanelsPlayButtonClosesItThenRunsItsCallback) {
   int afterClosing = 0;
   auto& panel = Screen<BonusLevelStartPanel>();
-  OpenAndSettle(std::make_shared<BonusLevelStartPanelParameters>([&] { ++afterClosing; }), "BonusLevelStartPanel");
+  OpenAndSettle(std::make_shared<BonusLevelStartPanelParameters>([&] { ++afterClosing; }),
+                "BonusLevelStartPanel");
   TapButton(panel, "Card/PlayButton");
   ASSERT_TRUE(RunUntil([&] { return afterClosing > 0; }, 2));
   EXPECT_EQ(panel.State(), KelUIFrameBase::FrameState::Inactive);
@@ -97,15 +87,16 @@ TEST_F(ChallengePanelsTest, TheBonusStartPanelsPlayButtonClosesItThenRunsItsCall
 TEST_F(ChallengePanelsTest, TheChallengeHudShowsTheCountdownAsMinutesAndSecondsUntilZero) {
   auto* level = runtime.CreateEntity("Level")->AddComponent<CountdownLevel>();
   auto& hud = Screen<ChallengeLevelInGamePanel>();
-  OpenAndSettle(std::make_shared<ChallengeLevelInGamePanelParameters>(level), "ChallengeLevelInGamePanel");
+  OpenAndSettle(std::make_shared<ChallengeLevelInGamePanelParameters>(level),
+                "ChallengeLevelInGamePanel");
   ASSERT_TRUE(hud.IsListening());
   EXPECT_EQ(hud._challengeTypeImage.Get()->Sprite(), "challenge_icon_fire_truck");
   struct Case {
     float remaining;
     const char* shown;
   };
-  for (const Case& c : {Case{600, "10:00"}, Case{75, "01:15"}, Case{59.2f, "01:00"}, Case{5, "00:05"},
-                        Case{0.4f, "00:01"}, Case{0, "00:00"}}) {
+  for (const Case& c : {Case{600, "10:00"}, Case{75, "01:15"}, Case{59.2f, "01:00"},
+                        Case{5, "00:05"}, Case{0.4f, "00:01"}, Case{0, "00:00"}}) {
     level->countdown.Raise(c.remaining);
     EXPECT_EQ(hud.countdownText.Get()->GetText(), c.shown) << c.remaining;
   }
@@ -130,10 +121,12 @@ TEST_F(FailPanelTest, WithNoInputTheLevelIsSkippedAsASuccessWhenTheCountdownRuns
   EXPECT_FALSE(Find(panel(), kTryAgain).ActiveSelf()) << "no rewarded ads: only the skip";
   const double openedAt = engine::Time::Seconds();
   ASSERT_TRUE(RunUntil([&] { return !level->completions.empty(); }, 7));
-  EXPECT_NEAR(engine::Time::Seconds() - openedAt, 5.1, 0.1) << "the 5 s countdown and the skip's 0.1 s";
+  EXPECT_NEAR(engine::Time::Seconds() - openedAt, 5.1, 0.1)
+      << "the 5 s countdown and the skip's 0.1 s";
   EXPECT_EQ(level->completions, std::vector<bool>{true});
   ASSERT_TRUE(RunUntil([&] { return panel().State() == KelUIFrameBase::FrameState::Inactive; }, 1));
-  EXPECT_EQ(level->completions, std::vector<bool>{true}) << "the close callback's failure changes nothing";
+  EXPECT_EQ(level->completions, std::vector<bool>{true})
+      << "the close callback's failure changes nothing";
 }
 
 TEST_F(FailPanelTest, TheSkipButtonCannotBeUsedUntilItHasGrownIn) {
@@ -149,62 +142,17 @@ TEST_F(FailPanelTest, TheSkipButtonCannotBeUsedUntilItHasGrownIn) {
   EXPECT_EQ(level->completions, std::vector<bool>{true});
 }
 
-TEST_F(FailPanelTest, ARewardedTryAgainReplaysTheLevelAndTheButtonsWaitForTheAdsEnd) {
-  StandInAds ads;
-  StandInLevel* level = MakeLevel("Lost");
-  OpenFor(level);
-  ASSERT_TRUE(Find(panel(), kTryAgain).ActiveSelf());
-  TapButton(panel(), kTryAgain);
-  ASSERT_EQ(ads.reasons, std::vector<std::string>{BonusLevelFailPanel::TryAgainAdReason});
-  EXPECT_FALSE(panel().IsCountdownRunning());
-  ads.handlers[0].started();
-  EXPECT_FALSE(Interactable(panel(), kTryAgain));
-  Seconds(3);
-  EXPECT_FALSE(Interactable(panel(), kTryAgain)) << "off for as long as the ad runs, not 2 s";
-  EXPECT_FALSE(Interactable(panel(), kSkip));
-  ads.handlers[0].ended();
-  EXPECT_TRUE(Interactable(panel(), kTryAgain)) << "back once the ad has ended";
-  EXPECT_TRUE(level->completions.empty()) << "no reward: the panel waits";
-  Seconds(6);
-  EXPECT_TRUE(level->completions.empty()) << "and its countdown stays stopped";
-
-  ads.handlers[0].rewarded();  // late, but for this opening
-  ASSERT_TRUE(RunUntil([&] { return !level->completions.empty(); }, 2));
-  EXPECT_EQ(level->completions, std::vector<bool>{false}) << "completed as a failure: played again";
-}
-
-TEST_F(FailPanelTest, AnAdsRewardActsOnlyOnTheOpeningAndLevelItWasStartedFor) {
-  StandInAds ads;
-  StandInLevel* first = MakeLevel("First");
-  OpenFor(first);
-  TapButton(panel(), kTryAgain);
-  ads.handlers[0].started();
-  ads.handlers[0].ended();
-  Seconds(1.3);
-  TapButton(panel(), kSkip);
-  ASSERT_TRUE(RunUntil([&] { return panel().State() == KelUIFrameBase::FrameState::Inactive; }, 2));
-  EXPECT_EQ(first->completions, std::vector<bool>{true});
-
-  StandInLevel* second = MakeLevel("Second");
-  OpenFor(second);
-  ads.handlers[0].rewarded();  // the first opening's ad, very late
-  Seconds(0.5);
-  EXPECT_EQ(panel().State(), KelUIFrameBase::FrameState::Open);
-  EXPECT_TRUE(second->completions.empty());
-  EXPECT_EQ(first->completions, std::vector<bool>{true});
-}
-
-TEST_F(ChallengePanelsTest, TheChallengeFailPanelShowsItsKindAndAsksForItsOwnAd) {
-  StandInAds ads;
+TEST_F(ChallengePanelsTest, TheChallengeFailPanelShowsItsKindAndItsCountdownRunsDown) {
   StandInLevel* level = MakeLevel("Lost");
   auto& panel = Screen<ChallengeLevelFailPanel>();
-  OpenAndSettle(std::make_shared<ChallengeLevelFailPanelParameters>(level, ChallengeLevelType::Ambulance),
-                "ChallengeLevelFailPanel");
+  OpenAndSettle(
+      std::make_shared<ChallengeLevelFailPanelParameters>(level, ChallengeLevelType::Ambulance),
+      "ChallengeLevelFailPanel");
   EXPECT_EQ(panel._challengeTypeImage.Get()->Sprite(), "challenge_icon_ambulance");
   Seconds(1);
   EXPECT_LT(panel._tryAgainButtonFillImage.Get()->FillAmount(), 0.85f) << "the ring runs down";
-  TapButton(panel, "Card/Countdown/TryAgainButton");
-  EXPECT_EQ(ads.reasons, std::vector<std::string>{"challenge_level_try_again"});
+  ASSERT_TRUE(RunUntil([&] { return !level->completions.empty(); }, 5));
+  EXPECT_EQ(level->completions, std::vector<bool>{true});
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/ui/text.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
 #include "src/game/lot/road_join_score_handler.h"
 #include "src/game/player/economy.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/coin_container_element.h"
+#include "src/game/screens/elements/coins_in_flight.h"
 #include "src/game/screens/elements/road_join_score_visualizer_element.h"
 #include "src/game/screens/panels/in_game_panel.h"
 #include "tests/src/game/screens/screens_fixture.h"
@@ -92,14 +94,38 @@ TEST_F(HudElementsTest, TheBalanceCountsToTheNewAmountAbbreviated) {
   EXPECT_FALSE(coins.IsCounting());
 }
 
-TEST_F(HudElementsTest, PickupsCountOnlyWhileTheHudIsOpenAndACoinPaysWhenItLands) {
-  hud().OnCollectedCoin(5, {0, 0, 10});  // before the HUD opened
+// The collector credits a coin as it picks it up; the HUD flies it to the counter, which shows
+// it only once it lands.
+TEST_F(HudElementsTest, PickupsFlyOnlyWhileTheHudIsOpenAndACoinMovesTheBalanceShownAsItLands) {
+  const auto pickUpCoin = [&](int amount) {
+    Economy(player()).Credit(Currency::Coins, amount, EconomyReason::RoadCoin);
+    CollectableCollectorBehaviour::CollectedCoin.Raise(amount, {0, 0, 10});
+  };
+  pickUpCoin(5);  // before the HUD opened: paid, but nothing flies
   OpenHud();
-  hud().OnCollectedCoin(5, {0, 0, 10});
-  hud().OnCollectedCoin(7, {0, 0, 10});
-  EXPECT_EQ(player().MoneyAmount(), 0);
-  Seconds(1);
-  EXPECT_EQ(player().MoneyAmount(), 12);
+  ASSERT_TRUE(RunUntil([&] { return hud().State() == KelUIFrameBase::FrameState::Open; }, 2));
+  auto& coins = *Find(hud(), "CoinContainer").GetComponent<CoinContainerElement>();
+  Seconds(CoinContainerElement::CountSeconds + 0.05);
+  EXPECT_EQ(coins.ShownAmount(), 5);
+
+  pickUpCoin(5);
+  pickUpCoin(7);
+  EXPECT_EQ(player().MoneyAmount(), 17) << "stored at the pickup";
+  EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 12);
+  Seconds(0.4);
+  EXPECT_EQ(coins.ShownAmount(), 5) << "both coins still in flight";
+  Seconds(0.6);
+  EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
+  Seconds(CoinContainerElement::CountSeconds + 0.05);
+  EXPECT_EQ(coins.ShownAmount(), 17);
+
+  // Closing the HUD mid-flight: the coin lands all the same; a later pickup flies no more.
+  pickUpCoin(3);
+  ui().CloseCurrentPanel();
+  pickUpCoin(4);
+  Seconds(1 + CoinContainerElement::CountSeconds);
+  EXPECT_EQ(player().MoneyAmount(), 24);
+  EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
 }
 
 }  // namespace

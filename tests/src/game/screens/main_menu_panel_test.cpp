@@ -27,7 +27,8 @@ class MainMenuPanelTest : public ScreensFixture {
 
   MainMenuPanel& menu() { return Screen<MainMenuPanel>(); }
   void OpenMenu(LevelType type) {
-    ui().OpenPanelWithParameters(std::make_shared<MainMenuPanelParameters>(type, [this] { ++firstTouches; }));
+    ui().OpenPanelWithParameters(
+        std::make_shared<MainMenuPanelParameters>(type, [this] { ++firstTouches; }));
     runtime.RunFrames(3);
   }
   engine::Vec2 Playfield() { return {540, 900}; }
@@ -44,8 +45,11 @@ TEST_F(MainMenuPanelTest, EachLevelKindOpensItsStartScreensInOrder) {
   };
   const Case cases[] = {
       {LevelType::Default, nullptr, {"MainMenuPanel", "InGamePanel"}},
-      {LevelType::Bonus, "BonusLevelStartPanel", {"BonusLevelStartPanel", "MainMenuPanel", "InGamePanel"}},
-      {LevelType::Challenge, "ChallengeLevelStartPanel",
+      {LevelType::Bonus,
+       "BonusLevelStartPanel",
+       {"BonusLevelStartPanel", "MainMenuPanel", "InGamePanel"}},
+      {LevelType::Challenge,
+       "ChallengeLevelStartPanel",
        {"ChallengeLevelStartPanel", "MainMenuPanel", "ChallengeLevelInGamePanel"}},
   };
   for (const Case& c : cases) {
@@ -58,7 +62,8 @@ TEST_F(MainMenuPanelTest, EachLevelKindOpensItsStartScreensInOrder) {
     if (c.startPanel) {
       ui().OpenPanelWithName(c.startPanel);
       runtime.RunFrames(2);
-      ui().OpenPanelWithParameters(std::make_shared<MainMenuPanelParameters>(c.type, [this] { ++firstTouches; }));
+      ui().OpenPanelWithParameters(
+          std::make_shared<MainMenuPanelParameters>(c.type, [this] { ++firstTouches; }));
       runtime.RunFrames(2);
       EXPECT_EQ(CurrentPanelKey(), c.startPanel);
       ui().CloseCurrentPanel();

@@ -49,8 +49,8 @@ class ScreensFixture : public ::testing::Test {
     engine::InstantiateTemplate("Templates/GameConfig");
     engine::InstantiateTemplate("Templates/VantaroUnlockablesController");
     cycle = runtime.CreateEntity("KelGameController")->AddComponent<KelGameController>();
-    cycle->_levelList = {"tutorial_uniqueanddefault", "newuniquelevel_1", "newuniquelevel_2",
-                         "newuniquelevel_155", "newuniquelevel_18", "bonus_level"};
+    cycle->_levelList = {"tutorial_uniqueanddefault", "newuniquelevel_1",  "newuniquelevel_2",
+                         "newuniquelevel_155",        "newuniquelevel_18", "bonus_level"};
     cycle->_startLevelRepeatWith = 1;
     cycle->SetTemplateLoader([this](const std::string&, engine::Entity* parent) {
       engine::Entity* level = runtime.CreateEntity("Level", parent);

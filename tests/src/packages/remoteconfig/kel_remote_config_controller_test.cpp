@@ -40,7 +40,7 @@ TEST_F(KelRemoteConfigControllerTest, ASuccessfulFetchPutsTheRemoteValuesInForce
   EXPECT_EQ(valuesUpdated, 1);
   EXPECT_EQ(remote->GetStringValue("input_type"), "Tap");
   EXPECT_EQ(remote->GetStringValue("combo_type"), "3");  // a registered default
-  EXPECT_EQ(analyticsEvents, (std::vector<std::string>{"FetchedRemoteInAcceptableTime."}));
+  EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"FetchedRemoteInAcceptableTime."}));
   EXPECT_EQ(log.Count("REMOTETEST: Firebase Remote Config fetch completed successfully! "), 1);
   EXPECT_EQ(log.Count("Firebase Remote Config fetch completed successfully!"), 2);
   EXPECT_EQ(log.Count("Remote data loaded and ready (last fetch time 2026-01-01 00:00:00"), 1);
@@ -66,7 +66,7 @@ TEST_F(KelRemoteConfigControllerTest, ErrorThenErrorRetriesOnceThenSettlesOnLoca
   EXPECT_EQ(remoteValuesUpdated, 1);
   EXPECT_EQ(access->GetInputType(), "Mix");
   EXPECT_EQ(log.Count("Firebase Remote Config fetch encountered an error."), 2);
-  EXPECT_TRUE(analyticsEvents.empty());
+  EXPECT_TRUE(AnalyticsEvents().empty());
   RunSeconds(10);
   EXPECT_EQ(server->FetchCount(), 2);  // no third attempt
 }
@@ -81,16 +81,15 @@ TEST_F(KelRemoteConfigControllerTest, SuccessOnTheSecondAttemptStillCountsAsInAc
   ASSERT_TRUE(RunUntilInitialized());
   EXPECT_EQ(remote->InitializationTrials(), 2);
   EXPECT_EQ(remote->CurrentState(), State::UsingRemoteValues);
-  EXPECT_EQ(analyticsEvents, (std::vector<std::string>{"FetchedRemoteInAcceptableTime."}));
+  EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"FetchedRemoteInAcceptableTime."}));
 }
 
-TEST_F(KelRemoteConfigControllerTest, WithoutAnalyticsTheEventIsSkippedAndSaysSo) {
+TEST_F(KelRemoteConfigControllerTest, WithoutAnalyticsTheEventIsDroppedAndSaysSo) {
   StartWith({});
   ASSERT_TRUE(RunUntilInitialized());
-  const testing::LogCapture::Line* skipped =
-      log.Find("Analytics event FetchedRemoteInAcceptableTime. skipped");
+  const testing::LogCapture::Line* skipped = log.Find("KelAnalyticsController not initialized yet.");
   ASSERT_NE(skipped, nullptr);
-  EXPECT_EQ(skipped->kind, engine::LogKind::Info);
+  EXPECT_EQ(skipped->kind, engine::LogKind::Debug);  // service chatter: only a verbose run shows it
 }
 
 // Throttling is not retried and does not end start-up: the mediator's time limit does.
@@ -123,7 +122,7 @@ TEST_F(KelRemoteConfigControllerTest, AFetchArrivingAfterStartUpEndedIsIgnored) 
   EXPECT_EQ(remote->CurrentState(), State::UsingLocalValues);
   EXPECT_FALSE(remote->Initialized());
   EXPECT_EQ(access->GetInputType(), "Mix");
-  EXPECT_TRUE(analyticsEvents.empty());
+  EXPECT_TRUE(AnalyticsEvents().empty());
 }
 
 TEST_F(KelRemoteConfigControllerTest, ACompletionAfterTheControllerIsDestroyedIsDropped) {

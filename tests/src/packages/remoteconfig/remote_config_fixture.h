@@ -13,12 +13,13 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "src/packages/kel_analytics_hooks.h"
+#include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/remoteconfig/kel_remote_config_controller.h"
 #include "src/packages/remoteconfig/kel_remote_config_service_adapter.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
+#include "tests/src/packages/analytics/analytics_lines.h"
 #include "tests/engine/core/run_until.h"
 #include "tests/src/packages/log_capture.h"
 
@@ -51,12 +52,11 @@ class RemoteConfigFixture : public ::testing::Test {
     access->RemoteValuesUpdated.Subscribe([this] { ++remoteValuesUpdated; });
   }
 
-  // Records the analytics custom events sent.
+  // An initialised analytics controller, whose events AnalyticsEvents() reads back.
   void ConnectAnalytics() {
-    runtime.GetService<KelAnalyticsHooks>().sendCustomEvent = [this](std::string_view name) {
-      analyticsEvents.emplace_back(name);
-    };
+    runtime.CreateEntity("Analytics")->AddComponent<KelAnalyticsController>()->Initialize();
   }
+  std::vector<std::string> AnalyticsEvents() { return AnalyticsEventNames(runtime); }
 
   // Frames until the condition holds or the seconds of game time have passed; true if it held.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
@@ -72,7 +72,6 @@ class RemoteConfigFixture : public ::testing::Test {
   RemoteDataAccessController* access = nullptr;
   LocalRemoteConfigService* server = nullptr;
   int remoteValuesUpdated = 0;
-  std::vector<std::string> analyticsEvents;
 
  private:
   std::filesystem::path _serverFile;

@@ -1,0 +1,16 @@
+#include "src/game/collectables/collectable_items.h"
+
+#include "engine/assets/component_registry.h"
+
+namespace vantaro {
+
+static const engine::RegisterComponent<CollectableCoinBehaviour> kCoinRegistration{"CollectableCoinBehaviour"};
+static const engine::RegisterComponent<CollectableComboItemBehaviour> kComboItemRegistration{
+    "CollectableComboItemBehaviour"};
+static const engine::RegisterComponent<CollectableKeyBehaviour> kKeyRegistration{"CollectableKeyBehaviour"};
+
+void CollectableCoinBehaviour::Describe(engine::FieldList<CollectableCoinBehaviour>& fields) {
+  fields.Add("_coinToBeGranted", &CollectableCoinBehaviour::_coinToBeGranted);
+}
+
+}  // namespace vantaro

@@ -1,0 +1,13 @@
+#pragma once
+// The services a level reports to, as the running game has them: the interstitial at the
+// level's end goes to the ad controller by the pacing rule; mission steps go nowhere until
+// the build has missions.
+#include <memory>
+
+#include "src/game/level/level_parts.h"
+
+namespace vantaro {
+
+std::shared_ptr<LevelServices> MakeLevelServices();
+
+}  // namespace vantaro

@@ -1,0 +1,17 @@
+#pragma once
+// A push notification service as the notification controller sees it: made with the
+// application identifier the service issued, it starts the service as it is made.
+#include <string>
+
+namespace vantaro {
+
+class KelNotificationAdapterBase {
+ public:
+  explicit KelNotificationAdapterBase(std::string productId) : productId(std::move(productId)) {}
+  virtual ~KelNotificationAdapterBase() = default;
+
+ protected:
+  std::string productId;
+};
+
+}  // namespace vantaro
