@@ -102,7 +102,7 @@ TEST_F(DrawListTest, TheShadowMapDrawsARenderersOpaqueSubmeshesAsOneRange) {
     int start, count;  // of the one caster range
   };
   const Case cases[] = {
-      {{red, blue}, 0, whole},                   // two colours, one depth draw
+      {{red, blue}, 0, whole},                       // two colours, one depth draw
       {{Glass(0.5f), red}, second, whole - second},  // the glass part casts nothing
       {{red, Glass(0.5f)}, 0, second},
   };
@@ -156,7 +156,8 @@ TEST_F(DrawListTest, TransparentSubmeshesAreSingleDrawsFarthestFirst) {
 
 TEST_F(DrawListTest, AMorphedRendererIsABatchOfItsOwn) {
   Mesh shaped = MakeBox({1, 1, 1});
-  shaped.blendShapes.push_back({"Squash", std::vector<Vec3>(shaped.positions.size(), Vec3(0, -0.2f, 0))});
+  shaped.blendShapes.push_back(
+      {"Squash", std::vector<Vec3>(shaped.positions.size(), Vec3(0, -0.2f, 0))});
   const auto mesh = std::make_shared<const Mesh>(std::move(shaped));
   Add(mesh, {red});
   MeshRenderer* squashed = Add(mesh, {red});
@@ -183,7 +184,8 @@ TEST_F(DrawListTest, RenderersWithoutTrianglesAreLeftOut) {
 }
 
 TEST_F(DrawListTest, BuildingTheSameSceneAgainReusesItsStorage) {
-  for (int i = 0; i < 50; ++i) Add(i % 2 ? box : plane, {i % 3 ? red : Glass(0.5f)}, {0, 0, float(i)});
+  for (int i = 0; i < 50; ++i)
+    Add(i % 2 ? box : plane, {i % 3 ? red : Glass(0.5f)}, {0, 0, float(i)});
   Build();
   const Mat4* instances = drawList.Instances().data();
   const DrawBatch* opaque = drawList.Opaque().data();
@@ -243,18 +245,20 @@ TEST_F(DrawListTest, TheCameraDrawsWhatItCanSeeAndTheMapWhatCanCastIntoIt) {
   MeshRenderer* ahead = Add(box, {red}, {0, 0, 4});
   MeshRenderer* besideTheMap = Add(box, {red}, {8, 0, 20});  // seen, but off the map's side
   MeshRenderer* behind = Add(box, {red}, {0, 0, -4});        // unseen, yet it casts
-  Add(box, {glass}, {-40, 0, 10});                            // neither
+  Add(box, {glass}, {-40, 0, 10});                           // neither
   Add(box, {red}, {40, 0, 10});
   drawList.Build(list, {Mat4(1.0f), kProjection, shadow});
 
   const auto positionsOf = [&](const std::vector<DrawBatch>& batches) {
     std::vector<Vec3> at;
     for (const DrawBatch& b : batches) {
-      for (int i = 0; i < b.instanceCount; ++i) at.push_back(drawList.Instances()[b.firstInstance + i][3]);
+      for (int i = 0; i < b.instanceCount; ++i)
+        at.push_back(drawList.Instances()[b.firstInstance + i][3]);
     }
     return at;
   };
-  const Vec3 aheadAt = ahead->transform().Position(), besideAt = besideTheMap->transform().Position(),
+  const Vec3 aheadAt = ahead->transform().Position(),
+             besideAt = besideTheMap->transform().Position(),
              behindAt = behind->transform().Position();
   EXPECT_EQ(positionsOf(drawList.Opaque()), (std::vector<Vec3>{aheadAt, besideAt}));
   EXPECT_EQ(positionsOf(drawList.ShadowCasters()), (std::vector<Vec3>{aheadAt, behindAt}));
@@ -305,6 +309,20 @@ TEST_F(DrawListTest, AMaterialThatCastsNoShadowIsDrawnButLeftOutOfTheMap) {
   EXPECT_EQ(drawList.Opaque().size(), 2u);
   ASSERT_EQ(drawList.ShadowCasters().size(), 1u);
   EXPECT_EQ(drawList.ShadowCasters()[0].indexStart, 0);
+}
+
+// A mesh changed in place with its revision raised is culled by its new shape, not by the
+// bounds kept from its old one.
+TEST_F(DrawListTest, AMeshChangedInPlaceIsSeenByItsNewShape) {
+  const Mat4 shadow = glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -50.0f, 50.0f);
+  auto fan = std::make_shared<Mesh>(MakeBox({1, 1, 1}));
+  Add(fan, {red}, {0, 0, 4});
+  drawList.Build(list, {Mat4(1.0f), kProjection, shadow});
+  ASSERT_EQ(drawList.Opaque().size(), 1u);
+  for (Vec3& p : fan->positions) p.x += 100;  // now far off to the side
+  ++fan->revision;
+  drawList.Build(list, {Mat4(1.0f), kProjection, shadow});
+  EXPECT_TRUE(drawList.Opaque().empty());
 }
 
 }  // namespace
