@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/option_checks.h"
 #include "engine/core/runtime.h"
 #include "src/game/catalogs/game_config.h"
 #include "src/game/player/player_record.h"
@@ -11,18 +12,24 @@
 #include "src/packages/ad/kel_ad_controller.h"
 
 namespace vantaro::app {
+namespace {
+
+// An ad load slower than this never answers within any run; it is a typo.
+constexpr double kLongestAdLatencySeconds = 24 * 60 * 60;
+
+}  // namespace
 
 void AddAdOptions(CLI::App& app, AdOptions& options) {
   app.add_flag("--no-ads", options.adsRemoved,
                "every ad format off, as for a player who paid to remove ads");
   app.add_option("--ads-latency", options.network.latencySeconds,
                  "seconds an ad load takes (the local ad network)")
-      ->check(CLI::NonNegativeNumber)
+      ->check(NumberCheck(0, kLongestAdLatencySeconds))
       ->capture_default_str();
   app.add_flag("--ads-fail", options.network.failEveryLoad, "make every ad load fail");
   app.add_option("--ads-no-fill-rate", options.network.noFillRate,
                  "the share of ad loads that find no ad, 0 to 1")
-      ->check(CLI::Range(0.0, 1.0))
+      ->check(NumberCheck(0, 1))
       ->capture_default_str();
 }
 
@@ -52,9 +59,10 @@ std::vector<HouseAdCreative> HouseAdsForCars() {
   // The cars the player does not have yet; every car once all are owned.
   const VantaroPlayerData* player = PlayerRecord::Current();
   const auto& cars = config->CarData().Cars();
-  const bool ownsEveryCar = player && std::all_of(cars.begin(), cars.end(), [player](const CarData& car) {
-    return player->IsCarUnlocked(car.CarName);
-  });
+  const bool ownsEveryCar =
+      player && std::all_of(cars.begin(), cars.end(), [player](const CarData& car) {
+        return player->IsCarUnlocked(car.CarName);
+      });
   for (const CarData& car : cars) {
     if (player && !ownsEveryCar && player->IsCarUnlocked(car.CarName)) continue;
     const std::string name = CarDisplayName(car.CarName);

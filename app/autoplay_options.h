@@ -16,7 +16,7 @@ struct AutoplayOptions {
   bool autoplay = false;
   float skill = 1;
   bool rewarded = false;
-  int levels = 0;  // 0: no limit
+  int levels = 0;  // 0: no limit (the option itself takes 1 or more)
   std::string reportFile;
   std::string recordFile;
 };

@@ -22,6 +22,7 @@
 #include "app/balance_document.h"
 #include "app/balance_table.h"
 #include "app/level_report.h"
+#include "app/option_checks.h"
 #include "engine/assets/asset_database.h"
 #include "engine/prefs/preference_store.h"
 #include "src/gamecycle/kel_game_controller.h"
@@ -84,15 +85,21 @@ std::vector<std::string> GameArguments(const BalanceArguments& arguments, const 
   std::vector<std::string> args = {
       "--headless",
       "--autoplay",
-      "--autoplay-skill", fmt::format("{}", arguments.skills[run.skill]),
+      "--autoplay-skill",
+      fmt::format("{}", arguments.skills[run.skill]),
       // The levels are measured, not the ads: an interstitial at a level's end would only
       // stretch its time.
       "--no-ads",
-      "--seed", std::to_string(run.seed),
-      "--levels", "1",
-      "--frames", std::to_string(static_cast<long long>(arguments.maxSeconds * kFramesPerSecond)),
-      "--report", (run.folder / "report.jsonl").string(),
-      "--data-dir", (run.folder / "data").string(),
+      "--seed",
+      std::to_string(run.seed),
+      "--levels",
+      "1",
+      "--frames",
+      std::to_string(static_cast<long long>(arguments.maxSeconds * kFramesPerSecond)),
+      "--report",
+      (run.folder / "report.jsonl").string(),
+      "--data-dir",
+      (run.folder / "data").string(),
   };
   if (!arguments.assets.empty()) {
     args.push_back("--assets");
@@ -157,7 +164,8 @@ std::string Csv(const BalanceArguments& arguments, const std::vector<BalanceTabl
     std::string line;
     for (bool header = true; std::getline(lines, line); header = false) {
       if (header && i > 0) continue;
-      out += (header ? std::string("skill") : fmt::format("{}", arguments.skills[i])) + "," + line + "\n";
+      out += (header ? std::string("skill") : fmt::format("{}", arguments.skills[i])) + "," + line +
+             "\n";
     }
   }
   return out;
@@ -165,9 +173,11 @@ std::string Csv(const BalanceArguments& arguments, const std::vector<BalanceTabl
 
 // The command that remakes the same document (what does not change the results left out).
 std::string CommandLine(const BalanceArguments& arguments, int to) {
-  std::string line = fmt::format("vantaro balance --from {} --to {} --runs {}", arguments.from, to, arguments.runs);
+  std::string line = fmt::format("vantaro balance --from {} --to {} --runs {}", arguments.from, to,
+                                 arguments.runs);
   for (float skill : arguments.skills) line += fmt::format(" --skill {}", skill);
-  if (arguments.maxSeconds != BalanceArguments{}.maxSeconds) line += fmt::format(" --max-seconds {}", arguments.maxSeconds);
+  if (arguments.maxSeconds != BalanceArguments{}.maxSeconds)
+    line += fmt::format(" --max-seconds {}", arguments.maxSeconds);
   return line + " --markdown " + arguments.markdown;
 }
 
@@ -177,20 +187,24 @@ void Balance(BalanceArguments arguments) {
   int to = arguments.to;
   if (to <= 0) {
     const std::optional<int> length = LevelListLength(assets);
-    if (!length) Exit(fmt::format("cannot read the level list from {}", (assets / kGameSceneFile).string()));
+    if (!length)
+      Exit(fmt::format("cannot read the level list from {}", (assets / kGameSceneFile).string()));
     to = *length;
   }
-  if (arguments.from < 1 || to < arguments.from) Exit(fmt::format("no levels from {} to {}", arguments.from, to));
+  if (arguments.from < 1 || to < arguments.from)
+    Exit(fmt::format("no levels from {} to {}", arguments.from, to));
   const fs::path self = fs::read_symlink("/proc/self/exe");
   const fs::path scratch = fs::temp_directory_path() / fmt::format("vantaro-balance-{}", getpid());
-  const int jobs = arguments.jobs > 0 ? arguments.jobs
-                                      : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int jobs = arguments.jobs > 0
+                       ? arguments.jobs
+                       : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
   std::vector<Run> queue;
   for (size_t skill = 0; skill < arguments.skills.size(); ++skill) {
     for (int level = arguments.from; level <= to; ++level) {
       for (int seed = 1; seed <= arguments.runs; ++seed) {
-        queue.push_back({level, seed, skill, scratch / fmt::format("{}-{}-{}", skill, level, seed)});
+        queue.push_back(
+            {level, seed, skill, scratch / fmt::format("{}-{}-{}", skill, level, seed)});
       }
     }
   }
@@ -232,9 +246,11 @@ void Balance(BalanceArguments arguments) {
   }
   if (!arguments.markdown.empty()) {
     std::vector<SkillTable> skillTables;
-    for (size_t i = 0; i < tables.size(); ++i) skillTables.push_back({arguments.skills[i], &tables[i]});
+    for (size_t i = 0; i < tables.size(); ++i)
+      skillTables.push_back({arguments.skills[i], &tables[i]});
     std::ofstream markdown(arguments.markdown, std::ios::trunc);
-    if (!(markdown << BalanceDocument(skillTables, arguments.from, to, arguments.runs, CommandLine(arguments, to)))) {
+    if (!(markdown << BalanceDocument(skillTables, arguments.from, to, arguments.runs,
+                                      CommandLine(arguments, to)))) {
       Exit("cannot write " + arguments.markdown);
     }
   }
@@ -244,27 +260,37 @@ void Balance(BalanceArguments arguments) {
 
 void AddBalanceCommand(CLI::App& app) {
   CLI::App* balance = app.add_subcommand(
-      "balance", "play each level several times with the built-in player and tabulate how it fared");
+      "balance",
+      "play each level several times with the built-in player and tabulate how it fared");
   auto arguments = std::make_shared<BalanceArguments>();
   balance->add_option("--from", arguments->from, "the first level number (default 1)");
-  balance->add_option("--to", arguments->to, "the last level number (default: the level list's end)");
-  balance->add_option("--runs", arguments->runs, "runs of each level, with seeds 1..runs (default 10)")
+  balance->add_option("--to", arguments->to,
+                      "the last level number (default: the level list's end)");
+  balance
+      ->add_option("--runs", arguments->runs, "runs of each level, with seeds 1..runs (default 10)")
       ->check(CLI::PositiveNumber);
-  balance->add_option("--skill", arguments->skills,
-                      "the built-in player's skill, 0 to 1 (default 1); repeat it to play at several")
-      ->check(CLI::Range(0.0f, 1.0f))
+  balance
+      ->add_option("--skill", arguments->skills,
+                   "the built-in player's skill, 0 to 1 (default 1); repeat it to play at several")
+      ->check(vantaro::app::NumberCheck(0, 1))
       ->take_all();
-  balance->add_option("--csv", arguments->csv, "also write the table as CSV (with a skill column for several skills)")
+  balance
+      ->add_option("--csv", arguments->csv,
+                   "also write the table as CSV (with a skill column for several skills)")
       ->type_name("FILE");
-  balance->add_option("--markdown", arguments->markdown,
-                      "also write a Markdown document: win rates overall and by ten levels, and the tables")
+  balance
+      ->add_option(
+          "--markdown", arguments->markdown,
+          "also write a Markdown document: win rates overall and by ten levels, and the tables")
       ->type_name("FILE");
   balance->add_option("--jobs", arguments->jobs, "runs at a time (default: one per processor)");
-  balance->add_option("--max-seconds", arguments->maxSeconds,
-                      "game seconds a run may take before it counts as unfinished (default 600)")
+  balance
+      ->add_option("--max-seconds", arguments->maxSeconds,
+                   "game seconds a run may take before it counts as unfinished (default 600)")
       ->check(CLI::PositiveNumber);
-  balance->add_option("--assets", arguments->assets,
-                      "the assets folder (default: beside the executable, else in the source tree)");
+  balance->add_option(
+      "--assets", arguments->assets,
+      "the assets folder (default: beside the executable, else in the source tree)");
   balance->callback([arguments] { Balance(*arguments); });
 }
 

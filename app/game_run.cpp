@@ -22,6 +22,7 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/layout_pass.h"
+#include "src/game/progression/vantaro_game_manager.h"
 #include "src/packages/analytics/crash/crash_reporter.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 #include "src/packages/sdk/local_services_settings.h"
@@ -36,6 +37,45 @@ constexpr int kExitBadArguments = 2;
 // An unanswered rating prompt closes by itself after this long in a headless run.
 constexpr double kHeadlessReviewPromptSeconds = 10;
 constexpr int kExitNoGame = 1;
+constexpr int kExitNoPlayableLevel = 3;
+
+// Once no level can be played the run is over: said on stderr, and a headless run stops.
+class UnplayableWatch {
+ public:
+  explicit UnplayableWatch(engine::Runtime& runtime, bool quitWhenUnplayable)
+      : _runtime(runtime), _quit(quitWhenUnplayable) {}
+  ~UnplayableWatch() {
+    if (VantaroGameManager* manager = _manager.Get())
+      manager->NoPlayableLevel.UnSubscribe(_subscription);
+  }
+  // After the game scene is built: the manager exists, and may already have given up.
+  void Follow() {
+    VantaroGameManager* manager = VantaroGameManager::Instance();
+    if (!manager) return;
+    _manager = manager;
+    if (manager->UnplayableReason()) {
+      Stop(*manager->UnplayableReason());
+      return;
+    }
+    _subscription =
+        manager->NoPlayableLevel.Subscribe([this](const std::string& reason) { Stop(reason); });
+  }
+  bool Unplayable() const { return _unplayable; }
+
+ private:
+  void Stop(const std::string& reason) {
+    if (_unplayable) return;
+    _unplayable = true;
+    std::fprintf(stderr, "vantaro: no level can be played: %s\n", reason.c_str());
+    if (_quit) _runtime.RequestQuit();
+  }
+
+  engine::Runtime& _runtime;
+  bool _quit;
+  bool _unplayable = false;
+  engine::Ref<VantaroGameManager> _manager;
+  engine::SubscriptionId _subscription = 0;
+};
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
@@ -119,8 +159,12 @@ int RunGame(const GameOptions& options) {
     return kExitBadArguments;
   }
 
-  const auto buildGameScene = [&runtime]() -> bool {
-    if (engine::InstantiateTemplate(kGameSceneTemplate)) return true;
+  UnplayableWatch unplayable(runtime, /*quitWhenUnplayable=*/options.headless);
+  const auto buildGameScene = [&runtime, &unplayable]() -> bool {
+    if (engine::InstantiateTemplate(kGameSceneTemplate)) {
+      unplayable.Follow();
+      return true;
+    }
     std::fprintf(stderr, "the game scene %s could not be built from %s\n", kGameSceneTemplate,
                  engine::AssetDatabase::Root().string().c_str());
     runtime.RequestQuit();
@@ -140,7 +184,8 @@ int RunGame(const GameOptions& options) {
     bool built = false;
     const int code = RunWindowed(runtime, window, [&] { built = buildGameScene(); });
     session->Finish();
-    return code == 0 && !built ? kExitNoGame : code;
+    if (code == 0 && !built) return kExitNoGame;
+    return code == 0 && unplayable.Unplayable() ? kExitNoPlayableLevel : code;
   }
 
   if (!buildGameScene()) return kExitNoGame;
@@ -160,7 +205,7 @@ int RunGame(const GameOptions& options) {
   }
   session->Finish();
   std::printf("frames: %d\n", count);
-  return 0;
+  return unplayable.Unplayable() ? kExitNoPlayableLevel : 0;
 }
 
 }  // namespace vantaro::app

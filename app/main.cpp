@@ -7,9 +7,10 @@
 #include "app/game_options.h"
 #include "app/game_run.h"
 #include "app/levels_command.h"
+#include "app/option_checks.h"
 #include "app/prefs_command.h"
-#include "app/screenshot_options.h"
 #include "app/remote_config_options.h"
+#include "app/screenshot_options.h"
 #include "app/validate_command.h"
 #include "app/window_options.h"
 #include "engine/core/log.h"
@@ -32,23 +33,29 @@ int main(int argc, char** argv) {
         engine::Log::SetMinimumConsoleKind(engine::LogKind::Debug);
       },
       "log the debug lines too (what the services and the start-up say)");
-  app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)");
-  app.add_option("--seed", options.seed, "seed of every random draw");
+  using vantaro::app::NonEmptyCheck;
+  app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)")
+      ->check(vantaro::app::WholeNumberCheck(0));
+  app.add_option("--seed", options.seed, "seed of every random draw")
+      ->check(vantaro::app::SeedCheck());
   app.add_option("--data-dir", options.dataDirectory,
-                 "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)");
+                 "where the player's progress is kept (default: $XDG_DATA_HOME/vantaro)")
+      ->check(NonEmptyCheck());
   app.add_option("--assets", options.assetsDirectory,
                  "the assets folder (default: beside the executable, else in the source tree it "
-                 "was built in)");
+                 "was built in)")
+      ->check(NonEmptyCheck());
   app.add_option("--input", options.inputScript,
                  "play a pointer script: one '<game seconds> down|up [x y]' a line")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(NonEmptyCheck());
   vantaro::AddRemoteConfigOptions(app, options.remoteConfig);
   vantaro::app::AddAdOptions(app, options.ads);
   vantaro::app::AddAutoplayOptions(app, options.autoplay);
   app.add_option("--notifications-permission", options.notificationsPermission,
                  "answer the push permission prompt without showing it (headless: denied)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, vantaro::NotificationsPermissionAnswer>{
+      ->transform(
+          CLI::CheckedTransformer(std::map<std::string, vantaro::NotificationsPermissionAnswer>{
               {"granted", vantaro::NotificationsPermissionAnswer::Granted},
               {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   AddPrefsCommand(app);

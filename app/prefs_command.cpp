@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/option_checks.h"
+#include "engine/core/escaped_text.h"
 #include "engine/prefs/data_directory.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preference_text.h"
@@ -15,8 +17,8 @@
 
 namespace {
 
-constexpr int kExitRefused = 2;  // bad kind or value: nothing was written
-constexpr int kExitPrefsFailed = 1;   // key absent, or the store could not be used
+constexpr int kExitRefused = 2;      // bad kind or value: nothing was written
+constexpr int kExitPrefsFailed = 1;  // key absent, or the store could not be used
 
 struct PrefsArguments {
   std::string dataDir;
@@ -25,8 +27,9 @@ struct PrefsArguments {
   std::string kind = "int";
 };
 
+// One line, whatever the key or value it names holds.
 [[noreturn]] void Exit(int code, const std::string& message) {
-  fmt::print(stderr, "vantaro prefs: {}\n", message);
+  fmt::print(stderr, "vantaro prefs: {}\n", engine::EscapedText(message));
   throw CLI::RuntimeError(code);
 }
 
@@ -35,7 +38,10 @@ engine::PreferenceKind KindOrExit(const std::string& name) {
   Exit(kExitRefused, fmt::format("unknown kind '{}' (int, float or string)", name));
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenStoreOrExit(const PrefsArguments& arguments) {
+enum class Access { Read, Write };
+
+std::unique_ptr<engine::PreferenceStore> OpenStoreOrExit(const PrefsArguments& arguments,
+                                                         Access access) {
   std::filesystem::path directory;
   try {
     directory = arguments.dataDir.empty() ? engine::DefaultDataDirectory()
@@ -44,24 +50,31 @@ std::unique_ptr<engine::PreferenceStore> OpenStoreOrExit(const PrefsArguments& a
     Exit(kExitPrefsFailed, error.what());
   }
   auto store = engine::PreferenceStore::OpenInDirectory(directory);
-  // A store in memory would forget whatever this command does: say so instead.
-  if (!store->IsPersistent()) {
-    Exit(kExitPrefsFailed, fmt::format("cannot use the store in {}", directory.string()));
+  // A store in memory would forget whatever this command does: say so instead. A file that can
+  // be read but not written still lists.
+  const bool usable = access == Access::Write ? store->IsPersistent() : !store->ReadFrom().empty();
+  if (!usable) {
+    Exit(kExitPrefsFailed,
+         fmt::format("cannot {} the store in {}", access == Access::Write ? "write" : "read",
+                     directory.string()));
   }
   return store;
 }
 
+// One line an entry, three columns: a key or value holding a tab or a line break is escaped,
+// so the listing always parses.
 void List(const PrefsArguments& arguments) {
-  for (const engine::PreferenceEntry& entry : OpenStoreOrExit(arguments)->Entries()) {
-    fmt::print("{}\t{}\t{}\n", entry.key, engine::KindName(engine::KindOf(entry.value)),
-               engine::FormatPreference(entry.value));
+  for (const engine::PreferenceEntry& entry : OpenStoreOrExit(arguments, Access::Read)->Entries()) {
+    fmt::print("{}\t{}\t{}\n", engine::EscapedText(entry.key),
+               engine::KindName(engine::KindOf(entry.value)),
+               engine::EscapedText(engine::FormatPreference(entry.value)));
   }
 }
 
 void Get(const PrefsArguments& arguments) {
   const engine::PreferenceKind kind = KindOrExit(arguments.kind);
   const std::optional<engine::PreferenceValue> value =
-      OpenStoreOrExit(arguments)->Find(arguments.key);
+      OpenStoreOrExit(arguments, Access::Read)->Find(arguments.key);
   if (!value) Exit(kExitPrefsFailed, fmt::format("no value under '{}'", arguments.key));
   if (engine::KindOf(*value) != kind) {
     Exit(kExitPrefsFailed,
@@ -80,20 +93,20 @@ void Set(const PrefsArguments& arguments) {
     Exit(kExitRefused,
          fmt::format("'{}' is not a valid {}", arguments.value, engine::KindName(kind)));
   }
-  if (!OpenStoreOrExit(arguments)->Set(arguments.key, *value)) {
+  if (!OpenStoreOrExit(arguments, Access::Write)->Set(arguments.key, *value)) {
     Exit(kExitPrefsFailed, fmt::format("could not write '{}'", arguments.key));
   }
 }
 
 void Delete(const PrefsArguments& arguments) {
-  if (!OpenStoreOrExit(arguments)->DeleteKey(arguments.key)) {
+  if (!OpenStoreOrExit(arguments, Access::Write)->DeleteKey(arguments.key)) {
     Exit(kExitPrefsFailed, fmt::format("could not delete '{}'", arguments.key));
   }
 }
 
 // The two times that pace interstitials, as stored and as the moment they mean.
 void Ads(const PrefsArguments& arguments) {
-  const std::unique_ptr<engine::PreferenceStore> store = OpenStoreOrExit(arguments);
+  const std::unique_ptr<engine::PreferenceStore> store = OpenStoreOrExit(arguments, Access::Read);
   for (std::string_view key : {vantaro::KelAdInterstitialController::InterstitialWatchTimePrefKey,
                                vantaro::KelAdInterstitialController::NextInterstitialPrefKey}) {
     const std::optional<engine::PreferenceValue> value = store->Find(key);
@@ -103,13 +116,14 @@ void Ads(const PrefsArguments& arguments) {
     }
     const std::string text = engine::FormatPreference(*value);
     const std::optional<double> time = vantaro::AdStoredTime::Decode(text);
-    fmt::print("{}\t{}\t{}\n", key, text,
+    fmt::print("{}\t{}\t{}\n", key, engine::EscapedText(text),
                time ? vantaro::AdStoredTime::ToIsoText(*time) : "not a time");
   }
 }
 
 void DeleteAll(const PrefsArguments& arguments) {
-  if (!OpenStoreOrExit(arguments)->DeleteAll()) Exit(kExitPrefsFailed, "could not delete the entries");
+  if (!OpenStoreOrExit(arguments, Access::Write)->DeleteAll())
+    Exit(kExitPrefsFailed, "could not delete the entries");
 }
 
 // What each action takes besides --data-dir.
@@ -141,8 +155,10 @@ void AddPrefsCommand(CLI::App& app) {
   for (const Action& action : kActions) {
     auto arguments = std::make_shared<PrefsArguments>();
     CLI::App* command = prefs->add_subcommand(action.name, action.description);
-    command->add_option("--data-dir", arguments->dataDir,
-                        "the data directory (default: $XDG_DATA_HOME/vantaro)");
+    command
+        ->add_option("--data-dir", arguments->dataDir,
+                     "the data directory (default: $XDG_DATA_HOME/vantaro)")
+        ->check(vantaro::app::NonEmptyCheck());
     if (action.takesKey) command->add_option("KEY", arguments->key, "the key")->required();
     if (action.takesValue) command->add_option("VALUE", arguments->value, "the value")->required();
     if (action.kindOption != Action::KindOption::None) {

@@ -1,8 +1,11 @@
 #include "engine/assets/asset_database.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +23,7 @@ namespace fs = std::filesystem;
 struct DatabaseState {
   bool rootSet = false;
   fs::path root;
+  std::optional<AssetDatabase::MemoryFiles> memory;  // set: the root is these files
   std::unordered_map<std::type_index, AssetDatabase::ErasedKind> kinds;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   // Assets being loaded right now, outermost first: a name met again is an include cycle.
@@ -27,16 +31,17 @@ struct DatabaseState {
 
   DatabaseState() {
     // The database's own kinds; every other kind registers itself beside its loader.
-    kinds.emplace(typeid(Template),
-                  AssetDatabase::ErasedKind{"template", ".json", {"Levels", "Templates"},
-                                            [](const AssetSource& s, AssetError& e) {
-                                              return std::shared_ptr<void>(Template::Load(s, e));
-                                            }});
+    kinds.emplace(
+        typeid(Template),
+        AssetDatabase::ErasedKind{
+            "template", ".json", {"Levels", "Templates"}, [](const AssetSource& s, AssetError& e) {
+              return std::shared_ptr<void>(Template::Load(s, e));
+            }});
     kinds.emplace(typeid(RecordFile),
-                  AssetDatabase::ErasedKind{"record", ".json", {"Records"},
-                                            [](const AssetSource& s, AssetError& e) {
-                                              return std::shared_ptr<void>(LoadRecordFile(s, e));
-                                            }});
+                  AssetDatabase::ErasedKind{
+                      "record", ".json", {"Records"}, [](const AssetSource& s, AssetError& e) {
+                        return std::shared_ptr<void>(LoadRecordFile(s, e));
+                      }});
   }
 };
 
@@ -58,7 +63,8 @@ bool CheckName(std::string_view name, std::string& problem) {
     return false;
   }
   if (name.front() == '/' || name.find('\\') != std::string_view::npos) {
-    problem = "asset names are relative to the assets folder and use '/': \"" + std::string(name) + "\"";
+    problem =
+        "asset names are relative to the assets folder and use '/': \"" + std::string(name) + "\"";
     return false;
   }
   std::string_view rest = name;
@@ -84,9 +90,34 @@ std::string CycleText(const DatabaseState& state, std::type_index type, const st
   return text + "\"" + name + "\"";
 }
 
+std::string ChainText(const DatabaseState& state, const std::string& name) {
+  std::string text;
+  for (const auto& entry : state.loading) text += "\"" + entry.second + "\" -> ";
+  return text + "\"" + name + "\"";
+}
+
+// Where the files of the source tree this engine was compiled from are, when known.
+fs::path CompiledSourceTree() {
+#ifdef VANTARO_SOURCE_TREE
+  return VANTARO_SOURCE_TREE;
+#else
+  return {};
+#endif
+}
+
+const std::string* MemoryFile(const DatabaseState& state, const std::string& file) {
+  if (!state.memory) return nullptr;
+  auto it = state.memory->find(file);
+  return it == state.memory->end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 bool ReadTextFile(const AssetSource& source, std::string& out, AssetError& error) {
+  if (source.contents) {
+    out = *source.contents;
+    return true;
+  }
   std::ifstream in(source.path, std::ios::binary);
   if (!in) {
     error.file = source.file;
@@ -124,19 +155,28 @@ void AssetDatabase::SetRoot(fs::path root) {
   DatabaseState& state = State();
   state.root = std::move(root);
   state.rootSet = true;
+  state.memory.reset();
+  state.cache.clear();
+}
+
+void AssetDatabase::SetMemoryRoot(MemoryFiles files) {
+  DatabaseState& state = State();
+  state.root = "(memory)";
+  state.rootSet = true;
+  state.memory = std::move(files);
   state.cache.clear();
 }
 
 const fs::path& AssetDatabase::Root() {
   DatabaseState& state = State();
   if (!state.rootSet) {
-    state.root = FindDefaultRoot(ExecutablePath());
+    state.root = FindDefaultRoot(ExecutablePath(), CompiledSourceTree());
     state.rootSet = true;
   }
   return state.root;
 }
 
-fs::path AssetDatabase::FindDefaultRoot(const fs::path& executable) {
+fs::path AssetDatabase::FindDefaultRoot(const fs::path& executable, const fs::path& sourceTree) {
   std::error_code ec;
   const fs::path beside = executable.parent_path();
   if (fs::is_directory(beside / "assets", ec)) return beside / "assets";
@@ -146,6 +186,9 @@ fs::path AssetDatabase::FindDefaultRoot(const fs::path& executable) {
       return dir / "assets";
     }
   }
+  // A build folder elsewhere (-B /tmp/build): the tree it was built from.
+  if (!sourceTree.empty() && fs::is_directory(sourceTree / "assets", ec))
+    return sourceTree / "assets";
   return "assets";
 }
 
@@ -177,16 +220,27 @@ std::shared_ptr<void> AssetDatabase::LoadErased(std::type_index type, std::strin
   std::pair<std::type_index, std::string> key{type, std::string(name)};
   if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
 
-  AssetSource source{key.second, key.second + kind->extension, root / (key.second + kind->extension)};
+  AssetSource source{key.second, key.second + kind->extension,
+                     root / (key.second + kind->extension)};
+  source.contents = MemoryFile(state, source.file);
   std::error_code ec;
-  if (!fs::is_regular_file(source.path, ec)) {
+  const bool exists =
+      state.memory ? source.contents != nullptr : fs::is_regular_file(source.path, ec);
+  if (!exists) {
     error.file = source.file;
     error.problem = "no such " + kind->name + " \"" + key.second + "\"";
     return nullptr;
   }
+  // Both by name, before the file is read: a cycle or a chain too deep never recurses further.
   if (std::find(state.loading.begin(), state.loading.end(), key) != state.loading.end()) {
     error.file = source.file;
     error.problem = kind->name + " includes itself: " + CycleText(state, type, key.second);
+    return nullptr;
+  }
+  if (static_cast<int>(state.loading.size()) >= kMaxNesting) {
+    error.file = source.file;
+    error.problem =
+        fmt::format("assets nest deeper than {}: {}", kMaxNesting, ChainText(state, key.second));
     return nullptr;
   }
   state.loading.push_back(key);
@@ -205,12 +259,20 @@ std::vector<AssetDatabase::Listed> AssetDatabase::ListAll() {
   std::vector<Listed> listed;
   const fs::path& root = Root();
   std::error_code ec;
-  for (const auto& [type, kind] : State().kinds) {
+  const DatabaseState& state = State();
+  for (const auto& [type, kind] : state.kinds) {
     for (const std::string& folder : kind.folders) {
+      if (state.memory) {
+        for (const auto& [file, contents] : *state.memory) {
+          if (!file.starts_with(folder + "/") || !file.ends_with(kind.extension)) continue;
+          listed.push_back({type, kind.name, file.substr(0, file.size() - kind.extension.size())});
+        }
+        continue;
+      }
       const fs::path dir = root / folder;
       if (!fs::is_directory(dir, ec)) continue;
-      for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-           it.increment(ec)) {
+      for (auto it = fs::recursive_directory_iterator(dir, ec);
+           !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const fs::path& path = it->path();
         const std::string file = path.filename().string();

@@ -6,7 +6,13 @@
 //
 // The folder: SetRoot(dir), or by default the "assets" folder beside the executable, else the
 // one at the root of the source tree the executable was built in (the nearest folder above it
-// holding CMakeLists.txt and assets/), else "assets" in the working folder.
+// holding CMakeLists.txt and assets/), else the source tree the engine was compiled from,
+// else "assets" in the working folder. SetMemoryRoot serves files held in memory instead (the
+// fuzzers and tests that build a small asset tree).
+//
+// An asset that loads others while it loads (a template nesting templates, a record naming
+// records) may do so at most kMaxNesting deep, and never includes itself: both are found by
+// name before the next file is read, and fail with the chain of names.
 //
 //   struct Material { ... };
 //   static const engine::RegisterAssetKind<Material> kMaterialKind{{
@@ -14,6 +20,7 @@
 //   engine::Asset<Material> m = engine::AssetDatabase::Load<Material>("Materials/Road");
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +38,7 @@ struct AssetSource {
   std::string name;            // "Levels/Level1"
   std::string file;            // "Levels/Level1.json", relative to the root; errors name it
   std::filesystem::path path;  // where it is read from
+  const std::string* contents = nullptr;  // the file's bytes, for a root held in memory
 };
 
 // Helpers for loaders: false with `error` filled (file and problem) when unreadable.
@@ -50,26 +58,38 @@ struct AssetKind {
 
 class AssetDatabase {
  public:
+  // How deep assets may load each other: a deeper chain is a broken file, and would exhaust the
+  // stack.
+  static constexpr int kMaxNesting = 32;
+  // Files by their path relative to the root ("Templates/Lot.json") and their bytes.
+  using MemoryFiles = std::map<std::string, std::string, std::less<>>;
+
   // Sets the assets folder and forgets every cached asset.
   static void SetRoot(std::filesystem::path root);
+  // Serves the given files as the whole assets folder (Root() reads "(memory)"), forgetting
+  // every cached asset; SetRoot goes back to a folder.
+  static void SetMemoryRoot(MemoryFiles files);
   static const std::filesystem::path& Root();
-  // Beside the executable, else at the root of the source tree above it, else "assets".
-  static std::filesystem::path FindDefaultRoot(const std::filesystem::path& executable);
+  // Beside the executable, else at the root of the source tree above it, else the source tree
+  // this engine was compiled from (`sourceTree`, when it still has its assets), else "assets".
+  static std::filesystem::path FindDefaultRoot(const std::filesystem::path& executable,
+                                               const std::filesystem::path& sourceTree = {});
 
   template <class T>
   static void RegisterKind(AssetKind<T> kind) {
     auto load = std::move(kind.load);
-    RegisterErased(typeid(T), {std::move(kind.name), std::move(kind.extension),
-                               std::move(kind.folders),
-                               [load](const AssetSource& s, AssetError& e) -> std::shared_ptr<void> {
-                                 return load(s, e);
-                               }});
+    RegisterErased(typeid(T),
+                   {std::move(kind.name), std::move(kind.extension), std::move(kind.folders),
+                    [load](const AssetSource& s, AssetError& e) -> std::shared_ptr<void> {
+                      return load(s, e);
+                    }});
   }
 
   // The asset, loaded on first use; empty with `error` filled when it cannot be loaded.
   template <class T>
   static Asset<T> TryLoad(std::string_view name, AssetError& error) {
-    return Asset<T>(std::string(name), std::static_pointer_cast<T>(LoadErased(typeid(T), name, error)));
+    return Asset<T>(std::string(name),
+                    std::static_pointer_cast<T>(LoadErased(typeid(T), name, error)));
   }
   // The same, logging the error.
   template <class T>

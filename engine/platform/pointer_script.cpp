@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/escaped_text.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/screen.h"
@@ -51,11 +53,15 @@ std::optional<PointerScript> PointerScript::Parse(std::string_view text, std::st
     const bool shapeOk = words.size() == 2 || words.size() == 4;
     bool positionOk = true;
     if (words.size() == 4) {
-      positionOk = ParseNumber(words[2], event.viewport.x) && ParseNumber(words[3], event.viewport.y);
+      // A position that is no number at all would reach every hit test.
+      positionOk = ParseNumber(words[2], event.viewport.x) &&
+                   ParseNumber(words[3], event.viewport.y) && std::isfinite(event.viewport.x) &&
+                   std::isfinite(event.viewport.y);
     }
     if (!timeOk || !kindOk || !shapeOk || !positionOk) {
-      error = fmt::format("pointer script line {}: expected \"<seconds> down|up [x y]\", got \"{}\"",
-                          lineNumber, line);
+      error =
+          fmt::format("pointer script line {}: expected \"<seconds> down|up [x y]\", got \"{}\"",
+                      lineNumber, EscapedText(line));
       return std::nullopt;
     }
     event.down = words[1] == "down";

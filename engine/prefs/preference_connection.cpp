@@ -77,18 +77,23 @@ std::optional<PreferenceValue> DecodeValue(sqlite3_stmt* statement, int kindColu
     }
     case PreferenceKind::Float:
       return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, valueColumn)));
-    case PreferenceKind::String: return PreferenceValue(ColumnText(statement, valueColumn));
+    case PreferenceKind::String:
+      return PreferenceValue(ColumnText(statement, valueColumn));
   }
   return std::nullopt;
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
   switch (KindOf(value)) {
-    case PreferenceKind::Int: sqlite3_bind_int(statement, index, std::get<int>(value)); break;
+    case PreferenceKind::Int:
+      sqlite3_bind_int(statement, index, std::get<int>(value));
+      break;
     case PreferenceKind::Float:
       sqlite3_bind_double(statement, index, static_cast<double>(std::get<float>(value)));
       break;
-    case PreferenceKind::String: BindText(statement, index, std::get<std::string>(value)); break;
+    case PreferenceKind::String:
+      BindText(statement, index, std::get<std::string>(value));
+      break;
   }
 }
 }  // namespace
@@ -158,6 +163,10 @@ bool PreferenceConnection::List(std::vector<PreferenceEntry>& entries) {
     }
   }
   return Succeeded(result);
+}
+
+bool PreferenceConnection::IsReadOnly() const {
+  return sqlite3_db_readonly(_db.get(), "main") == 1;
 }
 
 PreferenceConnection::Problem PreferenceConnection::ProblemOf(int result) const {

@@ -43,6 +43,8 @@ class PreferenceConnection {
   bool List(std::vector<PreferenceEntry>& entries);
 
   const std::string& LastError() const { return _lastError; }
+  // The file opened, but SQLite may only read it (a read-only file in a writable folder).
+  bool IsReadOnly() const;
 
  private:
   struct CloseDatabase {

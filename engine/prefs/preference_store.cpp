@@ -66,7 +66,10 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 
 PreferenceStore::PreferenceStore(fs::path file, std::unique_ptr<PreferenceConnection> connection,
                                  PreferenceDurability durability)
-    : _file(std::move(file)), _connection(std::move(connection)), _durability(durability) {}
+    : _file(std::move(file)),
+      _readFrom(_file),
+      _connection(std::move(connection)),
+      _durability(durability) {}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -82,6 +85,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInDirectory(const fs::path
     store->ReplaceBrokenFile(attempt.problem.reason);
   } else if (!store->_connection) {
     store->FallBackToMemory(attempt.problem.reason);
+  } else if (store->_connection->IsReadOnly()) {
+    store->KeepInMemory("the file is read-only");
   }
   return store;
 }
@@ -115,7 +120,34 @@ void PreferenceStore::FallBackToMemory(std::string_view reason) {
                   "this run only",
                   _file.string(), reason));
   _file.clear();
+  _readFrom.clear();
   _connection = PreferenceConnection::Open({}, _durability).connection;
+}
+
+void PreferenceStore::KeepInMemory(std::string_view reason) {
+  std::vector<PreferenceEntry> entries;
+  const bool listed = _connection && _connection->List(entries);
+  Log::Error(
+      fmt::format("preferences: {} cannot be written ({}); {} kept in memory for this run "
+                  "only, and the file is left as it is",
+                  _file.string(), reason,
+                  listed ? "what it holds is read, changes are"
+                         : "it could not be read either; preferences are"));
+  if (!listed) _readFrom.clear();
+  _file.clear();
+  _connection = PreferenceConnection::Open({}, _durability).connection;
+  if (!_connection) return;
+  for (const PreferenceEntry& entry : entries) _connection->Write(entry.key, entry.value);
+}
+
+template <class Operation>
+bool PreferenceStore::RunWrite(std::string_view what, std::optional<std::string_view> key,
+                               Operation operation) {
+  if (!_connection) return false;
+  if (operation(*_connection)) return true;
+  if (!IsPersistent()) return Run(what, key, operation);  // memory refusing: said each time
+  KeepInMemory(_connection->LastError());
+  return Run(what, key, operation);
 }
 
 template <class Operation>
@@ -149,18 +181,18 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
-  return Run("write", key,
-             [&](PreferenceConnection& connection) { return connection.Write(key, value); });
+  return RunWrite("write", key,
+                  [&](PreferenceConnection& connection) { return connection.Write(key, value); });
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-  return Run("delete", key,
-             [&](PreferenceConnection& connection) { return connection.Erase(key); });
+  return RunWrite("delete", key,
+                  [&](PreferenceConnection& connection) { return connection.Erase(key); });
 }
 
 bool PreferenceStore::DeleteAll() {
-  return Run("delete every entry", std::nullopt,
-             [](PreferenceConnection& connection) { return connection.EraseAll(); });
+  return RunWrite("delete every entry", std::nullopt,
+                  [](PreferenceConnection& connection) { return connection.EraseAll(); });
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() {

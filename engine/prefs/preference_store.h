@@ -31,7 +31,11 @@ class PreferenceStore {
 
   // Opens `directory`/preferences.sqlite, creating the directory and the file as needed. When
   // no file can be used at all (the directory cannot be written, ...), the store keeps its
-  // values in memory for this run, logs an error, and IsPersistent() is false.
+  // values in memory for this run, logs an error, and IsPersistent() is false. A file that can
+  // be read but not written (read-only, or a write that fails later in the run) is the same,
+  // except that the store starts from what the file holds: the player's progress stays
+  // readable, the run's changes are kept in memory, and the file is left as it is. Either is
+  // told once, however many writes follow.
   static std::unique_ptr<PreferenceStore> OpenInDirectory(
       const std::filesystem::path& directory,
       PreferenceDurability durability = PreferenceDurability::PowerLossSafe);
@@ -70,19 +74,27 @@ class PreferenceStore {
   // The store file; empty for a store in memory.
   const std::filesystem::path& File() const { return _file; }
   bool IsPersistent() const { return !_file.empty(); }
+  // The file whose entries the store holds: the store file, or the one it could read but not
+  // write; empty when it holds no file's entries.
+  const std::filesystem::path& ReadFrom() const { return _readFrom; }
 
  private:
   PreferenceStore(std::filesystem::path file, std::unique_ptr<PreferenceConnection> connection,
                   PreferenceDurability durability);
 
   // Runs one statement, logging its failure. A file that breaks while open is moved aside
-  // at the next start, not mid-run.
+  // at the next start, not mid-run; a write the file refuses moves the store to memory.
   template <class Operation>
   bool Run(std::string_view what, std::optional<std::string_view> key, Operation operation);
+  template <class Operation>
+  bool RunWrite(std::string_view what, std::optional<std::string_view> key, Operation operation);
   void ReplaceBrokenFile(std::string_view reason);
   void FallBackToMemory(std::string_view reason);
+  // Goes on in memory from the entries the file holds now.
+  void KeepInMemory(std::string_view reason);
 
   std::filesystem::path _file;
+  std::filesystem::path _readFrom;
   std::unique_ptr<PreferenceConnection> _connection;
   PreferenceDurability _durability;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_input.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -16,7 +18,7 @@ void PointerInput::SetPointer(bool down, Vec2 screenPosition) {
   _latestDown = down;
   if (_queueCount == kQueueCapacity) {
     // Far more presses than frames: keep the state right, lose the oldest press-release pair.
-    Log::Warning("pointer input queue full; dropping the oldest press and release");
+    _droppedSinceSample += 2;
     _queueStart = (_queueStart + 2) % kQueueCapacity;
     _queueCount -= 2;
   }
@@ -25,6 +27,13 @@ void PointerInput::SetPointer(bool down, Vec2 screenPosition) {
 }
 
 void PointerInput::Sample() {
+  if (_droppedSinceSample > 0) {
+    Log::Warning(
+        fmt::format("pointer input: {} presses and releases dropped since the last "
+                    "frame (more than {} queued)",
+                    _droppedSinceSample, kQueueCapacity));
+    _droppedSinceSample = 0;
+  }
   const Vec2 previous = _frame.position;
   _frame.wentDown = _frame.wentUp = false;
   if (_queueCount > 0) {

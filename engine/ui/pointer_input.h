@@ -3,7 +3,9 @@
 // The window and headless scripts both call SetPointer, in screen pixels with the origin at the
 // bottom-left. Presses and releases are queued and applied one per frame at the start of the
 // frame, so a press and release given between two frames are still seen as two frames (a tap
-// is never lost) and a frame never reports both a press and a release.
+// is never lost) and a frame never reports both a press and a release. A flood of presses
+// beyond the queue costs nothing: the oldest pairs are dropped, and each frame that dropped
+// some says how many in one warning.
 #include <array>
 
 #include "engine/core/event.h"
@@ -17,7 +19,7 @@ struct PointerFrame {
   bool wentDown = false;  // pressed in this frame
   bool wentUp = false;    // released in this frame
   Vec2 position{0, 0};
-  Vec2 delta{0, 0};       // movement since the last frame
+  Vec2 delta{0, 0};  // movement since the last frame
 };
 
 class PointerInput final : public Service {
@@ -52,6 +54,7 @@ class PointerInput final : public Service {
   std::array<Change, kQueueCapacity> _queue{};
   int _queueStart = 0;
   int _queueCount = 0;
+  int _droppedSinceSample = 0;  // presses and releases, told once at the next sample
 };
 
 }  // namespace engine

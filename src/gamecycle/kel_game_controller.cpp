@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <exception>
+
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
@@ -15,7 +18,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelGameController> kKelGameControllerComponent{"KelGameController"};
+static const engine::RegisterComponent<KelGameController> kKelGameControllerComponent{
+    "KelGameController"};
 
 KelGameController::KelGameController()
     : _templateLoader([](const std::string& templateName, engine::Entity* parent) {
@@ -30,8 +34,18 @@ void KelGameController::Describe(engine::FieldList<KelGameController>& fields) {
       .Add("commaSeparatedLevelsNameList", &KelGameController::commaSeparatedLevelsNameList);
 }
 
+int KelGameController::StoredLevelValue() { return StoredIntRepair::Read(LevelNumberRule); }
+
 int KelGameController::CurrentLevelValue() {
-  return KelPlayerDataManager::GetIntPlayerPref(CurrentLevelKey, 1);
+  const int stored = StoredLevelValue();
+  const KelGameController* cycle = Instance();
+  return cycle ? std::max(stored, cycle->_levelNumberInPlay) : stored;
+}
+
+void KelGameController::RepairStoredLevelNumber() { StoredIntRepair::Repair(LevelNumberRule); }
+
+void KelGameController::SetLevelNumberInPlay(int levelNumber) {
+  _levelNumberInPlay = levelNumber > StoredLevelValue() ? levelNumber : 0;
 }
 
 void KelGameController::SetIsInitialized(bool value) {
@@ -53,30 +67,20 @@ void KelGameController::UpdateLevelList(const std::vector<std::string>& newLevel
   _levelList = newLevelsList;
 }
 
-void KelGameController::LoadNextLevel(const std::string& templateName,
-                                      const std::string& layoutName,
-                                      const std::string& levelName) {
+bool KelGameController::LoadNextLevel(const std::string& templateName,
+                                      const std::string& layoutName, const std::string& levelName) {
   _currentLevelName = levelName;
   _currentLevelLayout = layoutName;
+  _lastLoadProblem.clear();
 
   const std::string assetName = std::string(LevelTemplateFolder) + templateName;
   engine::Entity* root = _templateLoader ? _templateLoader(assetName, nullptr) : nullptr;
-  if (!root) {
-    KelLogger::Log(fmt::format("Level template '{}' could not be loaded; no level is loaded.",
-                               assetName),
-                   KelLogger::LogType::Error);
-    AssignCurrentLevel(nullptr, nullptr);
-    return;
-  }
+  if (!root)
+    return FailLoad(fmt::format("level template '{}' could not be loaded", assetName), nullptr);
   auto* level = root->GetComponent<KelLevelBehaviourBase>();
   if (!level) {
-    KelLogger::Log(fmt::format("Level template '{}' has no level behaviour on its root; no "
-                               "level is loaded.",
-                               assetName),
-                   KelLogger::LogType::Error);
-    runtime().Destroy(root);
-    AssignCurrentLevel(nullptr, nullptr);
-    return;
+    return FailLoad(
+        fmt::format("level template '{}' has no level behaviour on its root", assetName), root);
   }
 
   AssignCurrentLevel(level, root);
@@ -87,7 +91,37 @@ void KelGameController::LoadNextLevel(const std::string& templateName,
     level->Completed.UnSubscribeAll(this);
     OnLevelCompleted(isSuccess);
   });
-  level->Initialize();
+  // Designer data the level cannot run with is thrown as an error from deep inside its set-up;
+  // the level is then unplayable, not the game.
+  try {
+    level->Initialize();
+  } catch (const std::exception& e) {
+    return FailLoad(fmt::format("level '{}' failed while initialising: {}", levelName, e.what()),
+                    root);
+  }
+  if (!level->isInitialized()) {
+    // The level has said why.
+    std::string problem = level->InitializationProblem();
+    if (problem.empty()) problem = fmt::format("level '{}' did not finish initialising", levelName);
+    return FailLoad(std::move(problem), root, /*tell=*/false);
+  }
+  return true;
+}
+
+bool KelGameController::FailLoad(std::string problem, engine::Entity* root, bool tell) {
+  _lastLoadProblem = std::move(problem);
+  if (tell) {
+    KelLogger::Log(
+        fmt::format("Level '{}' cannot be played: {}", _currentLevelName, _lastLoadProblem),
+        KelLogger::LogType::Error);
+  }
+  if (KelLevelBehaviourBase* level = CurrentLevel()) {
+    level->Initialized.UnSubscribe(this, &KelGameController::OnLevelInitialized);
+    level->Completed.UnSubscribeAll(this);
+  }
+  if (root) runtime().Destroy(root);
+  AssignCurrentLevel(nullptr, nullptr);
+  return false;
 }
 
 void KelGameController::AssignCurrentLevel(KelLevelBehaviourBase* level, engine::Entity* root) {
@@ -104,8 +138,11 @@ void KelGameController::OnLevelInitialized() {
 
 void KelGameController::OnLevelCompleted(bool isSuccess) {
   if (isSuccess) {
-    // Saturating: the number only grows, and must not wrap to a negative level.
-    KelPlayerDataManager::SetIntPlayerPref(CurrentLevelKey, SaturatingAdd(CurrentLevelValue(), 1));
+    // The number only grows, and stays within its range. A level played in place of one that
+    // could not be played is stored only now that it is won.
+    const int next = std::min(SaturatingAdd(CurrentLevelValue(), 1), MostLevelNumber);
+    _levelNumberInPlay = 0;
+    KelPlayerDataManager::SetIntPlayerPref(CurrentLevelKey, next);
   }
   EndGame(isSuccess);
 }
@@ -148,7 +185,8 @@ void KelGameController::AddCommaSeparatedLevelsToList() {
 }
 
 void KelGameController::BuildLevelListFromFiles(const std::vector<std::string>& folderFiles) {
-  std::vector<std::string> built = LevelListTools::BuildLevelList(folderFiles, prefixOfLevelsToLoad);
+  std::vector<std::string> built =
+      LevelListTools::BuildLevelList(folderFiles, prefixOfLevelsToLoad);
   if (!built.empty()) _levelList = std::move(built);
 }
 

@@ -1,6 +1,7 @@
 #include "src/gamecycle/kel_level_behaviour_base.h"
 
 #include "src/gamecycle/sky_material.h"
+#include "src/logger/kel_logger.h"
 
 namespace vantaro {
 
@@ -12,6 +13,11 @@ void KelLevelBehaviourBase::SetIsInitialized(bool value) {
 void KelLevelBehaviourBase::Initialize() {
   ApplySkyMaterial(_skybox);
   SetIsInitialized(true);
+}
+
+void KelLevelBehaviourBase::FailInitialization(std::string problem) {
+  KelLogger::Log(problem, KelLogger::LogType::Error);
+  _initializationProblem = std::move(problem);
 }
 
 void KelLevelBehaviourBase::StartLevel() { Started.Raise(); }

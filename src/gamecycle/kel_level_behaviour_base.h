@@ -34,6 +34,8 @@ class KelLevelBehaviourBase : public engine::Component {
   }
 
   bool isInitialized() const { return _isInitialized; }
+  // Why Initialize() stopped short, when it did (empty otherwise).
+  const std::string& InitializationProblem() const { return _initializationProblem; }
   // Setting true raises Initialized (every time it is set true).
   void SetIsInitialized(bool value);
 
@@ -48,10 +50,14 @@ class KelLevelBehaviourBase : public engine::Component {
 
  protected:
   KelLevelBehaviourBase() = default;
+  // For a derived Initialize() that cannot go on: logs the problem as an error and keeps it
+  // for the level cycle, which then disposes of the level.
+  void FailInitialization(std::string problem);
 
  private:
   bool _isInitialized = false;
   bool _isCompleted = false;
+  std::string _initializationProblem;
 };
 
 }  // namespace vantaro

@@ -91,4 +91,14 @@ void KelPlayerDataManager::SetStringPlayerPref(std::string_view key, std::string
   SetPlayerPref<std::string>(std::move(value), key, before, after);
 }
 
+std::optional<engine::PreferenceValue> KelPlayerDataManager::FindStoredEntry(std::string_view key) {
+  engine::PreferenceStore* store = engine::Preferences::Current();
+  return store ? store->Find(key) : std::nullopt;
+}
+
+void KelPlayerDataManager::SetStoredEntry(std::string_view key,
+                                          const engine::PreferenceValue& value) {
+  engine::Preferences::Set(key, value);
+}
+
 }  // namespace vantaro

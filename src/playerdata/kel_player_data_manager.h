@@ -6,8 +6,11 @@
 // touched.
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/preference_value.h"
 
 namespace vantaro {
 
@@ -42,6 +45,11 @@ class KelPlayerDataManager {
                                          const Callback& before = {}, const Callback& after = {});
   static void SetStringPlayerPref(std::string_view key, std::string value,
                                   const Callback& before = {}, const Callback& after = {});
+
+  // The entry under the key whatever its kind, or none: for the checks that repair a value
+  // stored as another kind than the game reads it as (stored_int_repair.h).
+  static std::optional<engine::PreferenceValue> FindStoredEntry(std::string_view key);
+  static void SetStoredEntry(std::string_view key, const engine::PreferenceValue& value);
 
  private:
   template <PlayerPrefValue T>

@@ -61,6 +61,21 @@ TEST_F(PrefsCommandTest, GetUnderAnotherKindFails) {
   EXPECT_NE(outcome.err.find("string"), std::string::npos) << outcome.err;
 }
 
+// Keys and values are written by anyone (a hand edit, another tool): the listing stays one line
+// an entry with three columns, and a message naming such a key stays one line.
+TEST_F(PrefsCommandTest, ListAndMessagesEscapeTabsLineBreaksAndControlCharacters) {
+  ASSERT_EQ(Prefs({"set", "tab\tkey", "line\nbreak", "--kind", "string"}).exitCode, 0);
+  ASSERT_EQ(Prefs({"set", "esc", "\x1b[2Jback\\slash", "--kind", "string"}).exitCode, 0);
+  EXPECT_EQ(Prefs({"list"}).out,
+            "esc\tstring\t\\x1b[2Jback\\\\slash\n"
+            "tab\\tkey\tstring\tline\\nbreak\n");
+  EXPECT_EQ(Prefs({"get", "tab\tkey", "--kind", "string"}).out, "line\nbreak\n");  // as stored
+
+  const Outcome missing = Prefs({"get", "two\nlines"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "vantaro prefs: no value under 'two\\nlines'\n");
+}
+
 TEST_F(PrefsCommandTest, RefusesAnUnknownKindOrAValueOfTheWrongKindAndWritesNothing) {
   const std::vector<std::vector<std::string>> refused = {
       {"set", "currentLevel", "7x", "--kind", "int"},
@@ -89,15 +104,18 @@ namespace {
 TEST_F(PrefsCommandTest, AdsShowsThePacingTimesAsStoredAndInUtc) {
   // 2026-01-01T00:05:00Z as the game stores it: UTC ticks since 0001 with the UTC kind.
   const std::string watched = std::to_string(0x4000000000000000LL + 639028227000000000LL);
-  ASSERT_EQ(Prefs({"set", "kelAdInterstitialWatchTimeKey", watched, "--kind", "string"}).exitCode, 0);
+  ASSERT_EQ(Prefs({"set", "kelAdInterstitialWatchTimeKey", watched, "--kind", "string"}).exitCode,
+            0);
   ASSERT_EQ(Prefs({"set", "kelAdNextInterstitialTimeKey", "soon", "--kind", "string"}).exitCode, 0);
   Outcome shown = Prefs({"ads"});
   ASSERT_EQ(shown.exitCode, 0) << shown.err;
-  EXPECT_EQ(shown.out, "kelAdInterstitialWatchTimeKey\t" + watched + "\t2026-01-01T00:05:00Z\n"
-                       "kelAdNextInterstitialTimeKey\tsoon\tnot a time\n");
+  EXPECT_EQ(shown.out, "kelAdInterstitialWatchTimeKey\t" + watched +
+                           "\t2026-01-01T00:05:00Z\n"
+                           "kelAdNextInterstitialTimeKey\tsoon\tnot a time\n");
   ASSERT_EQ(Prefs({"delete-all"}).exitCode, 0);
   shown = Prefs({"ads"});
-  EXPECT_EQ(shown.out, "kelAdInterstitialWatchTimeKey\tabsent\nkelAdNextInterstitialTimeKey\tabsent\n");
+  EXPECT_EQ(shown.out,
+            "kelAdInterstitialWatchTimeKey\tabsent\nkelAdNextInterstitialTimeKey\tabsent\n");
 }
 
 }  // namespace

@@ -22,10 +22,12 @@ struct GameProcessOutcome {
 };
 
 // Starts `vantaro <arguments>` with its output written to the two files: its process id, or -1
-// when it could not start.
-inline pid_t SpawnGameProcess(std::vector<std::string> arguments, const std::filesystem::path& outFile,
-                              const std::filesystem::path& errFile) {
-  arguments.insert(arguments.begin(), VANTARO_BINARY);
+// when it could not start. `binary`: another path of the game binary.
+inline pid_t SpawnGameProcess(std::vector<std::string> arguments,
+                              const std::filesystem::path& outFile,
+                              const std::filesystem::path& errFile,
+                              const std::filesystem::path& binary = VANTARO_BINARY) {
+  arguments.insert(arguments.begin(), binary.string());
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -42,10 +44,11 @@ inline pid_t SpawnGameProcess(std::vector<std::string> arguments, const std::fil
 }
 
 // `vantaro <arguments>` run to its end, its output kept in files under `scratch`.
-inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
-                                         const std::filesystem::path& scratch) {
+inline GameProcessOutcome RunGameProcessAt(const std::filesystem::path& binary,
+                                           std::vector<std::string> arguments,
+                                           const std::filesystem::path& scratch) {
   const std::filesystem::path outFile = scratch / "stdout", errFile = scratch / "stderr";
-  const pid_t child = SpawnGameProcess(std::move(arguments), outFile, errFile);
+  const pid_t child = SpawnGameProcess(std::move(arguments), outFile, errFile, binary);
   GameProcessOutcome outcome;
   if (child < 0) return outcome;
   int status = 0;
@@ -54,6 +57,11 @@ inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
   outcome.out = engine::testing::ReadBytes(outFile);
   outcome.err = engine::testing::ReadBytes(errFile);
   return outcome;
+}
+
+inline GameProcessOutcome RunGameProcess(std::vector<std::string> arguments,
+                                         const std::filesystem::path& scratch) {
+  return RunGameProcessAt(VANTARO_BINARY, std::move(arguments), scratch);
 }
 
 }  // namespace vantaro::testing

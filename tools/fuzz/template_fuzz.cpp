@@ -1,12 +1,13 @@
 // libFuzzer target for the template loader: any bytes must either load as a template or fail
 // with an error, never crash, hang or leak; a template that loads must also instantiate.
 //
-//   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-//     -DVANTARO_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
-//   cmake --build build/fuzz --target vantaro_template_fuzz
-//   build/fuzz/vantaro_template_fuzz -max_len=4096 -dict=tools/fuzz/template.dict NEW_CORPUS tools/fuzz/corpus
+// The input is up to four template files, "Templates/F0" to "Templates/F3", separated by a line
+// "#---"; they form the whole (in-memory) assets folder and F0 is loaded, so nesting, include
+// cycles and chains reach the loader. scripts/fuzz.sh builds and runs it:
+//   scripts/fuzz.sh 60
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/component_registry.h"
@@ -27,7 +28,9 @@ struct FuzzRecord {
   engine::Ref<engine::Entity> marker;
   std::vector<std::pair<std::string, int>> table;
   static void Describe(engine::FieldList<FuzzRecord>& fields) {
-    fields.Add("gap", &FuzzRecord::gap).Add("marker", &FuzzRecord::marker).Add("table", &FuzzRecord::table);
+    fields.Add("gap", &FuzzRecord::gap)
+        .Add("marker", &FuzzRecord::marker)
+        .Add("table", &FuzzRecord::table);
   }
 };
 
@@ -72,16 +75,21 @@ const engine::RegisterComponent<FuzzComponent> kFuzzComponent{"FuzzComponent"};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
     engine::Log::SetMinimumConsoleKind(engine::LogKind::Error);
-    // Nested templates and asset fields find nothing: the loader's failure paths are fuzzed.
-    engine::AssetDatabase::SetRoot("vantaro-fuzz-no-assets");
     return true;
   }();
   (void)quiet;
-  engine::Json json;
-  std::string problem;
-  if (!engine::ParseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), json, problem)) return 0;
+  engine::AssetDatabase::MemoryFiles files;
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  constexpr std::string_view kSeparator = "\n#---\n";
+  for (int i = 0; i < 4 && !rest.empty(); ++i) {
+    const std::size_t end = rest.find(kSeparator);
+    files["Templates/F" + std::to_string(i) + ".json"] = std::string(rest.substr(0, end));
+    rest =
+        end == std::string_view::npos ? std::string_view{} : rest.substr(end + kSeparator.size());
+  }
+  engine::AssetDatabase::SetMemoryRoot(std::move(files));
   engine::AssetError error;
-  auto loaded = engine::Template::Parse("Levels/Fuzz", "Levels/Fuzz.json", json, error);
+  auto loaded = engine::AssetDatabase::TryLoad<engine::Template>("Templates/F0", error);
   if (!loaded) return 0;
   engine::Runtime runtime;
   engine::Entity* root = loaded->Instantiate(runtime);

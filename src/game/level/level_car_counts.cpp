@@ -2,7 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "src/game/level/level_parts.h"
+
 namespace vantaro {
+
+std::vector<LotCapacity> LotCapacities(const std::vector<std::shared_ptr<LevelLot>>& lots,
+                                       bool reverse) {
+  std::vector<LotCapacity> capacities;
+  for (const auto& lot : lots)
+    capacities.push_back({lot->CarCountOfLot(), lot->CarPathCount(reverse)});
+  return capacities;
+}
 
 std::optional<std::string> FindCarCountProblem(const std::vector<int>& carCounts,
                                                const std::vector<LotCapacity>& lots) {

@@ -3,6 +3,7 @@
 // can hold (its car slots and its exit paths of the kind the level drives, whichever is
 // fewer). A count the lot cannot hold would leave cars without a path or a level that can
 // never be cleared.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ struct LotCapacity {
   int paths = 0;
   int MaxCars() const { return slots < paths ? slots : paths; }
 };
+
+class LevelLot;
+
+// What each lot can hold in a level driven one way or the other.
+std::vector<LotCapacity> LotCapacities(const std::vector<std::shared_ptr<LevelLot>>& lots,
+                                       bool reverse);
 
 // None when they fit; otherwise what is wrong, naming the lot ("lot 1 asks for 9 cars but
 // holds 1 to 6").

@@ -22,6 +22,7 @@
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/level/flip_camera.h"
 #include "src/game/level/level_car_counts.h"
+#include "src/game/level/level_data_rules.h"
 #include "src/game/level/level_outcome_text.h"
 #include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_remote_values.h"
@@ -123,20 +124,25 @@ bool VantaroLevelBehaviour::InitializeLevelData() {
     if (!config) throw std::logic_error("no GameConfig in the game");
     _levelData = config->LevelData().GetLevelData(CurrentLevelLayout(), levelName);
   } catch (const std::exception& e) {
-    LogError(fmt::format("Level '{}' cannot initialise: {}", levelName, e.what()));
+    FailInitialization(fmt::format("Level '{}' cannot initialise: {}", levelName, e.what()));
+    return false;
+  }
+  if (auto problem = FindLevelDataProblem(_levelData)) {
+    FailInitialization(
+        fmt::format("Level '{}' of layout '{}' cannot initialise: its record is out of "
+                    "range: {}",
+                    levelName, CurrentLevelLayout(), *problem));
     return false;
   }
   if (_parts.lots.empty()) {
-    LogError(fmt::format("Level '{}' cannot initialise: its template has no lot", levelName));
+    FailInitialization(
+        fmt::format("Level '{}' cannot initialise: its template has no lot", levelName));
     return false;
   }
 
-  std::vector<LotCapacity> capacities;
-  for (const auto& lot : _parts.lots) {
-    capacities.push_back({lot->CarCountOfLot(), lot->CarPathCount(_levelData.IsReverse)});
-  }
+  const std::vector<LotCapacity> capacities = LotCapacities(_parts.lots, _levelData.IsReverse);
   if (auto problem = FindCarCountProblem(_levelData.CarCount, capacities)) {
-    LogError(
+    FailInitialization(
         fmt::format("Level '{}' of layout '{}' cannot initialise: its car counts do not fit "
                     "the template: {}",
                     levelName, CurrentLevelLayout(), *problem));

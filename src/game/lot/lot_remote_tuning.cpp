@@ -1,10 +1,5 @@
 #include "src/game/lot/lot_remote_tuning.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
-#include "src/logger/kel_logger.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/remote_keys.h"
 #include "src/packages/remoteconfig/remote_value_text.h"
@@ -15,7 +10,8 @@ namespace {
 const RemoteDataAccessController* Remote() { return RemoteDataAccessController::Instance(); }
 
 std::string BuiltIn(std::string_view key) {
-  const RemoteConfigDefaults& defaults = RemoteDataAccessController::DefaultRemoteValuesDictionary();
+  const RemoteConfigDefaults& defaults =
+      RemoteDataAccessController::DefaultRemoteValuesDictionary();
   auto it = defaults.find(key);
   return it == defaults.end() ? std::string() : it->second;
 }
@@ -44,16 +40,11 @@ ComboType GetComboType() {
   return static_cast<ComboType>(static_cast<std::uint8_t>(value));
 }
 
+// Above 0 by its key's rule (remote_value_rules.h): a time not above 0 would divide the bar by
+// zero or drain it backwards, and is refused there with a warning.
 float GetComboCooldownTime() {
-  const float builtIn = RemoteValueText::ParseFloat(BuiltIn(RemoteKeys::kComboCooldownTime)).value_or(1000);
-  const auto* remote = Remote();
-  if (!remote) return builtIn;
-  const float value = remote->GetComboCooldownTime();
-  if (value > 0 && std::isfinite(value)) return value;
-  KelLogger::Log(fmt::format("Remote {} {} is not above 0; the default {} is used", RemoteKeys::kComboCooldownTime,
-                             value, builtIn),
-                 KelLogger::LogType::Warning);
-  return builtIn;
+  if (const auto* remote = Remote()) return remote->GetComboCooldownTime();
+  return RemoteValueText::ParseFloat(BuiltIn(RemoteKeys::kComboCooldownTime)).value_or(1000);
 }
 
 std::uint8_t GetLeaderboardType() {

@@ -2,19 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/assets/component_registry.h"
+#include "engine/core/escaped_text.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "src/game/catalogs/game_config.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/player/player_record.h"
+#include "src/game/player/stored_record_rules.h"
 #include "src/game/progression/level_kind.h"
 #include "src/game/progression/level_sequence.h"
+#include "src/game/progression/unplayable_screen.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/game/road/traffic_controller.h"
 #include "src/gamecycle/kel_game_controller.h"
@@ -27,6 +32,7 @@
 #include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
+#include "src/utils/saturating_arithmetic.h"
 
 namespace vantaro {
 
@@ -80,6 +86,9 @@ void VantaroGameManager::Awake() {
 }
 
 void VantaroGameManager::MakePlayerData() {
+  // Before anything reads them: a counter out of range or of the wrong kind is mended, saying
+  // so, instead of being read as 0 and overwritten.
+  for (const StoredIntRule& rule : StoredRecordRules()) StoredIntRepair::Repair(rule);
   std::vector<std::string> themeKeys;
   if (const VantaroUnlockablesController* unlockables = VantaroUnlockablesController::Instance()) {
     Guarded("Reading the theme catalog",
@@ -198,9 +207,11 @@ void VantaroGameManager::StartGameplay() {
   KelGameController* levelCycle = KelGameController::Instance();
   if (levelCycle) {
     levelCycle->Initialize();
-    // The store holds the level number from the first run on, not only after the first win.
+    // A stored number out of range or of the wrong kind is mended first, saying so; the store
+    // holds the level number from the first run on, not only after the first win.
+    KelGameController::RepairStoredLevelNumber();
     KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey,
-                                           KelGameController::CurrentLevelValue());
+                                           KelGameController::StoredLevelValue());
   }
   if (KelInputController* input = KelInputController::Instance()) {
     input->Initialize();
@@ -226,29 +237,76 @@ void VantaroGameManager::StartGameplay() {
 void VantaroGameManager::StartNextLevel() {
   KelGameController* levelCycle = _levelCycle.Get();
   if (!levelCycle) {
-    LogError("No level can be loaded: no KelGameController");
+    StopPlaying("no KelGameController in the game");
     return;
   }
   if (_currentLevel) levelCycle->DisposeLevel();
+  if (_unplayableReason) return;
 
-  const int levelNumber = KelGameController::CurrentLevelValue();
+  // The level of the number, else the next one that can be played: as many tries as the list
+  // has entries reaches every entry the number can lead to.
+  const int firstNumber = KelGameController::CurrentLevelValue();
+  const int tries = std::max<int>(1, static_cast<int>(levelCycle->LevelList().size()));
+  std::set<std::string> unplayable;  // names already tried (one may come back in the list)
+  std::string firstProblem;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const int levelNumber = SaturatingAdd(firstNumber, attempt);
+    if (levelNumber > KelGameController::MostLevelNumber) break;
+    const std::optional<std::string> name = GetLevelNameAt(levelNumber);
+    if (!name) break;  // no level list at all
+    if (unplayable.contains(*name)) continue;
+    std::string problem;
+    if (TryLoadLevel(*levelCycle, levelNumber, problem)) {
+      if (attempt > 0) {
+        LogWarning(
+            fmt::format("Level {0} ('{1}') is played in place of level {2}, which cannot "
+                        "be played; the stored level number stays {2} until it is won",
+                        levelNumber, *name, firstNumber));
+      }
+      return;
+    }
+    LogWarning(fmt::format("Level {0} ('{1}') is skipped: {2}", levelNumber, *name,
+                           engine::EscapedText(problem)));
+    if (firstProblem.empty())
+      firstProblem = fmt::format("level {} ('{}'): {}", levelNumber, *name, problem);
+    unplayable.insert(*name);
+  }
+  StopPlaying(firstProblem.empty()
+                  ? std::string("there is no level list to play")
+                  : fmt::format("no level from level {} on can be played; the first: {}",
+                                firstNumber, firstProblem));
+}
+
+bool VantaroGameManager::TryLoadLevel(KelGameController& levelCycle, int levelNumber,
+                                      std::string& problem) {
+  const std::optional<LevelToLoad> level = GetLevelTemplateNameAndNameToLoad(levelNumber, problem);
+  if (!level) return false;
+  levelCycle.SetLevelNumberInPlay(levelNumber);
   if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
     analytics->TrySendLevelReachedEvent();
     if (levelNumber == Level20) analytics->SendLevel20ReachedEvent();
   } else {
     LogSkipped("Analytics level events", "KelAnalyticsController");
   }
-
-  const std::optional<LevelToLoad> level = GetLevelTemplateNameAndNameToLoad(levelNumber);
-  if (!level) return;
-  levelCycle->LevelInitialized.Subscribe(this, &VantaroGameManager::OnLevelInitialized);
+  levelCycle.LevelInitialized.Subscribe(this, &VantaroGameManager::OnLevelInitialized);
   LogBasic(fmt::format("loading level {0}: {1} ({2}, {3})", levelNumber, level->levelName,
                        level->layoutName, level->templateName));
-  levelCycle->LoadNextLevel(level->templateName, level->layoutName, level->levelName);
-  // A template that failed to load raised nothing; the cycle has logged which one.
-  if (!levelCycle->CurrentLevel()) {
-    levelCycle->LevelInitialized.UnSubscribe(this, &VantaroGameManager::OnLevelInitialized);
+  if (levelCycle.LoadNextLevel(level->templateName, level->layoutName, level->levelName)) {
+    return true;
   }
+  levelCycle.LevelInitialized.UnSubscribe(this, &VantaroGameManager::OnLevelInitialized);
+  levelCycle.SetLevelNumberInPlay(0);
+  problem = levelCycle.LastLoadProblem();
+  return false;
+}
+
+void VantaroGameManager::StopPlaying(std::string reason) {
+  if (_unplayableReason) return;
+  reason = engine::EscapedText(reason);
+  LogError("No level can be played: " + reason);
+  _unplayableReason = reason;
+  ShowUnplayableScreen(runtime(), reason);
+  NoPlayableLevel.Raise(*_unplayableReason);
 }
 
 std::optional<std::string> VantaroGameManager::GetLevelNameAt(int playerLevel) const {
@@ -285,16 +343,13 @@ std::optional<VantaroGameManager::LevelToLoad> VantaroGameManager::ResolveLevel(
 }
 
 std::optional<VantaroGameManager::LevelToLoad>
-VantaroGameManager::GetLevelTemplateNameAndNameToLoad(int playerLevel) const {
+VantaroGameManager::GetLevelTemplateNameAndNameToLoad(int playerLevel, std::string& problem) const {
   const std::optional<std::string> levelName = GetLevelNameAt(playerLevel);
-  if (!levelName) return std::nullopt;
-  std::string problem;
-  std::optional<LevelToLoad> level = ResolveLevel(*levelName, problem);
-  if (!level) {
-    LogError(
-        fmt::format("Level {0} ('{1}') cannot be loaded: {2}", playerLevel, *levelName, problem));
+  if (!levelName) {
+    problem = "the level list is empty";
+    return std::nullopt;
   }
-  return level;
+  return ResolveLevel(*levelName, problem);
 }
 
 void VantaroGameManager::OnLevelAssigned(KelLevelBehaviourBase* level) { _currentLevel = level; }
@@ -347,7 +402,7 @@ void VantaroGameManager::OnLevelCompleted(bool /*isCompletedSuccessfully*/) {
   KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
   if (review && remote &&
-      KelGameController::CurrentLevelValue() + 1 >= remote->GetFirstRateUsLevel()) {
+      SaturatingAdd(KelGameController::CurrentLevelValue(), 1) >= remote->GetFirstRateUsLevel()) {
     review->RequestInAppReview();
   }
   StartNextLevel();

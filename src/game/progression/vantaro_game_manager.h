@@ -11,6 +11,13 @@
 // Everything starts in Awake, so the game scene (Templates/Game) wakes the manager after the
 // controllers it reaches then: level cycle, remote tuning, mediator, content, unlockables, UI.
 //
+// A level that cannot be played (its name resolves to nothing, its template does not load, its
+// record is out of range, it fails while it sets itself up) is skipped with a warning, and the
+// next level number that can be played is played in its place; the player's stored level
+// number only moves once that level is won. When no level of the list can be played at all,
+// gameplay stops: NoPlayableLevel is raised once with the reason, and the run must end (a
+// headless run exits with an error, a window shows the reason).
+//
 // Services that are not in the scene or not built yet (missions, leaderboard) are called
 // where the game needs them when they are there; until then each such step is skipped with a
 // log line saying so.
@@ -50,6 +57,10 @@ class VantaroGameManager : public SingletonComponent<VantaroGameManager> {
 
   // The start-up progress from the mediator, a fraction from 0 to 1.
   engine::Event<float> InitializationPercentage;
+  // No level of the level list can be played; the text says which levels were tried and why.
+  engine::Event<const std::string&> NoPlayableLevel;
+  // Set once NoPlayableLevel was raised: the reason, one line.
+  const std::optional<std::string>& UnplayableReason() const { return _unplayableReason; }
 
   // Made at the manager's creation and handed over to PlayerRecord, through which everyone
   // else reaches it; it lives as long as the manager.
@@ -79,8 +90,12 @@ class VantaroGameManager : public SingletonComponent<VantaroGameManager> {
   void DoAfterSdkInitializationProcessEnded();
   void StartGameplay();
   void StartNextLevel();
-  // None, with an error logged naming what is missing, when the level cannot be resolved.
-  std::optional<LevelToLoad> GetLevelTemplateNameAndNameToLoad(int playerLevel) const;
+  // Loads the level of the number, or says why it cannot be played.
+  bool TryLoadLevel(KelGameController& levelCycle, int levelNumber, std::string& problem);
+  void StopPlaying(std::string reason);
+  // None, with `problem` naming what is missing, when the level cannot be resolved.
+  std::optional<LevelToLoad> GetLevelTemplateNameAndNameToLoad(int playerLevel,
+                                                               std::string& problem) const;
   // The layout and template the catalog gives a level name; none, with `problem` set, when it
   // does not know them.
   std::optional<LevelToLoad> ResolveLevel(const std::string& levelName, std::string& problem) const;
@@ -102,6 +117,7 @@ class VantaroGameManager : public SingletonComponent<VantaroGameManager> {
   engine::Ref<RemoteDataAccessController> _remoteData;
   engine::Ref<KelGameController> _levelCycle;
   engine::Ref<KelPackageMediator> _mediator;
+  std::optional<std::string> _unplayableReason;
 };
 
 }  // namespace vantaro

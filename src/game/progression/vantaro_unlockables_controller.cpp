@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/assets/component_registry.h"
@@ -12,8 +13,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroUnlockablesController> kVantaroUnlockablesControllerComponent{
-    "VantaroUnlockablesController"};
+static const engine::RegisterComponent<VantaroUnlockablesController>
+    kVantaroUnlockablesControllerComponent{"VantaroUnlockablesController"};
 
 VantaroThemeCatalog& VantaroUnlockablesController::ThemeSetData() const {
   if (!themeSetData) {
@@ -56,12 +57,12 @@ int VantaroUnlockablesController::GetCurrentThemeIndex(int playerLevel, int& pla
   firstIndex = -1;
   if (playerLevel < 0) return -1;
   const int p = _accumulatedLevelCount > 0 ? playerLevel % _accumulatedLevelCount : playerLevel;
-  int start = 0;
+  long long start = 0;  // designer counts may sum past the int range
   for (int i = 0; i < static_cast<int>(_orderedThemeList.size()); ++i) {
     const int count = ThemeAt(i).levelCount;
     if (p < start + count) {
-      firstIndex = start;
-      played = p - start;
+      firstIndex = static_cast<int>(start);
+      played = static_cast<int>(p - start);
       return i;
     }
     start += count;
@@ -124,15 +125,29 @@ bool VantaroUnlockablesController::ApplyEnvironmentChangeLevels(
   }
   const int last = changeLevels.back();
   const int stepAfterTheList = last - changeLevels[changeLevels.size() - 2];
-  int given = 0;
+  // Summed in 64 bits: themes past the list repeat the last step, and the whole cycle of
+  // themes must still count in an int.
+  std::vector<int> lengths;
+  long long given = 0;
   for (int i = 0; i < static_cast<int>(_orderedThemeList.size()); ++i) {
-    const int length =
+    const long long length =
         i < static_cast<int>(changeLevels.size()) ? changeLevels[i] - given : stepAfterTheList;
-    ThemeSetData().vantaroThemeDictionary.Find(_orderedThemeList[i])->levelCount = length;
     given += length;
+    lengths.push_back(static_cast<int>(length));
+  }
+  if (given > std::numeric_limits<int>::max()) {
+    KelLogger::Log(fmt::format("Refused environment change levels '{}': the themes would last "
+                               "{} levels in all, more than can be counted; the theme lengths "
+                               "stay as they were",
+                               fmt::join(changeLevels, ","), given),
+                   KelLogger::LogType::Error);
+    return false;
+  }
+  for (int i = 0; i < static_cast<int>(_orderedThemeList.size()); ++i) {
+    ThemeSetData().vantaroThemeDictionary.Find(_orderedThemeList[i])->levelCount = lengths[i];
   }
   // The themes repeat after the levels they now last, so every level index finds one.
-  _accumulatedLevelCount = given;
+  _accumulatedLevelCount = static_cast<int>(given);
   return true;
 }
 

@@ -8,9 +8,9 @@
 #include "engine/assets/field_list.h"
 #include "engine/core/runtime.h"
 #include "src/logger/kel_logger.h"
-#include "src/packages/build_settings/kel_build_settings.h"
 #include "src/packages/ad/kel_applovin_max_adapter.h"
 #include "src/packages/ad/sdk/local_ad_network.h"
+#include "src/packages/build_settings/kel_build_settings.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
 
 namespace vantaro {
@@ -52,8 +52,8 @@ void KelAdController::Initialize(std::function<void()> doAfterInitialized) {
         ApplovinSdkInitializeInformation::FromBuildSettings(KelBuildSettings::Current());
   }
   if (!_sdk) _sdk = LocalAdNetwork::MakeFromSettings(runtime());
-  auto adapter = std::make_unique<KelApplovinMaxAdapter>(std::move(_sdk),
-                                                         runtime().GetService<MainThreadDispatcher>());
+  auto adapter = std::make_unique<KelApplovinMaxAdapter>(
+      std::move(_sdk), runtime().GetService<MainThreadDispatcher>());
   adapter->Initialized.Subscribe(this, &KelAdController::OnAdapterInitialized);
   _adAdapter = std::move(adapter);
   _adAdapter->Initialize(&adapterInitializationInfo);
@@ -66,8 +66,8 @@ void KelAdController::OnAdapterInitialized() {
       this, [this](const AdRevenueInformation& info) { AdRevenueCollected.Raise(info); });
 
   _bannerAdController = KelAdTypeControllerBase::Create<KelAdBannerController>(*_adAdapter);
-  _interstitialAdController =
-      KelAdTypeControllerBase::Create<KelAdInterstitialController>(*_adAdapter, interstitialPacingSource);
+  _interstitialAdController = KelAdTypeControllerBase::Create<KelAdInterstitialController>(
+      *_adAdapter, interstitialPacingSource);
   _rewardedAdController = KelAdTypeControllerBase::Create<KelAdRewardedController>(
       *_adAdapter, rewardedAdControllerInitializationData);
 
@@ -84,7 +84,8 @@ void KelAdController::OnAdapterInitialized() {
     _rewardedShowing = true;
     AdStarted.Raise(SupportedAdTypes::Rewarded, _rewardedAdController->CurrentAdReason());
   });
-  _rewardedAdController->AdFailedToShow.Subscribe(this, [this] { RewardedAdRequestFailed.Raise(); });
+  _rewardedAdController->AdFailedToShow.Subscribe(this,
+                                                  [this] { RewardedAdRequestFailed.Raise(); });
 
   if (_currentAdControllerMode == AdControllerMode::NotInitialized) {
     const bool removed = runtime().GetService<KelAdSettings>().adsRemoved;
@@ -109,8 +110,9 @@ void KelAdController::SwitchFormats(State state) {
 
 bool KelAdController::CanReach(const KelAdTypeControllerBase* format) const {
   if (_currentAdControllerMode == AdControllerMode::NotInitialized || !format) {
-    KelLogger::Log("You are trying to reach the ads, but the KelAdController is not initialized yet.",
-                   KelLogger::LogType::Warning);
+    KelLogger::Log(
+        "You are trying to reach the ads, but the KelAdController is not initialized yet.",
+        KelLogger::LogType::Warning);
     return false;
   }
   if (format->CurrentState() != State::Active) {

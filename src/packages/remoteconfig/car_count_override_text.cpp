@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/escaped_text.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/remoteconfig/remote_value_text.h"
 
@@ -35,7 +36,7 @@ std::vector<CarCountOverride> ParseCarCountOverrides(std::string_view text) {
     } else {
       KelLogger::Log(fmt::format("override_car_count: group \"{0}\" is not a level name followed "
                                  "by car counts; skipped",
-                                 group),
+                                 engine::EscapedText(group)),
                      KelLogger::LogType::Error);
     }
   }

@@ -3,16 +3,18 @@
 #include <fmt/format.h>
 
 #include "engine/assets/component_registry.h"
+#include "engine/core/escaped_text.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/remoteconfig/car_count_override_text.h"
 #include "src/packages/remoteconfig/kel_remote_config_controller.h"
 #include "src/packages/remoteconfig/remote_keys.h"
+#include "src/packages/remoteconfig/remote_value_rules.h"
 #include "src/packages/remoteconfig/remote_value_text.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RemoteDataAccessController> kRemoteDataAccessControllerComponent{
-    "RemoteDataAccessController"};
+static const engine::RegisterComponent<RemoteDataAccessController>
+    kRemoteDataAccessControllerComponent{"RemoteDataAccessController"};
 
 namespace {
 
@@ -64,7 +66,37 @@ void RemoteDataAccessController::OnDestroy() {
 
 void RemoteDataAccessController::OnValuesUpdated() {
   RebuildCarCountOverrides();
+  TellBadValues();
   RemoteValuesUpdated.Raise();
+}
+
+// Every key read once as the values arrive, so a bad one is told then, not only when (or if)
+// the part of the game that uses it first asks.
+void RemoteDataAccessController::TellBadValues() const {
+  GetLevels();
+  GetInputType();
+  GetFirstInterstitialLevel();
+  GetFirstRateUsLevel();
+  GetInterstitialSequence();
+  GetInterstitialLoseSequence();
+  GetEnvironmentChangeLevels();
+  GetCarUnlockCoinAmounts();
+  GetComboType();
+  GetComboFillAmountPerComboPieceCollect();
+  GetSoundOnOff();
+  GetComboItemSpawnChancesInSingleSpace();
+  GetComboItemSpawnChancesInDoubleSpace();
+  GetComboItemSpawnChancesInTripleSpace();
+  GetComboItemSpawnChanceChangeInterval();
+  GetComboCooldownTime();
+  GetComboFinishesTheLevel();
+  GetUniqueLevelSpeeds();
+  GetLotCarSpeedMultiplierDuringCombo();
+  GetEmptySpaceDistributionType();
+  GetInitialCarName();
+  GetLeaderboardType();
+  GetLeftCarProgressVersion();
+  GetMissionSystemType();
 }
 
 void RemoteDataAccessController::RebuildCarCountOverrides() {
@@ -93,23 +125,44 @@ std::optional<std::string> RemoteDataAccessController::ReadText(std::string_view
   return std::nullopt;
 }
 
+bool RemoteDataAccessController::FirstTimeToldOf(std::string_view key,
+                                                 std::string_view text) const {
+  return _toldOf.emplace(std::string(key), std::string(text)).second;
+}
+
 template <class T, class Parse>
 T RemoteDataAccessController::Read(std::string_view key, Parse parse) const {
   const std::optional<std::string> text = ReadText(key);
+  std::optional<std::string> refusal;
   if (text) {
-    if (std::optional<T> value = parse(*text)) return *value;
+    if (std::optional<T> value = parse(*text)) {
+      refusal = RemoteValueRules::Refusal(key, *value);
+      if (!refusal) return *value;
+    }
   }
   const RemoteConfigDefaults& defaults = DefaultRemoteValuesDictionary();
   auto builtIn = defaults.find(key);
+  // Getters run on every use: each bad value is told once, not once a frame.
+  const bool tell = FirstTimeToldOf(key, text.value_or(""));
   if (builtIn == defaults.end()) {
-    KelLogger::Log(fmt::format("Remote key \"{0}\" is unknown and has no built-in default", key),
-                   KelLogger::LogType::Error);
+    if (tell) {
+      KelLogger::Log(fmt::format("Remote key \"{0}\" is unknown and has no built-in default",
+                                 engine::EscapedText(key)),
+                     KelLogger::LogType::Error);
+    }
     return T{};
   }
-  KelLogger::Log(fmt::format("Remote value \"{1}\" of key \"{0}\" does not parse; the built-in "
-                             "default \"{2}\" is used",
-                             key, text.value_or(""), builtIn->second),
-                 KelLogger::LogType::Error);
+  if (tell && refusal) {
+    KelLogger::Log(fmt::format("Remote value \"{1}\" of key \"{0}\" refused ({2}); the built-in "
+                               "default \"{3}\" is used",
+                               key, engine::EscapedText(*text), *refusal, builtIn->second),
+                   KelLogger::LogType::Warning);
+  } else if (tell) {
+    KelLogger::Log(fmt::format("Remote value \"{1}\" of key \"{0}\" does not parse; the built-in "
+                               "default \"{2}\" is used",
+                               key, engine::EscapedText(text.value_or("")), builtIn->second),
+                   KelLogger::LogType::Error);
+  }
   return parse(builtIn->second).value_or(T{});
 }
 

@@ -3,11 +3,13 @@
 // parsed by the key's rule (remote_value_text.h). Before remote values are in force, every key
 // reads its built-in default.
 //
-// Remote data never stops the game: a remote value that does not parse is logged as an error
-// naming the key and the value, and the getter gives the key's built-in default instead.
+// Remote data never stops the game: a remote value that does not parse (an error), or parses to
+// one the game cannot run with (a warning; remote_value_rules.h), is told once naming the key
+// and the value, and the getter gives the key's built-in default instead.
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,14 +77,18 @@ class RemoteDataAccessController : public SingletonComponent<RemoteDataAccessCon
  private:
   void OnValuesUpdated();
   void RebuildCarCountOverrides();
+  void TellBadValues() const;
   // The key's text: the built-in default until remote values are in force.
   std::optional<std::string> ReadText(std::string_view key) const;
   template <class T, class Parse>
   T Read(std::string_view key, Parse parse) const;
+  // True the first time a key's bad text is met, so each is told once.
+  bool FirstTimeToldOf(std::string_view key, std::string_view text) const;
 
   bool _subscribed = false;
   // Never cleared: a later update replaces the levels it names and keeps the others.
   std::map<std::string, std::vector<int>, std::less<>> _overrideCarCountDict;
+  mutable std::set<std::pair<std::string, std::string>> _toldOf;  // (key, bad text)
 };
 
 }  // namespace vantaro

@@ -14,7 +14,9 @@ int g_spriteLoads = 0;
 
 void RegisterSprites() {
   AssetDatabase::RegisterKind<TestSprite>(
-      {.name = "sprite", .extension = ".txt", .folders = {"Sprites"},
+      {.name = "sprite",
+       .extension = ".txt",
+       .folders = {"Sprites"},
        .load = [](const AssetSource& source, AssetError& error) -> std::shared_ptr<TestSprite> {
          ++g_spriteLoads;
          auto sprite = std::make_shared<TestSprite>();
@@ -88,6 +90,18 @@ TEST(AssetDatabaseTest, DefaultRootIsBesideTheExecutableElseAtTheSourceTreeRoot)
   EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro"), tree / "assets");
   std::filesystem::create_directories(app / "assets");
   EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro"), app / "assets");
+}
+
+// A build folder outside any source tree (cmake -B /tmp/build) falls back to the tree the
+// engine was compiled from.
+TEST(AssetDatabaseTest, ABuildOutsideTheSourceTreeFindsTheTreeItWasBuiltFrom) {
+  TempAssets assets;
+  const auto app = assets.Root() / "elsewhere" / "app";
+  const auto source = assets.Root() / "source";
+  std::filesystem::create_directories(app);
+  EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro", source), "assets");  // no assets there
+  std::filesystem::create_directories(source / "assets");
+  EXPECT_EQ(AssetDatabase::FindDefaultRoot(app / "vantaro", source), source / "assets");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(TemplateTest, ReferencesReachEntitiesAndComponentsInactiveOnesIncluded) {
   EXPECT_EQ(lot->bumpable->BumpId(), 1);
   const std::vector<Entity*> paths = {lot->paths[0].Get(), lot->paths[1].Get(), lot->paths[2].Get(),
                                       lot->paths[3].Get()};
-  EXPECT_EQ(paths, (std::vector<Entity*>{root->Find("Paths/A"), root->Find("Paths/B"), root, nullptr}));
+  EXPECT_EQ(paths,
+            (std::vector<Entity*>{root->Find("Paths/A"), root->Find("Paths/B"), root, nullptr}));
 }
 
 TEST_F(TemplateTest, AwakeSeesReferencesAndInactiveEntitiesStayAsleep) {
@@ -113,7 +114,8 @@ TEST_F(TemplateTest, NestedTemplatesResolveTheirOwnReferencesInEachInstance) {
   EXPECT_EQ(lot->front.Get(), carA->GetComponent<AssetsCar>());
   EXPECT_EQ(lot->cars[1].Get(), car->GetComponent<AssetsCar>());
   EXPECT_EQ(lot->paths[1].Get(), car->Find("Body"));
-  EXPECT_EQ(AwakeJournal(), (Journal{"lot cars=2 7 7 front=7", "car 7"}));  // the inactive one sleeps
+  EXPECT_EQ(AwakeJournal(),
+            (Journal{"lot cars=2 7 7 front=7", "car 7"}));  // the inactive one sleeps
 }
 
 TEST_F(TemplateTest, EachInstanceReferencesItsOwnTree) {
@@ -190,49 +192,57 @@ struct BrokenCase {
 const BrokenCase kBroken[] = {
     {"unknown type", R"({"components": [{"type": "Nope"}]})", "Bad", "components[0].type",
      "unknown component type \"Nope\""},
-    {"unknown field", R"({"components": [{"type": "AssetsLot", "speeed": 1}]})", "Bad", "AssetsLot.speeed",
-     "unknown field"},
-    {"unknown path", R"({"children": [{"name": "Lot", "components": [{"type": "AssetsLot", "paths": ["Lot", "Nowhere"]}]}]})",
+    {"unknown field", R"({"components": [{"type": "AssetsLot", "speeed": 1}]})", "Bad",
+     "AssetsLot.speeed", "unknown field"},
+    {"unknown path",
+     R"({"children": [{"name": "Lot", "components": [{"type": "AssetsLot", "paths": ["Lot", "Nowhere"]}]}]})",
      "Bad/Lot", "AssetsLot.paths[1]", "no entity at path \"Nowhere\""},
-    {"no such component there", R"({"components": [{"type": "AssetsLot", "front": "Cam"}], "children": [{"name": "Cam"}]})",
+    {"no such component there",
+     R"({"components": [{"type": "AssetsLot", "front": "Cam"}], "children": [{"name": "Cam"}]})",
      "Bad", "AssetsLot.front", "has no AssetsCar"},
-    {"unknown asset", R"({"components": [{"type": "AssetsLot", "spawn": "Templates/Missing"}]})", "Bad",
-     "AssetsLot.spawn", "no such template \"Templates/Missing\""},
+    {"unknown asset", R"({"components": [{"type": "AssetsLot", "spawn": "Templates/Missing"}]})",
+     "Bad", "AssetsLot.spawn", "no such template \"Templates/Missing\""},
     {"string for an int", R"({"components": [{"type": "AssetsLot", "priority": "high"}]})", "Bad",
      "AssetsLot.priority", "expected a whole number"},
     {"fraction for an int", R"({"components": [{"type": "AssetsLot", "priority": 2.5}]})", "Bad",
      "AssetsLot.priority", "expected a whole number"},
-    {"int out of range", R"({"components": [{"type": "AssetsLot", "small": 128}]})", "Bad", "AssetsLot.small",
-     "out of range (-128..127)"},
-    {"number for a bool", R"({"components": [{"type": "AssetsLot", "looped": 1}]})", "Bad", "AssetsLot.looped",
-     "expected true or false"},
-    {"fixed array too short", R"({"components": [{"type": "AssetsLot", "distances": [1, 2]}]})", "Bad",
-     "AssetsLot.distances", "expected an array of 3"},
-    {"vector too short", R"({"components": [{"type": "AssetsLot", "offset": [1, 2]}]})", "Bad", "AssetsLot.offset",
-     "expected an array of 3 numbers"},
-    {"string in a vector", R"({"components": [{"type": "AssetsLot", "offset": [1, "2", 3]}]})", "Bad",
-     "AssetsLot.offset[1]", "expected a number"},
-    {"unknown enum name", R"({"components": [{"type": "AssetsLot", "mode": "Sideways"}]})", "Bad", "AssetsLot.mode",
-     "\"Sideways\" is not one of Queue (0), Exit (1), Crashed (4)"},
-    {"undeclared enum number", R"({"components": [{"type": "AssetsLot", "mode": 2}]})", "Bad", "AssetsLot.mode",
-     "2 is not one of"},
-    {"enum number past its type", R"({"components": [{"type": "AssetsLot", "kind": 256}]})", "Bad", "AssetsLot.kind",
-     "out of range (0..255)"},
-    {"bad field in a record", R"({"components": [{"type": "AssetsLot", "spacing": {"gap": "wide"}}]})", "Bad",
+    {"int out of range", R"({"components": [{"type": "AssetsLot", "small": 128}]})", "Bad",
+     "AssetsLot.small", "out of range (-128..127)"},
+    {"number for a bool", R"({"components": [{"type": "AssetsLot", "looped": 1}]})", "Bad",
+     "AssetsLot.looped", "expected true or false"},
+    {"fixed array too short", R"({"components": [{"type": "AssetsLot", "distances": [1, 2]}]})",
+     "Bad", "AssetsLot.distances", "expected an array of 3"},
+    {"vector too short", R"({"components": [{"type": "AssetsLot", "offset": [1, 2]}]})", "Bad",
+     "AssetsLot.offset", "expected an array of 3 numbers"},
+    {"string in a vector", R"({"components": [{"type": "AssetsLot", "offset": [1, "2", 3]}]})",
+     "Bad", "AssetsLot.offset[1]", "expected a number"},
+    {"unknown enum name", R"({"components": [{"type": "AssetsLot", "mode": "Sideways"}]})", "Bad",
+     "AssetsLot.mode", "\"Sideways\" is not one of Queue (0), Exit (1), Crashed (4)"},
+    {"undeclared enum number", R"({"components": [{"type": "AssetsLot", "mode": 2}]})", "Bad",
+     "AssetsLot.mode", "2 is not one of"},
+    {"enum number past its type", R"({"components": [{"type": "AssetsLot", "kind": 256}]})", "Bad",
+     "AssetsLot.kind", "out of range (0..255)"},
+    {"bad field in a record",
+     R"({"components": [{"type": "AssetsLot", "spacing": {"gap": "wide"}}]})", "Bad",
      "AssetsLot.spacing.gap", "expected a number"},
-    {"bad colour", R"({"components": [{"type": "AssetsLot", "tint": "#12345"}]})", "Bad", "AssetsLot.tint",
-     "expected [r, g, b]"},
+    {"bad colour", R"({"components": [{"type": "AssetsLot", "tint": "#12345"}]})", "Bad",
+     "AssetsLot.tint", "expected [r, g, b]"},
     {"enabled not a bool", R"({"components": [{"type": "AssetsCar", "enabled": "no"}]})", "Bad",
      "components[0].enabled", "expected true or false"},
-    {"layer out of range", R"({"children": [{"name": "Lot", "layer": 32}]})", "Bad/Lot", "layer", "out of range (0..31)"},
-    {"misspelt entity key", R"({"children": [{"name": "Lot", "postion": [0, 0, 0]}]})", "Bad/Lot", "postion",
-     "unknown key"},
-    {"child without a name", R"({"children": [{"active": true}]})", "Bad/children[0]", "name", "needs a name"},
-    {"unknown nested template", R"({"children": [{"name": "Lot", "template": "Templates/Missing"}]})", "Bad/Lot",
-     "template", "no such template"},
-    {"nested template with children", R"({"children": [{"template": "Templates/Ok", "children": []}]})",
-     "Bad/Ok", "children", "a nested template takes no children"},
-    {"transform of the wrong type", R"({"rotation": {"y": 90}})", "Bad", "rotation", "expected an array of 3 numbers"},
+    {"layer out of range", R"({"children": [{"name": "Lot", "layer": 32}]})", "Bad/Lot", "layer",
+     "out of range (0..31)"},
+    {"misspelt entity key", R"({"children": [{"name": "Lot", "postion": [0, 0, 0]}]})", "Bad/Lot",
+     "postion", "unknown key"},
+    {"child without a name", R"({"children": [{"active": true}]})", "Bad/children[0]", "name",
+     "needs a name"},
+    {"unknown nested template",
+     R"({"children": [{"name": "Lot", "template": "Templates/Missing"}]})", "Bad/Lot", "template",
+     "no such template"},
+    {"nested template with children",
+     R"({"children": [{"template": "Templates/Ok", "children": []}]})", "Bad/Ok", "children",
+     "a nested template takes no children"},
+    {"transform of the wrong type", R"({"rotation": {"y": 90}})", "Bad", "rotation",
+     "expected an array of 3 numbers"},
     {"invalid JSON", R"({"children": [})", "", "", "invalid JSON"},
 };
 
@@ -259,13 +269,15 @@ TEST_F(TemplateTest, BrokenTemplatesFailWithOneErrorAndBuildNothing) {
 
 TEST_F(TemplateTest, ErrorInsideANestedTemplateNamesBothFiles) {
   assets.Write("Templates/Car.json", R"({"components": [{"type": "AssetsCar", "id": "seven"}]})");
-  assets.Write("Levels/Lot.json", R"({"children": [{"name": "CarA", "template": "Templates/Car"}]})");
+  assets.Write("Levels/Lot.json",
+               R"({"children": [{"name": "CarA", "template": "Templates/Car"}]})");
   AssetError error;
   EXPECT_FALSE(AssetDatabase::TryLoad<Template>("Levels/Lot", error));
-  EXPECT_EQ(error.ToString(),
-            "Levels/Lot.json: entity \"Lot/CarA\": field \"template\": cannot load \"Templates/Car\": "
-            "Templates/Car.json: entity \"Car\": field \"AssetsCar.id\": expected a whole number, got the "
-            "string \"seven\"");
+  EXPECT_EQ(
+      error.ToString(),
+      "Levels/Lot.json: entity \"Lot/CarA\": field \"template\": cannot load \"Templates/Car\": "
+      "Templates/Car.json: entity \"Car\": field \"AssetsCar.id\": expected a whole number, got the "
+      "string \"seven\"");
 }
 
 TEST_F(TemplateTest, TemplatesThatIncludeThemselvesFail) {
@@ -273,9 +285,50 @@ TEST_F(TemplateTest, TemplatesThatIncludeThemselvesFail) {
   assets.Write("Templates/B.json", R"({"children": [{"template": "Templates/A"}]})");
   AssetError error;
   EXPECT_FALSE(AssetDatabase::TryLoad<Template>("Templates/A", error));
-  EXPECT_NE(error.ToString().find("template includes itself: \"Templates/A\" -> \"Templates/B\" -> \"Templates/A\""),
+  EXPECT_NE(error.ToString().find(
+                "template includes itself: \"Templates/A\" -> \"Templates/B\" -> \"Templates/A\""),
             std::string::npos)
       << error.ToString();
+}
+
+// Each row is a set of templates nesting one another, "Templates/T0" loaded first: a chain too
+// deep, or one that comes back to a name already being loaded, fails by name before the next
+// file is read (a chain of thousands would otherwise exhaust the stack).
+TEST_F(TemplateTest, NestingIsBoundedAndCyclesAreFoundByName) {
+  const auto chain = [](int length, int last) {
+    AssetDatabase::MemoryFiles files;
+    for (int i = 0; i < length; ++i) {
+      const int next = i + 1 < length ? i + 1 : last;
+      files["Templates/T" + std::to_string(i) + ".json"] =
+          next < 0
+              ? "{}"
+              : R"({"children": [{"template": "Templates/T)" + std::to_string(next) + R"("}]})";
+    }
+    return files;
+  };
+  const struct {
+    const char* label;
+    AssetDatabase::MemoryFiles files;
+    const char* problem;  // empty: loads
+  } cases[] = {
+      {"a chain as deep as allowed", chain(AssetDatabase::kMaxNesting, -1), ""},
+      {"one deeper", chain(AssetDatabase::kMaxNesting + 1, -1),
+       "assets nest deeper than 32: \"Templates/T0\" -> \"Templates/T1\" -> "},
+      {"ten thousand deep", chain(10000, -1), "assets nest deeper than 32"},
+      {"itself", chain(1, 0), "template includes itself: \"Templates/T0\" -> \"Templates/T0\""},
+      {"through another", chain(2, 0),
+       "template includes itself: \"Templates/T0\" -> \"Templates/T1\" -> \"Templates/T0\""},
+      {"a cycle deeper down", chain(5, 3),
+       "template includes itself: \"Templates/T3\" -> \"Templates/T4\" -> \"Templates/T3\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    AssetDatabase::SetMemoryRoot(c.files);
+    AssetError error;
+    const bool loaded = static_cast<bool>(AssetDatabase::TryLoad<Template>("Templates/T0", error));
+    EXPECT_EQ(loaded, std::string(c.problem).empty()) << error.ToString();
+    EXPECT_NE(error.ToString().find(c.problem), std::string::npos) << error.ToString();
+  }
 }
 
 }  // namespace

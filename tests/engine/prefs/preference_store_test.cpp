@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -26,9 +28,12 @@ const std::string kStringDefault = "fallback";
 
 PreferenceValue ReadAs(PreferenceStore& store, std::string_view key, PreferenceKind kind) {
   switch (kind) {
-    case PreferenceKind::Int: return store.GetInt(key, kIntDefault);
-    case PreferenceKind::Float: return store.GetFloat(key, kFloatDefault);
-    case PreferenceKind::String: return store.GetString(key, kStringDefault);
+    case PreferenceKind::Int:
+      return store.GetInt(key, kIntDefault);
+    case PreferenceKind::Float:
+      return store.GetFloat(key, kFloatDefault);
+    case PreferenceKind::String:
+      return store.GetString(key, kStringDefault);
   }
   return {};
 }
@@ -237,6 +242,54 @@ TEST_F(PreferenceStoreTest, KeepsValuesInMemoryWhenNoFileCanBeUsed) {
   EXPECT_TRUE(store->SetInt("coins", 9));
   EXPECT_EQ(store->GetInt("coins", 0), 9);
   EXPECT_EQ(ReadBytes(notADirectory), "a file where the data directory should be");
+}
+
+// Runs `checks` in a process that cannot override file permissions (a child that drops to
+// "nobody" when the tests run as root) and returns the number of the first check that failed,
+// or 0.
+int RunWithoutPrivileges(const std::function<int()>& checks) {
+  if (geteuid() != 0) return checks();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+    _exit(checks());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+// A store file that opens but cannot be written (read-only, in a folder that can be written):
+// the progress in it stays readable, the run goes on in memory, it is said once however many
+// writes follow, and the file is left exactly as it was.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeWrittenIsReadAndTheRunKeptInMemory) {
+  {
+    auto store = Open();
+    ASSERT_TRUE(store->SetInt("currentLevel", 7));
+    ASSERT_TRUE(store->SetString("UnlockedCars", "RoundyCar_01,SpaceCar"));
+  }
+  fs::permissions(StoreFile(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.Path(), fs::perms::all);
+  const std::string before = ReadBytes(StoreFile());
+  const int failed = RunWithoutPrivileges([this] {
+    LoggedErrors errors;
+    auto store = Open();
+    if (store->IsPersistent()) return 1;
+    if (store->ReadFrom() != StoreFile()) return 2;
+    if (store->GetInt("currentLevel", 0) != 7) return 3;
+    if (store->GetString("UnlockedCars", "") != "RoundyCar_01,SpaceCar") return 4;
+    for (int level = 8; level < 500; ++level) {
+      if (!store->SetInt("currentLevel", level)) return 5;
+    }
+    if (store->GetInt("currentLevel", 0) != 499) return 6;
+    if (!store->DeleteKey("UnlockedCars") || store->HasKey("UnlockedCars")) return 7;
+    if (errors.Messages().size() != 1) return 8;
+    if (errors.Messages()[0].find("cannot be written") == std::string::npos) return 9;
+    return 0;
+  });
+  EXPECT_EQ(failed, 0) << "check " << failed << " failed (see the test's numbered checks)";
+  EXPECT_EQ(ReadBytes(StoreFile()), before);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "src/game/screens/elements/icon_glyphs.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
+#include "src/utils/saturating_arithmetic.h"
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ThemeProgressElement> kThemeProgressElementComponent{"ThemeProgressElement"};
+static const engine::RegisterComponent<ThemeProgressElement> kThemeProgressElementComponent{
+    "ThemeProgressElement"};
 
 namespace {
 
@@ -44,7 +46,7 @@ ThemeStrip BuildThemeStrip(int currentLevelNumber, const VantaroUnlockablesContr
   strip.firstLevelNumber = currentLevelNumber - strip.playCount;
   for (int slot = 0; slot < current.levelCount; ++slot) {
     const std::optional<std::string> name =
-        levelNameAt ? levelNameAt(strip.firstLevelNumber + slot) : std::nullopt;
+        levelNameAt ? levelNameAt(SaturatingAdd(strip.firstLevelNumber, slot)) : std::nullopt;
     strip.slots.push_back({name && NamesBonusLevel(*name) ? SlotType::Bonus : SlotType::Default,
                            slot < strip.playCount, slot == strip.playCount});
   }
@@ -73,7 +75,8 @@ void ThemeProgressElement::UpdateView() {
 }
 
 void ThemeProgressElement::Show(const ThemeStrip& strip) {
-  if (engine::Image* icon = currentThemeIcon.Get()) IconGlyphs::ShowIcon(*icon, strip.currentThemeIcon);
+  if (engine::Image* icon = currentThemeIcon.Get())
+    IconGlyphs::ShowIcon(*icon, strip.currentThemeIcon);
   if (engine::Image* icon = nextThemeIcon.Get()) IconGlyphs::ShowIcon(*icon, strip.nextThemeIcon);
   _themePlayCount = strip.playCount;
   _themeFirstLevelNumber = strip.firstLevelNumber;

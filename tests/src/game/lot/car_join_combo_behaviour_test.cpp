@@ -50,7 +50,9 @@ class CarJoinComboTest : public GameScene {
     combo->ComboEnded.Subscribe(combo, [this] { ++ended; });
     Frames(1);
   }
-  static void PickUpComboItem(float fill = 1) { CollectableCollectorBehaviour::CollectedComboItem.Raise(fill, {}); }
+  static void PickUpComboItem(float fill = 1) {
+    CollectableCollectorBehaviour::CollectedComboItem.Raise(fill, {});
+  }
   void PressButton() {
     ASSERT_TRUE(gauge->onClick);
     gauge->onClick();
@@ -89,12 +91,13 @@ TEST_P(ComboItemsTest, CollectedItemsFillTheBarOrTheStoredCountByType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ComboItemsTest,
-    ::testing::Values(ItemCase{"OffIgnoresItems", ComboType::Off, 1, 3, false, 0, true},
-                      ItemCase{"EnterRoadIgnoresItems", ComboType::EnterRoad, 1, 3, false, 0, true},
-                      ItemCase{"OneFullItemStartsCollectItem", ComboType::CollectItem, 1, 1, true, 0, true},
-                      ItemCase{"HalfAnItemDoesNot", ComboType::CollectItem, 0.5f, 1, false, 0, true},
-                      ItemCase{"ButtonComboStoresItems", ComboType::CollectItemAndClickButton, 1, 3, false, 3,
-                               false}),
+    ::testing::Values(
+        ItemCase{"OffIgnoresItems", ComboType::Off, 1, 3, false, 0, true},
+        ItemCase{"EnterRoadIgnoresItems", ComboType::EnterRoad, 1, 3, false, 0, true},
+        ItemCase{"OneFullItemStartsCollectItem", ComboType::CollectItem, 1, 1, true, 0, true},
+        ItemCase{"HalfAnItemDoesNot", ComboType::CollectItem, 0.5f, 1, false, 0, true},
+        ItemCase{"ButtonComboStoresItems", ComboType::CollectItemAndClickButton, 1, 3, false, 3,
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarJoinComboTest, FourQuickJoinsOfAQuarterStartEnterRoadAndTheBarLosesAQuarterASecond) {
@@ -103,7 +106,8 @@ TEST_F(CarJoinComboTest, FourQuickJoinsOfAQuarterStartEnterRoadAndTheBarLosesAQu
   EXPECT_FALSE(combo->ComboIsActive());
   EXPECT_FLOAT_EQ(combo->CurrentComboValue(), 0.75f);
   Seconds(1);
-  EXPECT_NEAR(combo->CurrentComboValue(), 0.5f, 0.011f) << "a full bar empties in DefaultEmptyTime (4 s)";
+  EXPECT_NEAR(combo->CurrentComboValue(), 0.5f, 0.011f)
+      << "a full bar empties in DefaultEmptyTime (4 s)";
   EXPECT_TRUE(combo->BarShown() || !combo->comboFillElement) << "no bar entity in this scene";
   combo->ComboScoreEarned(0.25f);
   combo->ComboScoreEarned(0.25f);
@@ -207,8 +211,8 @@ class ComboTimeTest : public CarJoinComboTest, public ::testing::WithParamInterf
 
 // A combo time not above 0 would divide the bar by zero or drain it backwards.
 TEST_P(ComboTimeTest, ARemoteComboTimeNotAboveZeroIsRefusedWithAWarningAndTheDefaultKept) {
+  LogCapture log;  // the value is refused as it arrives
   RemoteValues remote(runtime, std::string(R"({"combo_cooldown_time": ")") + GetParam() + "\"}");
-  LogCapture log;
   combo->Initialize(ComboType::CollectItem);
   PickUpComboItem();
   EXPECT_FLOAT_EQ(combo->ComboCountdownTime(), 1000);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,20 @@
 namespace vantaro::testing {
 
 class BareLevel final : public KelLevelBehaviourBase {};
+
+// A level that finds it cannot run with its data, as a real level does.
+class StuckLevel final : public KelLevelBehaviourBase {
+ public:
+  void Initialize() override {
+    FailInitialization("Level 'stuck_level' cannot initialise: no lot");
+  }
+};
+
+// A level whose set-up throws from deep inside (a road with no path).
+class ThrowingLevel final : public KelLevelBehaviourBase {
+ public:
+  void Initialize() override { throw std::invalid_argument("TrafficController: no path"); }
+};
 
 // A remote service whose values the test changes at any time; every request answers in the
 // next frame and every fetch succeeds.
@@ -203,6 +218,14 @@ class GameManagerScene {
     ghostLayout.Levels.back().LevelName = "ghost_level";
     levelData._levelData.Set("ghost_layout", ghostLayout);
     levelData._levelTemplates.Set("ghost_layout", "ghost_template");
+    // Levels whose templates load but do not initialise.
+    for (const char* kind : {"stuck", "throwing"}) {
+      LayoutLevelDataList broken;
+      broken.Levels.push_back(LevelData{});
+      broken.Levels.back().LevelName = std::string(kind) + "_level";
+      levelData._levelData.Set(std::string(kind) + "_layout", broken);
+      levelData._levelTemplates.Set(std::string(kind) + "_layout", std::string(kind) + "_template");
+    }
 
     VantaroShopData shop;
     shop._orderOfCarsUnlockByCurrency = {"Hatchback_01", "RoundyCar_01"};
@@ -232,10 +255,17 @@ class GameManagerScene {
     cycle->_startLevelRepeatWith = startLevelRepeatWith;
     cycle->SetTemplateLoader([this](const std::string& name, engine::Entity* parent) {
       loads.push_back(cycle->CurrentLevelName());
+      const std::string folder(KelGameController::LevelTemplateFolder);
       engine::Entity* root = nullptr;  // any other template is not in the build
-      if (name == std::string(KelGameController::LevelTemplateFolder) + kTemplate) {
+      if (name == folder + kTemplate) {
         root = runtime.CreateEntity(name, parent);
         root->AddComponent<BareLevel>();
+      } else if (name == folder + "stuck_template") {
+        root = runtime.CreateEntity(name, parent);
+        root->AddComponent<StuckLevel>();
+      } else if (name == folder + "throwing_template") {
+        root = runtime.CreateEntity(name, parent);
+        root->AddComponent<ThrowingLevel>();
       }
       return root;
     });

@@ -178,12 +178,14 @@ TEST(VantaroGameManagerTest, ARemoteLevelOrderArrivingMidLevelTakesEffectAtTheNe
 TEST(VantaroGameManagerTest, ARemoteLevelOrderThatDoesNotResolveIsRefusedNamingTheFirstBadName) {
   struct Case {
     std::string order;
-    std::string named;
+    std::string named;  // in the warning that refuses it
   };
   const Case cases[] = {
-      {"", "level ''"},
-      {"level_2,nowhere_9,gone_3", "level 'nowhere_9'"},
-      {"level_2,,level_3", "level ''"},
+      // An empty name is refused by the key's own rule; the built-in order then names levels
+      // this catalog does not have, and is refused in turn.
+      {"", "Remote value \"\" of key \"level_order\" refused"},
+      {"level_2,,level_3", "Remote value \"level_2,,level_3\" of key \"level_order\" refused"},
+      {"level_2,nowhere_9,gone_3", "Remote level order refused: level 'nowhere_9'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
@@ -194,10 +196,9 @@ TEST(VantaroGameManagerTest, ARemoteLevelOrderThatDoesNotResolveIsRefusedNamingT
     ASSERT_TRUE(scene.RunUntilALevelRuns());
     EXPECT_EQ(scene.cycle->LevelList(), testing::NumberedLevels(10));
     EXPECT_EQ(scene.loads, Names{"level_1"});
-    const testing::LogCapture::Line* refusal = scene.log.Find("Remote level order refused");
+    const testing::LogCapture::Line* refusal = scene.log.Find(c.named);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->kind, engine::LogKind::Warning);
-    EXPECT_NE(refusal->message.find(c.named), std::string::npos) << refusal->message;
   }
 }
 
@@ -209,7 +210,7 @@ TEST(VantaroGameManagerTest, ThemeLengthsFollowTheEnvironmentChangeLevels) {
   const Case cases[] = {
       {nullptr, {8, 10, 10, 15, 15, 15, 15}},
       {"5,12", {5, 7, 7, 7, 7, 7, 7}},
-      {"5", {1, 1, 1, 1, 1, 1, 1}},  // refused: the lengths stay as designed
+      {"5", {8, 10, 10, 15, 15, 15, 15}},  // refused by its rule: the built-in default applies
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.changeLevels ? c.changeLevels : "default");
@@ -256,29 +257,83 @@ TEST(VantaroGameManagerTest, AListShorterThanTheRepeatEntryStillNamesALevel) {
   EXPECT_EQ(game.manager->GetLevelNameAt(9), "level_3");
 }
 
-TEST(VantaroGameManagerTest, WithNoLevelToNameOrLoadTheRunGoesOnWithoutALevel) {
+// A level that cannot be played is skipped: the next level number that can be played plays in
+// its place, and the stored number only moves once that level is won.
+TEST(VantaroGameManagerTest, ALevelThatCannotBePlayedIsSkippedAndTheStoredNumberKept) {
   struct Case {
+    const char* what;
     std::vector<std::string> levelList;
-    std::string error;
+    int stored;
+    std::string plays;
+    int playedAs;
+    Names skipped;  // warned of, in order
   };
   const Case cases[] = {
-      {{}, "No level name for level 1: the level list is empty"},
-      {{"ghost_level", "level_2"}, "Levels/ghost_template"},
+      {"no template", {"ghost_level", "level_2"}, 1, "level_2", 2, {"ghost_level"}},
+      {"a run of broken ones",
+       {"level_1", "stuck_level", "throwing_level", "level_4"},
+       2,
+       "level_4",
+       4,
+       {"stuck_level", "throwing_level"}},
+      {"not in the catalog", {"nowhere_1", "level_2"}, 1, "level_2", 2, {"nowhere_1"}},
+      {"past the list's end", {"level_1", "ghost_level"}, 2, "level_1", 3, {"ghost_level"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
+    SCOPED_TRACE(c.what);
     testing::GameManagerScene scene;
     scene.levelList = c.levelList;
+    scene.startLevelRepeatWith = 1;
+    scene.StoreLevel(c.stored);
     scene.StartGame();
+    ASSERT_TRUE(scene.RunUntilALevelRuns());
+    EXPECT_EQ(scene.cycle->CurrentLevelName(), c.plays);
+    EXPECT_EQ(KelGameController::CurrentLevelValue(), c.playedAs);
+    EXPECT_EQ(KelGameController::StoredLevelValue(), c.stored) << "progress unchanged until a win";
+    for (const std::string& name : c.skipped) {
+      const testing::LogCapture::Line* skip = scene.log.Find("('" + name + "') is skipped");
+      ASSERT_NE(skip, nullptr) << name;
+      EXPECT_EQ(skip->kind, engine::LogKind::Warning);
+    }
+    EXPECT_NE(scene.log.Find("is played in place of level " + std::to_string(c.stored)), nullptr);
+    EXPECT_FALSE(scene.manager->UnplayableReason());
+
+    scene.PlayCurrentLevel(true);
+    EXPECT_EQ(KelGameController::StoredLevelValue(), c.playedAs + 1);
+  }
+}
+
+// With no level that can be played the run cannot go on: it says why once, leaves the store as
+// it was, and no level or subscription is left behind.
+TEST(VantaroGameManagerTest, WithNoLevelThatCanBePlayedGameplayStopsSayingWhy) {
+  struct Case {
+    std::vector<std::string> levelList;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{}, "there is no level list to play"},
+      {{"ghost_level", "stuck_level", "throwing_level", "nowhere_1"},
+       "no level from level 3 on can be played; the first: level 3 ('throwing_level'): level "
+       "'throwing_level' failed while initialising: TrafficController: no path"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    testing::GameManagerScene scene;
+    scene.levelList = c.levelList;
+    scene.startLevelRepeatWith = 1;
+    scene.StoreLevel(3);
+    std::vector<std::string> raised;
+    scene.StartGame();
+    scene.manager->NoPlayableLevel.Subscribe([&](const std::string& r) { raised.push_back(r); });
     ASSERT_TRUE(scene.RunUntilStartUpEnded());
     scene.runtime.RunFrames(10);
     EXPECT_EQ(scene.manager->CurrentLevel(), nullptr);
     EXPECT_EQ(scene.cycle->LevelInitialized.Count(), 0) << "no subscription left behind";
-    ASSERT_FALSE(scene.log.Errors().empty());
-    bool named = false;
-    for (const std::string& error : scene.log.Errors())
-      named |= error.find(c.error) != std::string::npos;
-    EXPECT_TRUE(named) << scene.log.Errors()[0];
+    ASSERT_TRUE(scene.manager->UnplayableReason());
+    EXPECT_EQ(*scene.manager->UnplayableReason(), c.reason);
+    EXPECT_EQ(raised, std::vector<std::string>{c.reason});
+    EXPECT_EQ(KelGameController::StoredLevelValue(), 3);
+    EXPECT_EQ(scene.runtime.FindAll<testing::StuckLevel>(true).size(), 0u);
   }
 }
 

@@ -110,12 +110,12 @@ TEST_F(RemoteDataAccessControllerTest, TheDefaultLevelOrderHasItsHundredAndFifte
 
 TEST_F(RemoteDataAccessControllerTest, RemoteValuesAreParsedByTheirKeysRules) {
   StartOnServer(R"j({
-    "level_order": "a, b,,c",
+    "level_order": "a, b,c",
     "input_type": "Tap",
     "first_interstitial_level": " +5 ",
     "interstitial_intervals_in_seconds": "10, 20 ,30",
     "combo_type": "259",
-    "empty_space_distribution_type": "-1",
+    "empty_space_distribution_type": "-251",
     "leaderboard_type": "256",
     "combo_cooldown_time": "2.75",
     "sound_on_off": "FALSE",
@@ -124,12 +124,12 @@ TEST_F(RemoteDataAccessControllerTest, RemoteValuesAreParsedByTheirKeysRules) {
     "initial_car_name": " SpaceCar "
   })j");
   // A space after a comma stays: " b" is no level's name.
-  EXPECT_EQ(access->GetLevels(), (Names{"a", " b", "", "c"}));
+  EXPECT_EQ(access->GetLevels(), (Names{"a", " b", "c"}));
   EXPECT_EQ(access->GetInputType(), "Tap");
   EXPECT_EQ(access->GetFirstInterstitialLevel(), 5);
   EXPECT_EQ(access->GetInterstitialSequence(), (Ints{10, 20, 30}));
   EXPECT_EQ(access->GetComboType(), 3);
-  EXPECT_EQ(access->GetEmptySpaceDistributionType(), 255);
+  EXPECT_EQ(access->GetEmptySpaceDistributionType(), 5);
   EXPECT_EQ(access->GetLeaderboardType(), 0);
   EXPECT_EQ(access->GetComboCooldownTime(), 2.75f);
   EXPECT_FALSE(access->GetSoundOnOff());
@@ -180,16 +180,115 @@ TEST_F(RemoteDataAccessControllerTest, ARemoteValueThatDoesNotParseGivesTheDefau
        [&] { return access->GetUniqueLevelSpeeds() == Floats{4.5f}; }},
       {"sound_on_off", "yes", [&] { return access->GetSoundOnOff(); }},
   };
+  // Each is told once, as the values arrive, and not again however often it is read.
+  const std::size_t told = log.lines.size();
   for (const Case& c : cases) {
-    const std::size_t errorsBefore = log.Errors().size();
     EXPECT_TRUE(c.givesDefault()) << c.key;
-    const std::vector<std::string> errors = log.Errors();
-    ASSERT_EQ(errors.size(), errorsBefore + 1) << c.key;
-    EXPECT_NE(errors.back().find(std::string("\"") + c.key + "\""), std::string::npos)
-        << errors.back();
-    EXPECT_NE(errors.back().find(std::string("\"") + c.value + "\""), std::string::npos)
-        << errors.back();
+    const std::string named = std::string("\"") + c.value + "\" of key \"" + c.key + "\"";
+    int lines = 0;
+    for (const std::string& error : log.Errors()) lines += error.find(named) != std::string::npos;
+    EXPECT_EQ(lines, 1) << named;
   }
+  EXPECT_EQ(log.lines.size(), told);
+}
+
+// Values that parse but that no player could play with: each is refused with one warning naming
+// the key and the value (however often the getter runs), and the default is used.
+TEST_F(RemoteDataAccessControllerTest, ARemoteValueOutsideItsKeysRangeGivesTheDefault) {
+  StartOnServer(R"j({
+    "input_type": "Swipe",
+    "combo_type": "4",
+    "empty_space_distribution_type": "0",
+    "leaderboard_type": "3",
+    "level_order": "a,,b",
+    "first_rate_us_level": "0",
+    "first_interstitial_level": "-1",
+    "interstitial_intervals_in_seconds": "-5",
+    "environment_change_levels": "8",
+    "interstitial_intervals_after_lose_in_seconds": "0,-30",
+    "car_unlock_coin_amounts": "-300",
+    "combo_item_spawn_chance_in_single_space": "101",
+    "combo_item_spawn_chance_in_double_space": "-1",
+    "combo_item_spawn_chance_change_interval": "-20",
+    "combo_cooldown_time": "0",
+    "unique_level_speeds": "4.5,-1",
+    "lot_car_speed_multiplier_during_combo": "1e30",
+    "combo_fill_amount_per_combo_piece_collect": "-1",
+    "initial_car_name": "",
+    "left_car_progress_version": "-2"
+  })j");
+  struct Case {
+    const char* key;
+    const char* value;
+    std::function<bool()> givesDefault;
+  };
+  const Case cases[] = {
+      {"input_type", "Swipe", [&] { return access->GetInputType() == "Mix"; }},
+      {"combo_type", "4", [&] { return access->GetComboType() == 3; }},
+      {"empty_space_distribution_type", "0",
+       [&] { return access->GetEmptySpaceDistributionType() == 1; }},
+      {"leaderboard_type", "3", [&] { return access->GetLeaderboardType() == 2; }},
+      {"level_order", "a,,b", [&] { return access->GetLevels().size() == 115; }},
+      {"first_rate_us_level", "0", [&] { return access->GetFirstRateUsLevel() == 4; }},
+      {"first_interstitial_level", "-1", [&] { return access->GetFirstInterstitialLevel() == 2; }},
+      {"interstitial_intervals_in_seconds", "-5",
+       [&] {
+         return access->GetInterstitialSequence() == Ints{0, 15};
+       }},
+      {"interstitial_intervals_after_lose_in_seconds", "0,-30",
+       [&] {
+         return access->GetInterstitialLoseSequence() == Ints{0, 30};
+       }},
+      {"environment_change_levels", "8",
+       [&] {
+         return access->GetEnvironmentChangeLevels() == Ints{8, 18, 28, 43, 58};
+       }},
+      {"car_unlock_coin_amounts", "-300",
+       [&] {
+         return access->GetCarUnlockCoinAmounts() == Ints{300, 450, 600, 1000};
+       }},
+      {"combo_item_spawn_chance_in_single_space", "101",
+       [&] { return access->GetComboItemSpawnChancesInSingleSpace() == Floats{100}; }},
+      {"combo_item_spawn_chance_in_double_space", "-1",
+       [&] { return access->GetComboItemSpawnChancesInDoubleSpace() == Floats{40}; }},
+      {"combo_item_spawn_chance_change_interval", "-20",
+       [&] { return access->GetComboItemSpawnChanceChangeInterval() == 20; }},
+      {"combo_cooldown_time", "0", [&] { return access->GetComboCooldownTime() == 1000; }},
+      {"unique_level_speeds", "4.5,-1",
+       [&] { return access->GetUniqueLevelSpeeds() == Floats{4.5f}; }},
+      {"lot_car_speed_multiplier_during_combo", "1e30",
+       [&] { return access->GetLotCarSpeedMultiplierDuringCombo() == 1.1f; }},
+      {"combo_fill_amount_per_combo_piece_collect", "-1",
+       [&] { return access->GetComboFillAmountPerComboPieceCollect() == 1; }},
+      {"initial_car_name", "", [&] { return access->GetInitialCarName() == "RoundyCar_01"; }},
+      {"left_car_progress_version", "-2", [&] { return access->GetLeftCarProgressVersion() == 0; }},
+  };
+  // Each is told once, as the values arrive, and not again however often it is read.
+  const std::size_t told = log.lines.size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(c.givesDefault());
+    EXPECT_TRUE(c.givesDefault());
+    const std::string named =
+        std::string("\"") + c.value + "\" of key \"" + c.key + "\" refused (expected";
+    int warnings = 0;
+    for (const auto& line : log.lines) {
+      warnings +=
+          line.kind == engine::LogKind::Warning && line.message.find(named) != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1) << named;
+  }
+  EXPECT_EQ(log.lines.size(), told);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+// A value that would split the log line is told on one line.
+TEST_F(RemoteDataAccessControllerTest, ABadValueIsToldOnOneLine) {
+  StartOnServer(R"j({"input_type": "Tap\nHold"})j");
+  EXPECT_EQ(access->GetInputType(), "Mix");
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines.back().message.find("\"Tap\\nHold\""), std::string::npos)
+      << log.lines.back().message;
 }
 
 TEST_F(RemoteDataAccessControllerTest, GenericGettersApplyTheSameRulesToAnyKey) {
