@@ -18,6 +18,7 @@ namespace vantaro::app {
 struct GameOptions {
   bool headless = false;
   int frames = 0;                // 0: until the game quits (or the process is interrupted)
+  double frameSeconds = 0;       // headless: each frame lasts this long (0: a 60th of a second)
   std::uint64_t seed = 1;
   std::string dataDirectory;     // empty: the default data directory
   std::string assetsDirectory;   // empty: the asset database's own choice

@@ -14,6 +14,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/logic_frames.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/pointer_script.h"
 #include "engine/prefs/data_directory.h"
@@ -130,11 +131,15 @@ int RunGame(const GameOptions& options) {
   // A window runs on the machine's clock; a headless run on a simulated one, so it repeats.
   std::unique_ptr<engine::Clock> clock;
   if (options.headless) {
-    clock = std::make_unique<engine::SimulatedClock>();
+    auto simulated = std::make_unique<engine::SimulatedClock>();
+    simulated->SetFrameSeconds(options.frameSeconds);
+    clock = std::move(simulated);
   } else {
     clock = std::make_unique<engine::RealClock>();
   }
   engine::Runtime runtime(std::move(clock), options.seed);
+  // A headless run imitating a slow window lives its long frames as the window does.
+  runtime.GetService<engine::LogicFrameSettings>().splitLongFrames = options.frameSeconds > 0;
   runtime.GetService<LocalRemoteConfigSettings>().options = options.remoteConfig;
   ApplyAdOptions(runtime, options.ads, options.seed);
   LocalServicesSettings& services = runtime.GetService<LocalServicesSettings>();

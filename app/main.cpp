@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
   using vantaro::app::NonEmptyCheck;
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)")
       ->check(vantaro::app::WholeNumberCheck(0));
+  app.add_option("--frame-seconds", options.frameSeconds,
+                 "headless: every frame lasts this long, as in a slow window (default: 1/60)")
+      ->check(vantaro::app::NumberCheck(0.0, 1.0));
   app.add_option("--seed", options.seed, "seed of every random draw")
       ->check(vantaro::app::SeedCheck());
   app.add_option("--data-dir", options.dataDirectory,

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/core/logic_frames.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/open_url.h"
@@ -107,6 +108,8 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   };
   std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, options.window);
   if (!window) return 1;
+  // The machine's clock makes the frames: a slow one still reads input before every step.
+  runtime.GetService<engine::LogicFrameSettings>().splitLongFrames = true;
   engine::Log::Debug(fmt::format("window {}x{} points at ({}, {}), drawn at {}x{} pixels",
                                  window->Width(), window->Height(), window->Position().x,
                                  window->Position().y, window->DrawableWidth(),

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kFramesMeasured = 600;
+constexpr int kAdLayerFramesMeasured = 600;
 
 void BM_IdleAdLayerFrame(benchmark::State& state) {
   const bool withAds = state.range(0) != 0;
@@ -47,12 +47,12 @@ void BM_IdleAdLayerFrame(benchmark::State& state) {
     }
     const long long allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesMeasured; ++i) runtime.Tick();
+    for (int i = 0; i < kAdLayerFramesMeasured; ++i) runtime.Tick();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocations += AllocationCount() - allocationsBefore;
     state.SetIterationTime(seconds);
     wall += seconds;
-    frames += kFramesMeasured;
+    frames += kAdLayerFramesMeasured;
   }
   if (frames == 0) return;
   state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(frames);

@@ -20,14 +20,14 @@
 
 namespace {
 
-class BenchDirectory {
+class AnalyticsBenchDirectory {
  public:
-  BenchDirectory() {
+  AnalyticsBenchDirectory() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "vantaro-analytics-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) _path = pattern;
   }
-  ~BenchDirectory() {
+  ~AnalyticsBenchDirectory() {
     std::error_code ignored;
     if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
   }
@@ -60,7 +60,7 @@ struct AnalyticsRun {
     engine::Log::SetMinimumConsoleKind(engine::LogKind::Info);
     engine::Preferences::SetCurrent(nullptr);
   }
-  BenchDirectory directory;
+  AnalyticsBenchDirectory directory;
   std::unique_ptr<engine::PreferenceStore> store;
   engine::Runtime runtime;
   vantaro::KelAnalyticsController* analytics = nullptr;

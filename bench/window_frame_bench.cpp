@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostWarmUpFrames = 3000;
-constexpr int kFramesMeasured = 600;
+constexpr int kWindowFramesMeasured = 600;
 
 double ThreadCpuSeconds() {
   timespec now{};
@@ -175,7 +175,7 @@ BENCHMARK(BM_WindowFrameWhilePlaying)
     ->Arg(38)
     ->Arg(55)
     ->UseManualTime()
-    ->Iterations(kFramesMeasured)
+    ->Iterations(kWindowFramesMeasured)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,8 +35,15 @@ class SimulatedClock final : public Clock {
   double MonotonicSeconds() override { return _now; }
   double WallSeconds() override { return _startWall + _now; }
   void BeginFrame(int targetFrameRate) override {
+    if (_frameSeconds > 0) {
+      _now += _frameSeconds;
+      return;
+    }
     _now += targetFrameRate > 0 ? 1.0 / targetFrameRate : kDefaultFrameSeconds;
   }
+  // Every frame lasts this long whatever the frame rate asked for (a slow window's frames);
+  // zero or less goes back to the asked rate.
+  void SetFrameSeconds(double seconds) { _frameSeconds = seconds; }
   void Advance(double seconds) { _now += seconds; }
   bool IsSimulated() const override { return true; }
 
@@ -45,6 +52,7 @@ class SimulatedClock final : public Clock {
  private:
   double _startWall;
   double _now = 0;
+  double _frameSeconds = 0;
 };
 
 }  // namespace engine

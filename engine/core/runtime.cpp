@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/logic_frames.h"
 
 namespace engine {
 namespace {
@@ -291,12 +292,30 @@ void Runtime::Tick() {
   const double now = _clock->MonotonicSeconds();
   const double elapsed = std::max(0.0, now - _lastClockSeconds);
   _lastClockSeconds = now;
-  const float unscaled = static_cast<float>(std::min<double>(elapsed, _time.maximumDeltaTime));
+  const double bounded = std::min<double>(elapsed, _time.maximumDeltaTime);
+  _time.realtimeSinceStartup = now;
+  // A long frame is lived as logic frames no longer than a fixed step: input and every Update
+  // (the decisions made on it) come before each step, as they would at full rate, so a slow
+  // window plays the same game as a fast one. Only the last one is drawn.
+  const LogicFrameSettings* split = FindService<LogicFrameSettings>();
+  const int pieces =
+      split && split->splitLongFrames ? LogicFramesOf(bounded, _time.fixedDeltaTime) : 1;
+  for (int piece = 1; piece <= pieces; ++piece) {
+    const float unscaled = static_cast<float>(pieces == 1 ? bounded : bounded / pieces);
+    RunLogicFrame(unscaled, /*drawn=*/piece == pieces);
+  }
+}
+
+int Runtime::LogicFramesOf(double seconds, double fixedStep) {
+  if (fixedStep <= 0 || seconds <= fixedStep) return 1;
+  return static_cast<int>(std::ceil(seconds / fixedStep - 1e-6));
+}
+
+void Runtime::RunLogicFrame(float unscaled, bool drawn) {
   _time.unscaledDeltaTime = unscaled;
   _time.deltaTime = unscaled * _time.timeScale;
   _time.unscaledTime += unscaled;
   _time.time += _time.deltaTime;
-  _time.realtimeSinceStartup = now;
   ++_time.frameCount;
 
   Hook(Phase::Input).Raise();
@@ -307,7 +326,7 @@ void Runtime::Tick() {
   Hook(Phase::Tweens).Raise();
   RunPerFrameCall(PerFrameCall::LateUpdate);
   Hook(Phase::Cameras).Raise();
-  Hook(Phase::Render).Raise();
+  if (drawn) Hook(Phase::Render).Raise();
 
   if (!_delayed.empty()) {
     std::vector<Entity*> due;

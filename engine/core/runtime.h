@@ -6,6 +6,9 @@
 //   input hooks -> fixed steps (FixedUpdate, fixed-step hooks: physics and its callbacks)
 //   -> Update -> timed sequences resume -> tween hooks -> LateUpdate -> camera hooks
 //   -> render hooks -> deferred destruction
+// Where LogicFrameSettings asks (a window), a frame longer than a fixed step runs that order
+// as several logic frames of equal length, each no longer than a step; render hooks are raised
+// in the last one only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -146,6 +149,13 @@ class Runtime {
   void QueueStart(Component* c) { _pendingStarts.push_back(c); }
   void FlushStarts();
   void RunFixedSteps();
+  void RunLogicFrame(float unscaledSeconds, bool drawn);
+
+ public:
+  // How many logic frames a frame of that length is lived as.
+  static int LogicFramesOf(double seconds, double fixedStep);
+
+ private:
   // Makes the call on every component listed for it, in creation order.
   void RunPerFrameCall(PerFrameCall call);
   // Lists or unlists the component after its started or enabled state changed: a component is

@@ -1,6 +1,6 @@
 // The real game played headless by the built-in player and by recorded input: a fresh player
 // wins the first level and keeps its coins, pickups and a combo on levels 10 to 20, a crash
-// replays the level, twenty levels run clean,
+// replays the level, a slow frame rate wins what a fast one wins, twenty levels run clean,
 // a run killed in the middle of level 3 loses nothing, and a recording replays exactly.
 #include <gtest/gtest.h>
 
@@ -132,6 +132,30 @@ TEST_F(AutoplayScenarioTest, ACrashLoadsTheSameLevelAgain) {
   EXPECT_EQ(loads[0], levels[0].levelName);
   EXPECT_EQ(loads[1], loads[0]);
   EXPECT_EQ(Stored("currentLevel", "crash"), kLevel);
+}
+
+// A slow window (a third of a second a frame) plays the same game as a fast one: the player
+// reads the road and presses before every physics step, not once for seventeen of them.
+TEST_F(AutoplayScenarioTest, AtThreeFramesASecondThePlayerWinsWhatItWinsAtSixty) {
+  for (const int level : {11, 38, 47}) {
+    std::vector<bool> won;
+    for (const std::string frameSeconds : {"0", "0.33"}) {
+      const std::string name = "slow" + std::to_string(level) + "_" + frameSeconds;
+      ASSERT_EQ(Run({"prefs", "set", "currentLevel", std::to_string(level), "--kind", "int",
+                     "--data-dir", Dir(name).string()})
+                    .exitCode,
+                0);
+      const testing::GameProcessOutcome run =
+          Autoplay(name, 1, {"--no-ads", "--frame-seconds", frameSeconds});
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report(name));
+      ASSERT_EQ(levels.size(), 1u) << name << run.err;
+      EXPECT_EQ(levels[0].levelNumber, level);
+      won.push_back(levels[0].success);
+    }
+    EXPECT_TRUE(won[0]) << "level " << level << " at sixty frames a second";
+    EXPECT_EQ(won[1], won[0]) << "level " << level << " at three frames a second";
+  }
 }
 
 TEST_F(AutoplayScenarioTest, TwentyLevelsInARowLogNoError) {

@@ -9,7 +9,9 @@
 #include "engine/core/entity.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "src/game/cars/selected_car_visual.h"
+#include "src/game/lot/lot_camera_framing.h"
 #include "src/game/lot/vantaro_input_controller.h"
 #include "src/utils/component_extensions.h"
 
@@ -72,7 +74,11 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
   if (engine::VirtualCamera* camera = lotCamera.Get()) {
     camera->SetPriority(-lotIndex);
     camera->entity().SetActive(true);
+    if (!_designedCameraLocalPosition) {
+      _designedCameraLocalPosition = camera->entity().transform().LocalPosition();
+    }
   }
+  GatherFramedPoints();
   _isReversed = levelData.IsReverse;
   if (wanted > CarCountOfLot()) {
     ComponentExtensions::KelLog(
@@ -151,6 +157,50 @@ void ParkingLotController::ChangeSpeedOfCars(float newSpeedValue) {
   for (const auto& ref : _carsOfThisLevel) {
     if (LotCarBehaviour* car = ref.Get()) car->ChangeMaxMovementSpeed(newSpeedValue);
   }
+}
+
+void ParkingLotController::GatherFramedPoints() {
+  // How far past the exit the road must show: its lanes and the traffic on them.
+  constexpr float kRoadShownBeyondExit = 2.5f;
+  _framedPoints.clear();
+  engine::Vec3 centre{0};
+  int slots = 0;
+  for (const engine::Ref<LotCarBehaviour>& slot : _allCarsInTheLot) {
+    const LotCarBehaviour* car = slot.Get();
+    if (!car) continue;
+    const engine::Transform& at = car->entity().transform();
+    for (const engine::Vec3& corner : CarFootprintCorners(at.Position(), at.Rotation())) {
+      _framedPoints.push_back(corner);
+    }
+    centre += at.Position();
+    ++slots;
+  }
+  const vantaro::RoadJoinDetector* join = RoadJoinDetector();
+  if (!join || slots == 0) return;
+  centre /= static_cast<float>(slots);
+  const engine::Vec3 exit = join->entity().transform().Position();
+  engine::Vec3 outward = exit - centre;
+  outward.y = 0;
+  if (glm::length(outward) < 1e-4f) return;
+  outward = glm::normalize(outward);
+  _framedPoints.push_back(exit);
+  _framedPoints.push_back(exit + outward * kRoadShownBeyondExit);
+}
+
+void ParkingLotController::LateUpdate() { FrameLotCamera(); }
+
+void ParkingLotController::FrameLotCamera() {
+  engine::VirtualCamera* camera = lotCamera.Get();
+  const engine::Camera* screen = engine::Camera::Main();
+  if (!camera || !screen || !_designedCameraLocalPosition || _framedPoints.empty()) return;
+  engine::Transform& pose = camera->entity().transform();
+  pose.SetLocalPosition(*_designedCameraLocalPosition);
+  LotFramingView view;
+  view.verticalFieldOfViewDegrees = camera->FieldOfView();
+  view.aspect = screen->Aspect();
+  const engine::Vec3 designed = pose.Position();
+  const engine::Vec3 framed = FramedCameraPosition(designed, pose.Rotation(), _framedPoints, view);
+  if (framed != designed) pose.SetPosition(framed);
 }
 
 void ParkingLotController::StartCars() {

@@ -8,6 +8,7 @@
 //   lot->Initialize(levelData, lotIndex, levelType, mayDrive);  // at level initialisation
 //   lot->StartCars();                                  // when the lot becomes current
 //   lot->LotCleared.Subscribe(...);                    // the last car left
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ class ParkingLotController : public engine::Component {
 
  protected:
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   void Subscribe();
@@ -119,6 +121,10 @@ class ParkingLotController : public engine::Component {
                     engine::Vec3 crashPoint, bool completeLevel,
                     const std::string& crashedObjectName);
   void ForgetCar(LotCarBehaviour& car);
+  // The lot's slots and the road at its exit, as the camera must show them.
+  void GatherFramedPoints();
+  // Backs the lot camera off from its designed pose as far as this screen's shape needs.
+  void FrameLotCamera();
   bool IsOfThisLevel(const LotCarBehaviour* car) const;
   engine::Routine GetAngryRoutine();
   void StartHonkTimer();
@@ -132,6 +138,8 @@ class ParkingLotController : public engine::Component {
   engine::Sequence _comboColorSequence;
   engine::MaterialPtr _comboMaterial;
   int _angryRoutineTimer = _angryRoutineTimerStartFrom;
+  std::optional<engine::Vec3> _designedCameraLocalPosition;
+  std::vector<engine::Vec3> _framedPoints;
 };
 
 }  // namespace vantaro

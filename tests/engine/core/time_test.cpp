@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/core/logic_frames.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -86,6 +88,59 @@ TEST(TimeTest, LongFrameIsBoundedAndItsBacklogIsNotCaughtUpLater) {
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 5.0 + 11.0 / 60.0, 1e-9);  // real time is real
     EXPECT_LE(sim.StepsDuring(1), c.timeScale == 1 ? 1 : 2) << "no catch-up after the hitch";
   }
+}
+
+// What the player's input and decisions see in each fixed step of a slow frame.
+class InputBeforeEachStep : public Component {
+ public:
+  int updates = 0;
+  int stepsSinceUpdate = 0;
+  int mostStepsBetweenUpdates = 0;
+  int renders = 0;
+
+ protected:
+  void FixedUpdate() override {
+    mostStepsBetweenUpdates = std::max(mostStepsBetweenUpdates, ++stepsSinceUpdate);
+  }
+  void Update() override {
+    ++updates;
+    stepsSinceUpdate = 0;
+  }
+};
+
+TEST(TimeTest, ASlowFrameIsLivedAsLogicFramesEachWithItsInputAndUpdateDrawnOnce) {
+  const struct {
+    double frameSeconds;
+    int logicFramesEach;
+  } cases[] = {
+      {1.0 / 60, 1}, {0.02, 1}, {1.0 / 30, 2}, {0.1, 5}, {0.33, 17},
+  };
+  for (const auto& c : cases) {
+    auto clock = std::make_unique<SimulatedClock>();
+    clock->SetFrameSeconds(c.frameSeconds);
+    Runtime runtime(std::move(clock));
+    runtime.GetService<LogicFrameSettings>().splitLongFrames = true;  // as a window does
+    auto* seen = runtime.CreateEntity("seen")->AddComponent<InputBeforeEachStep>();
+    int inputs = 0;
+    runtime.Hook(Phase::Input).Subscribe([&] { ++inputs; });
+    runtime.Hook(Phase::Render).Subscribe([&] { ++seen->renders; });
+    constexpr int kFrames = 12;
+    runtime.RunFrames(kFrames);
+    EXPECT_EQ(Runtime::LogicFramesOf(c.frameSeconds, 0.02), c.logicFramesEach) << c.frameSeconds;
+    EXPECT_EQ(inputs, kFrames * c.logicFramesEach) << c.frameSeconds;
+    EXPECT_EQ(seen->renders, kFrames) << c.frameSeconds;
+    EXPECT_LE(seen->mostStepsBetweenUpdates, 1) << c.frameSeconds;
+    EXPECT_NEAR(Time::Seconds(), kFrames * c.frameSeconds, 1e-4) << c.frameSeconds;
+  }
+  // Unasked (a headless run's short frames), a long frame is one logic frame: many steps on one
+  // reading of the input.
+  auto clock = std::make_unique<SimulatedClock>();
+  clock->SetFrameSeconds(0.33);
+  Runtime runtime(std::move(clock));
+  auto* seen = runtime.CreateEntity("seen")->AddComponent<InputBeforeEachStep>();
+  runtime.RunFrames(4);
+  EXPECT_EQ(seen->updates, 4);
+  EXPECT_GE(seen->mostStepsBetweenUpdates, 16);
 }
 
 TEST(TimeTest, ScaledAndUnscaledTimeAndTheFixedStepInsideFixedUpdate) {

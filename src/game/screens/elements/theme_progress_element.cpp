@@ -6,6 +6,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/game/progression/vantaro_game_manager.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
 #include "src/game/screens/elements/icon_glyphs.h"
@@ -80,16 +81,33 @@ void ThemeProgressElement::Show(const ThemeStrip& strip) {
   if (engine::Image* icon = nextThemeIcon.Get()) IconGlyphs::ShowIcon(*icon, strip.nextThemeIcon);
   _themePlayCount = strip.playCount;
   _themeFirstLevelNumber = strip.firstLevelNumber;
+  const std::size_t shown = std::min(strip.slots.size(), progressBars.size());
   for (std::size_t bar = 0; bar < progressBars.size(); ++bar) {
     ThemeProgressBarElement* element = progressBars[bar].Get();
     if (!element) continue;
-    if (bar < strip.slots.size()) {
+    if (bar < shown) {
       const ThemeStrip::Slot& slot = strip.slots[bar];
       element->SetBarElementPhase(slot.type, slot.isCompleted, slot.isCurrent);
+      SpreadAcrossRow(*element, bar, shown);
     } else {
       element->entity().SetActive(false);
     }
   }
+}
+
+void ThemeProgressElement::SpreadAcrossRow(ThemeProgressBarElement& bar, std::size_t index,
+                                           std::size_t shown) {
+  // A theme of few levels spreads its bars over the whole row instead of leaving half of it
+  // empty.
+  auto* rect = bar.entity().GetComponent<engine::RectTransform>();
+  engine::Entity* row = bar.entity().Parent();
+  auto* rowRect = row ? row->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect || !rowRect || shown == 0) return;
+  // Each bar in the middle of an equal part of the row, as the full strip is laid out.
+  const float width = rowRect->SizeDelta().x;
+  const float centre =
+      -width / 2 + width * (static_cast<float>(index) + 0.5f) / static_cast<float>(shown);
+  rect->SetAnchoredPosition({centre, rect->AnchoredPosition().y});
 }
 
 }  // namespace vantaro

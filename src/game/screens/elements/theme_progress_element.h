@@ -2,6 +2,7 @@
 // The strip of the main menu: the levels of the current theme, bonus levels marked, the ones
 // played filled and the one about to be played blinking, between the icons of this theme and
 // the next.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,13 +61,16 @@ class ThemeProgressElement : public engine::Component {
 
   // Reads the current level, the themes and the level names of the running game.
   void UpdateView();
-  // Shows a strip: a slot per bar, the bars past the theme's length hidden.
+  // Shows a strip: a slot per bar, the bars past the theme's length hidden, the others spread
+  // over the row.
   void Show(const ThemeStrip& strip);
 
   int ThemePlayCount() const { return _themePlayCount; }
   int ThemeFirstLevelNumber() const { return _themeFirstLevelNumber; }
 
  private:
+  static void SpreadAcrossRow(ThemeProgressBarElement& bar, std::size_t index, std::size_t shown);
+
   int _themePlayCount = 0;
   int _themeFirstLevelNumber = 1;
 };

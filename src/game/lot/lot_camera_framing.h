@@ -1,0 +1,30 @@
+#pragma once
+// Where a lot's camera stands so the whole lot is in view on any portrait screen (9:16, 3:4,
+// 9:19.5): the designed pose is kept where it already shows every point, else the camera backs
+// away along its view until each point is inside, clear of the HUD's band at the top.
+//
+//   const engine::Vec3 at = FramedCameraPosition(designed, rotation, lotCorners, view);
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vantaro {
+
+struct LotFramingView {
+  float verticalFieldOfViewDegrees = 60;
+  float aspect = 9.0f / 16.0f;  // width over height
+  float hudShare = 0.16f;       // of the view's height, at the top, under the HUD's pills
+  float marginShare = 0.03f;    // of the view's width or height, kept clear on the other sides
+};
+
+engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,
+                                  const engine::Quat& rotation,
+                                  std::span<const engine::Vec3> worldPoints,
+                                  const LotFramingView& view);
+
+// The corners of a car's footprint standing at that pose (a car is about 1.1 by 2.2 units).
+std::vector<engine::Vec3> CarFootprintCorners(const engine::Vec3& position,
+                                              const engine::Quat& rotation);
+
+}  // namespace vantaro
