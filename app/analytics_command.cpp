@@ -21,8 +21,8 @@ void AddAnalyticsCommand(CLI::App& app) {
   summary->callback([dataDir] {
     std::filesystem::path directory;
     try {
-      directory = dataDir->empty() ? engine::DefaultDataDirectory()
-                                   : std::filesystem::path(*dataDir);
+      directory =
+          dataDir->empty() ? engine::DefaultDataDirectory() : std::filesystem::path(*dataDir);
     } catch (const std::exception& error) {
       fmt::print(stderr, "vantaro analytics: {}\n", error.what());
       throw CLI::RuntimeError(1);

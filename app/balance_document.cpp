@@ -17,7 +17,8 @@ std::string Percent(const WinCount& count) {
 std::string SummaryRow(const std::string& levels, const std::vector<SkillTable>& tables, int first,
                        int last) {
   std::string row = fmt::format("| {} |", levels);
-  for (const SkillTable& t : tables) row += fmt::format(" {} |", Percent(t.table->Wins(first, last)));
+  for (const SkillTable& t : tables)
+    row += fmt::format(" {} |", Percent(t.table->Wins(first, last)));
   return row + "\n";
 }
 

@@ -17,22 +17,22 @@ namespace vantaro::app {
 
 struct GameOptions {
   bool headless = false;
-  int frames = 0;                // 0: until the game quits (or the process is interrupted)
-  double frameSeconds = 0;       // headless: each frame lasts this long (0: a 60th of a second)
+  int frames = 0;           // 0: until the game quits (or the process is interrupted)
+  double frameSeconds = 0;  // headless: each frame lasts this long (0: a 60th of a second)
   std::uint64_t seed = 1;
-  std::string dataDirectory;     // empty: the default data directory
-  std::string assetsDirectory;   // empty: the asset database's own choice
-  std::string inputScript;       // empty: no scripted pointer
-  std::string screenshot;        // window only: the last frame drawn goes to this PNG
+  std::string dataDirectory;    // empty: the default data directory
+  std::string assetsDirectory;  // empty: the asset database's own choice
+  std::string inputScript;      // empty: no scripted pointer
+  std::string screenshot;       // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
-  engine::WindowSize windowSize;  // window only; 0 × 0: sized from the display
-  bool verbose = false;           // the log's debug lines reach the console too
+  engine::WindowSize windowSize;                  // window only; 0 × 0: sized from the display
+  bool verbose = false;                           // the log's debug lines reach the console too
   LocalRemoteConfigOptions remoteConfig;
   AdOptions ads;
   // The push permission prompt's answer, given beforehand; none: the window shows the prompt
   // (a headless run answers "denied").
   std::optional<NotificationsPermissionAnswer> notificationsPermission;
-  AutoplayOptions autoplay;      // the built-in player, recording, report, level limit
+  AutoplayOptions autoplay;  // the built-in player, recording, report, level limit
   // When the process began (main() makes the options first), for the cold start's time.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };

@@ -100,7 +100,8 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
   }
 }
 
-std::unique_ptr<LevelReportFile> LevelReportFile::Open(const std::string& path, std::string& error) {
+std::unique_ptr<LevelReportFile> LevelReportFile::Open(const std::string& path,
+                                                       std::string& error) {
   std::ofstream out(path, std::ios::trunc);
   if (!out) {
     error = "cannot write the report file " + path;

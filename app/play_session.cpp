@@ -11,8 +11,8 @@
 
 namespace vantaro::app {
 
-std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime, const GameOptions& options,
-                                                std::string& error) {
+std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime,
+                                                const GameOptions& options, std::string& error) {
   const AutoplayOptions& play = options.autoplay;
   std::unique_ptr<PlaySession> session(new PlaySession());
   // The pointer first, whoever drives it, so it samples before anyone reads or sets it.
@@ -27,7 +27,8 @@ std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime, const 
   session->_watcher->LevelFinished.Subscribe([self, &runtime](const autoplay::LevelOutcome& level) {
     if (level.success) ++self->_wins;
     if (self->_report) self->_report->Write(level);
-    if (self->_levelLimit > 0 && self->CompletedLevels() >= self->_levelLimit) runtime.RequestQuit();
+    if (self->_levelLimit > 0 && self->CompletedLevels() >= self->_levelLimit)
+      runtime.RequestQuit();
   });
   if (!play.recordFile.empty()) {
     session->_recorder = PointerRecorder::Open(runtime, play.recordFile, error);
@@ -35,7 +36,7 @@ std::unique_ptr<PlaySession> PlaySession::Start(engine::Runtime& runtime, const 
   }
   if (play.autoplay) {
     session->_player = std::make_unique<autoplay::AutoplayPlayer>(runtime, play.skill, options.seed,
-                                                                play.rewarded);
+                                                                  play.rewarded);
   }
   return session;
 }

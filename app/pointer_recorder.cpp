@@ -33,7 +33,8 @@ double PointerRecorder::ScriptTime(double frameTime) {
 }
 
 std::unique_ptr<PointerRecorder> PointerRecorder::Open(engine::Runtime& runtime,
-                                                       const std::string& path, std::string& error) {
+                                                       const std::string& path,
+                                                       std::string& error) {
   std::ofstream out(path, std::ios::trunc);
   if (!out) {
     error = "cannot write the recording " + path;

@@ -42,12 +42,12 @@ void ScreenLog::Follow(KelUIFrameBase* frame, engine::Ref<KelUIFrameBase>& shown
   const std::string key = frame->ContextKey();
   const engine::TimeState& time = runtime.time();
   engine::Log::Debug(fmt::format("screen open: {} at game second {:.2f}, frame {}", key, time.time,
-                                time.frameCount));
+                                 time.frameCount));
   if (key != kMainMenu || _mainMenuReached) return;
   const long long elapsed = MillisecondsSinceStart();
-  engine::Log::Info(fmt::format(
-      "first interactive frame: the main menu, frame {}, {} ms after start", time.frameCount,
-      elapsed));
+  engine::Log::Info(
+      fmt::format("first interactive frame: the main menu, frame {}, {} ms after start",
+                  time.frameCount, elapsed));
   Mark("main menu");
   _mainMenuReached = true;
   std::string steps;

@@ -42,7 +42,7 @@ class ScreenLog {
 
   std::chrono::steady_clock::time_point _start;
   std::vector<std::pair<std::string, long long>> _steps;  // name, ms after start
-  engine::Ref<KelUIFrameBase> _panel, _popup;  // the ones last logged, while still open
+  engine::Ref<KelUIFrameBase> _panel, _popup;             // the ones last logged, while still open
   bool _mainMenuReached = false;
 };
 

@@ -160,9 +160,10 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
     if (options.framePresented) options.framePresented();
   }
   for (const TimedScreenshot& shot : due) {
-    engine::Log::Error(fmt::format("no screenshot {}: the run ended at game second {:.2f}, before "
-                                   "{:.2f}",
-                                   shot.file, runtime.time().time, shot.gameSeconds));
+    engine::Log::Error(
+        fmt::format("no screenshot {}: the run ended at game second {:.2f}, before "
+                    "{:.2f}",
+                    shot.file, runtime.time().time, shot.gameSeconds));
     saved = false;
   }
   return saved && lastShotTaken ? 0 : 1;

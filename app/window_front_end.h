@@ -28,7 +28,7 @@ struct WindowOptions {
   int frames = 0;                 // stop after this many frames; 0: until the window is closed
   std::string screenshot;         // the last frame drawn goes to this PNG; empty: none
   std::vector<TimedScreenshot> timedScreenshots;  // each when game time reaches it
-  std::function<void()> framePresented;  // after each frame is shown; may be empty
+  std::function<void()> framePresented;           // after each frame is shown; may be empty
   // After each step of opening: "window", "OpenGL", "sound", "scene"; may be empty.
   std::function<void(const char*)> startupStep;
 };

@@ -11,7 +11,8 @@ void AddWindowOptions(CLI::App& app, engine::WindowSize& windowSize) {
              "--window",
              [&windowSize](const std::string& text) {
                const std::optional<engine::WindowSize> size = engine::ParseWindowSize(text);
-               if (!size) throw CLI::ValidationError("--window", "expected WxH, got '" + text + "'");
+               if (!size)
+                 throw CLI::ValidationError("--window", "expected WxH, got '" + text + "'");
                windowSize = *size;
              },
              "the window's size in screen points, e.g. 432x768 (default: 9:16 at 90 % of the "

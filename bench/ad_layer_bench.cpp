@@ -48,7 +48,8 @@ void BM_IdleAdLayerFrame(benchmark::State& state) {
     const long long allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kAdLayerFramesMeasured; ++i) runtime.Tick();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocations += AllocationCount() - allocationsBefore;
     state.SetIterationTime(seconds);
     wall += seconds;
@@ -56,8 +57,15 @@ void BM_IdleAdLayerFrame(benchmark::State& state) {
   }
   if (frames == 0) return;
   state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(frames);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames);
 }
-BENCHMARK(BM_IdleAdLayerFrame)->Arg(0)->Arg(1)->ArgName("ads")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_IdleAdLayerFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("ads")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 
 }  // namespace

@@ -27,13 +27,25 @@ long long AllocationCount() { return g_allocations.load(std::memory_order_relaxe
 [[gnu::noinline]] void* operator new(std::size_t size) { return CountedAllocate(size); }
 void* operator new[](std::size_t size) { return CountedAllocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try { return CountedAllocate(size); } catch (...) { return nullptr; }
+  try {
+    return CountedAllocate(size);
+  } catch (...) {
+    return nullptr;
+  }
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try { return CountedAllocate(size); } catch (...) { return nullptr; }
+  try {
+    return CountedAllocate(size);
+  } catch (...) {
+    return nullptr;
+  }
 }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAllocateAligned(size, align); }
+void* operator new(std::size_t size, std::align_val_t align) {
+  return CountedAllocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+  return CountedAllocateAligned(size, align);
+}
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -42,4 +54,3 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-

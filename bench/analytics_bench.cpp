@@ -70,14 +70,19 @@ void BM_AnalyticsCustomEvent(benchmark::State& state) {
   AnalyticsRun run(state);
   for (auto _ : state) run.analytics->SendCustomEvent(vantaro::AnalyticsVocabulary::CoinCollected);
 }
-BENCHMARK(BM_AnalyticsCustomEvent)->ArgName("log")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_AnalyticsCustomEvent)
+    ->ArgName("log")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kNanosecond);
 
 void BM_AnalyticsCustomEventWithParameters(benchmark::State& state) {
   AnalyticsRun run(state);
   for (auto _ : state) {
-    run.analytics->SendCustomEvent(vantaro::AnalyticsVocabulary::ProgressCarOfferResult,
-                                   {{"car_id", "RoundyCar_01"},
-                                    vantaro::KelAnalyticsParameter::Flag("is_accepted", true)});
+    run.analytics->SendCustomEvent(
+        vantaro::AnalyticsVocabulary::ProgressCarOfferResult,
+        {{"car_id", "RoundyCar_01"}, vantaro::KelAnalyticsParameter::Flag("is_accepted", true)});
   }
 }
 BENCHMARK(BM_AnalyticsCustomEventWithParameters)
@@ -95,6 +100,11 @@ void BM_AnalyticsLevelStartEvent(benchmark::State& state) {
   int level = 0;
   for (auto _ : state) run.analytics->SendLevelCompletionEvent(status, reason, ++level, 0.0, true);
 }
-BENCHMARK(BM_AnalyticsLevelStartEvent)->ArgName("log")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_AnalyticsLevelStartEvent)
+    ->ArgName("log")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -32,15 +32,25 @@ struct RunResult {
   long peakKilobytes = 0;
 };
 
-fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "app" / "vantaro"; }
+fs::path GameBinary() {
+  return fs::read_symlink("/proc/self/exe").parent_path() / "app" / "vantaro";
+}
 
 RunResult PlayTwentyLevels(const fs::path& folder) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const std::string report = (folder / "report.jsonl").string();
-  std::vector<std::string> args = {GameBinary().string(), "--headless", "--autoplay", "--levels",
-                                   "20", "--seed", "1", "--report", report,
-                                   "--data-dir", (folder / "data").string()};
+  std::vector<std::string> args = {GameBinary().string(),
+                                   "--headless",
+                                   "--autoplay",
+                                   "--levels",
+                                   "20",
+                                   "--seed",
+                                   "1",
+                                   "--report",
+                                   report,
+                                   "--data-dir",
+                                   (folder / "data").string()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -57,7 +67,8 @@ RunResult PlayTwentyLevels(const fs::path& folder) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.peakKilobytes = usage.ru_maxrss;
   std::ifstream in(report);
   std::string line, last;

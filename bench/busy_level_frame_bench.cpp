@@ -9,8 +9,8 @@
 #include <chrono>
 #include <memory>
 
-#include "bench/heaviest_level.h"
 #include "bench/allocation_counter.h"
+#include "bench/heaviest_level.h"
 #include "bench/scratch_store.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime.h"
@@ -35,7 +35,8 @@ enum ItemsOnTheRoad { kNoItems = 0, kLevelsItems = 1, kThirtyItems = 30 };
 
 vantaro::TrafficController* MainRoad() {
   const vantaro::KelGameController* cycle = vantaro::KelGameController::Instance();
-  auto* level = dynamic_cast<vantaro::VantaroLevelBehaviour*>(cycle ? cycle->CurrentLevel() : nullptr);
+  auto* level =
+      dynamic_cast<vantaro::VantaroLevelBehaviour*>(cycle ? cycle->CurrentLevel() : nullptr);
   return level ? level->trafficController.Get() : nullptr;
 }
 
@@ -114,7 +115,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
       state.SkipWithError("the level ended before the measure did");
       return;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocations += AllocationCount() - allocationsBefore;
     state.SetIterationTime(seconds);
     wall += seconds;
@@ -122,7 +124,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   }
   if (frames == 0) return;
   state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(frames);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyLevelFrame)
     ->ArgName("items")

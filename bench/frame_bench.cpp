@@ -39,7 +39,8 @@ void BM_SteadyFrame(benchmark::State& state) {
   }
   for (int i = 0; i < kTweens; ++i) {
     Busy* b = busy[i];
-    Tween::To<float>(b, [b] { return b->value; }, [b](float v) { b->value = v; }, 1.0f, 0.5f + i * 0.01f)
+    Tween::To<float>(
+        b, [b] { return b->value; }, [b](float v) { b->value = v; }, 1.0f, 0.5f + i * 0.01f)
         .SetLoops(-1, LoopType::Yoyo);
   }
   for (int i = 0; i < kRoutines; ++i) busy[kComponents - 1 - i]->StartCoroutine(WaitFarAhead());

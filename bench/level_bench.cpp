@@ -35,7 +35,8 @@ void BM_LevelLoadAndInitialise(benchmark::State& state) {
     return;
   }
   vantaro::VantaroUnlockablesController::Instance()->Initialize();
-  auto* cycle = runtime.CreateEntity("KelGameController")->AddComponent<vantaro::KelGameController>();
+  auto* cycle =
+      runtime.CreateEntity("KelGameController")->AddComponent<vantaro::KelGameController>();
   for (auto _ : state) {
     cycle->LoadNextLevel(kHeaviestTemplate, kHeaviestLayout, kHeaviestLevel);
     state.PauseTiming();

@@ -27,8 +27,10 @@ namespace {
 constexpr int kLotCars = 10;
 constexpr int kTrafficCars = 40;
 
-engine::SplinePath* MakePath(engine::Runtime& runtime, const std::vector<engine::Vec3>& points, bool looped) {
-  return runtime.CreateEntity("Path")->AddComponent<engine::SplinePath>(engine::SmoothWaypoints(points, looped));
+engine::SplinePath* MakePath(engine::Runtime& runtime, const std::vector<engine::Vec3>& points,
+                             bool looped) {
+  return runtime.CreateEntity("Path")->AddComponent<engine::SplinePath>(
+      engine::SmoothWaypoints(points, looped));
 }
 
 void BuildPlayingLot(engine::Runtime& runtime) {
@@ -37,7 +39,8 @@ void BuildPlayingLot(engine::Runtime& runtime) {
   engine::Entity* ground = runtime.CreateEntity("Ground");
   ground->transform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
-  runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {{10, 20, 30}, 2};
+  runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>()->_roadJoinScoreConfig = {
+      {10, 20, 30}, 2};
   auto* input = runtime.CreateEntity("Input")->AddComponent<VantaroInputController>();
 
   engine::Entity* lotEntity = runtime.CreateEntity("Lot");
@@ -54,7 +57,8 @@ void BuildPlayingLot(engine::Runtime& runtime) {
     car->GetComponent<LotCarBehaviour>()->priority = kLotCars - i;
     lot->_allCarsInTheLot.emplace_back(car->GetComponent<LotCarBehaviour>());
     const float slot = -2.5f * static_cast<float>(i);
-    lot->_normalLotCarPaths.emplace_back(MakePath(runtime, {{0, 0, slot}, {0, 0, 6 + slot / 2}, {0, 0, 12}}, false));
+    lot->_normalLotCarPaths.emplace_back(
+        MakePath(runtime, {{0, 0, slot}, {0, 0, 6 + slot / 2}, {0, 0, 12}}, false));
   }
   lot->Initialize(level, 0, LevelType::Default, [input] { return input->ShouldMoveCars(); });
   lot->StartCars();
@@ -67,7 +71,8 @@ void BuildPlayingLot(engine::Runtime& runtime) {
   engine::SplinePath* road = MakePath(runtime, ring, true);
   const float pitch = road->PathLength() / kTrafficCars;
   for (int i = 0; i < kTrafficCars; ++i) {
-    auto* traffic = engine::InstantiateTemplate("Templates/Cars/TrafficCar")->GetComponent<TrafficCarBehaviour>();
+    auto* traffic = engine::InstantiateTemplate("Templates/Cars/TrafficCar")
+                        ->GetComponent<TrafficCarBehaviour>();
     traffic->Initialize(road, 4);
     traffic->dolly->SetCartPosition(pitch * static_cast<float>(i));
   }
@@ -79,8 +84,9 @@ void BM_LotFixedStep(benchmark::State& state) {
   BuildPlayingLot(runtime);
   const long long allocationsBefore = AllocationCount();
   for (auto _ : state) runtime.Tick();
-  state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
   state.counters["touching_pairs"] =
       static_cast<double>(runtime.GetService<engine::PhysicsWorld>().TouchingPairCount());
 }

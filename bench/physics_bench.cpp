@@ -84,8 +84,9 @@ void BM_FixedStep(benchmark::State& state) {
   }
   state.counters["touching_pairs"] =
       benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
-  state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond);
 

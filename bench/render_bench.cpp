@@ -33,7 +33,8 @@ struct StreetFixture {
         std::make_shared<Mesh>(engine::MakeBox({1, 1, 1})),
         std::make_shared<Mesh>(engine::MakePlane(4, 4))};
     std::vector<MaterialPtr> paints;
-    for (int i = 0; i < 8; ++i) paints.push_back(engine::MakeMaterial("Paint", {0.1f * i, 0.5f, 1}));
+    for (int i = 0; i < 8; ++i)
+      paints.push_back(engine::MakeMaterial("Paint", {0.1f * i, 0.5f, 1}));
     MaterialPtr glass = engine::MakeMaterial("Glass", {1, 1, 1, 0.5f});
     glass->transparent = true;
     for (int i = 0; i < renderers; ++i) {
@@ -54,7 +55,8 @@ void BM_DrawListBuild(benchmark::State& state) {
     drawList.Build(street.list, street.view);
     benchmark::DoNotOptimize(drawList.Instances().data());
   }
-  state.counters["batches"] = static_cast<double>(drawList.Opaque().size() + drawList.Transparent().size());
+  state.counters["batches"] =
+      static_cast<double>(drawList.Opaque().size() + drawList.Transparent().size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DrawListBuild)->Arg(200);

@@ -21,7 +21,9 @@ class BenchCar : public engine::Component {
   engine::Vec3 offset{};
   engine::Ref<engine::Entity> body;
   static void Describe(engine::FieldList<BenchCar>& fields) {
-    fields.Add("priority", &BenchCar::priority).Add("offset", &BenchCar::offset).Add("body", &BenchCar::body);
+    fields.Add("priority", &BenchCar::priority)
+        .Add("offset", &BenchCar::offset)
+        .Add("body", &BenchCar::body);
   }
 };
 
@@ -49,12 +51,16 @@ std::string LevelJson() {
       const std::string carName = "Car" + std::to_string(car);
       cars += ",{\"name\":\"" + carName + "\",\"position\":[0,0," + std::to_string(car) +
               "],\"components\":[{\"type\":\"BenchCar\",\"priority\":" + std::to_string(car) +
-              ",\"offset\":[0,0.5,0],\"body\":\"" + name + "/" + carName + "/Body\"}],\"children\":[{\"name\":\"Body\"}]}";
+              ",\"offset\":[0,0.5,0],\"body\":\"" + name + "/" + carName +
+              "/Body\"}],\"children\":[{\"name\":\"Body\"}]}";
       refs += std::string(car ? "," : "") + "\"" + name + "/" + carName + "\"";
     }
-    lots += std::string(lot ? "," : "") + "{\"name\":\"" + name + "\",\"active\":" + (lot ? "false" : "true") +
-            ",\"components\":[{\"type\":\"BenchLot\",\"speed\":3,\"exit\":\"" + name + "/Exit\",\"cars\":[" + refs +
-            "]}],\"children\":[{\"name\":\"Exit\",\"rotation\":[0,90,0]},{\"name\":\"Camera\"}" + cars + "]}";
+    lots += std::string(lot ? "," : "") + "{\"name\":\"" + name +
+            "\",\"active\":" + (lot ? "false" : "true") +
+            ",\"components\":[{\"type\":\"BenchLot\",\"speed\":3,\"exit\":\"" + name +
+            "/Exit\",\"cars\":[" + refs +
+            "]}],\"children\":[{\"name\":\"Exit\",\"rotation\":[0,90,0]},{\"name\":\"Camera\"}" +
+            cars + "]}";
   }
   return "{\"children\":[" + lots + "]}";
 }
@@ -62,7 +68,8 @@ std::string LevelJson() {
 class Level {
  public:
   Level() {
-    _root = std::filesystem::temp_directory_path() / ("vantaro_bench_" + std::to_string(::getpid()));
+    _root =
+        std::filesystem::temp_directory_path() / ("vantaro_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(_root / "Levels");
     std::ofstream(_root / "Levels" / "Bench.json") << LevelJson();
     engine::AssetDatabase::SetRoot(_root);

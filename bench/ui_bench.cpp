@@ -24,8 +24,8 @@ namespace {
 
 using namespace engine;
 
-RectTransform* Widget(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor, Vec2 position,
-                      Vec2 size) {
+RectTransform* Widget(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor,
+                      Vec2 position, Vec2 size) {
   Entity* e = runtime.CreateEntity(name, parent);
   auto* rect = e->AddComponent<RectTransform>();
   rect->SetAnchors(anchor, anchor);
@@ -34,7 +34,8 @@ RectTransform* Widget(Runtime& runtime, Entity* parent, const char* name, Vec2 a
   return rect;
 }
 
-Image* Picture(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+Image* Picture(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor, Vec2 position,
+               Vec2 size) {
   RectTransform* rect = Widget(runtime, parent, name, anchor, position, size);
   auto* image = rect->entity().AddComponent<Image>();
   image->SetShape(Image::Shape::RoundedRectangle);
@@ -42,8 +43,8 @@ Image* Picture(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor, 
   return image;
 }
 
-Text* Label(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-            std::string text) {
+Text* Label(Runtime& runtime, Entity* parent, const char* name, Vec2 anchor, Vec2 position,
+            Vec2 size, std::string text) {
   RectTransform* rect = Widget(runtime, parent, name, anchor, position, size);
   auto* label = rect->entity().AddComponent<Text>();
   label->SetText(std::move(text));

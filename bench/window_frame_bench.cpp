@@ -71,7 +71,8 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     return;
   }
   const int level = static_cast<int>(state.range(0));
-  const fs::path data = fs::temp_directory_path() / ("vantaro-frame-bench-" + std::to_string(level));
+  const fs::path data =
+      fs::temp_directory_path() / ("vantaro-frame-bench-" + std::to_string(level));
   fs::remove_all(data);
   {
     std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInDirectory(data);
@@ -79,7 +80,8 @@ void BM_WindowFrameWhilePlaying(benchmark::State& state) {
     engine::Runtime runtime(std::make_unique<engine::RealClock>(), 1);
     autoplay::AutoplayPlayer player(runtime, 1, 1);
     // The size the figures have always been taken at, whatever the display.
-    std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, {.width = 540, .height = 960});
+    std::unique_ptr<engine::Window> window =
+        engine::Window::Open(runtime, {.width = 540, .height = 960});
     std::unique_ptr<engine::GlRenderBackend> owned = engine::GlRenderBackend::Create();
     if (!window || !owned) {
       state.SkipWithError("no OpenGL 3.3 window");

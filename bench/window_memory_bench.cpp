@@ -5,7 +5,8 @@
 // their GPU copies, glyphs, sounds) goes with it.
 //
 // It plays in real time, about five minutes. From a Release build, under Xvfb:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench --benchmark_filter=WindowMemory
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench
+//   --benchmark_filter=WindowMemory
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -61,7 +62,8 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
       std::this_thread::sleep_for(100ms);
     }
     peak = game.PeakResidentKilobytes();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!afterFirst || !afterSecond) {
       state.SkipWithError("the game did not complete twenty levels");
       break;

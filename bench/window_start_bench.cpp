@@ -8,7 +8,8 @@
 // 300 as shipped and 0 for an answer at once.
 //
 // It needs a display: from a Release build, under Xvfb (software GL),
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench --benchmark_filter=ColdStart
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench
+//   --benchmark_filter=ColdStart
 // Without a sound card, SDL_AUDIODRIVER=dummy saves the time of looking for one.
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,8 @@ template <class T>
 class Asset {
  public:
   Asset() = default;
-  Asset(std::string name, std::shared_ptr<T> data) : _name(std::move(name)), _data(std::move(data)) {}
+  Asset(std::string name, std::shared_ptr<T> data)
+      : _name(std::move(name)), _data(std::move(data)) {}
 
   const std::string& Name() const { return _name; }
   T* Get() const { return _data.get(); }

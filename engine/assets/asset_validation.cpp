@@ -11,7 +11,8 @@ ValidationReport ValidateAssets() {
   const auto& root = AssetDatabase::Root();
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {
-    report.problems.push_back({std::filesystem::absolute(root, ec).string(), "", "", "the assets folder does not exist"});
+    report.problems.push_back(
+        {std::filesystem::absolute(root, ec).string(), "", "", "the assets folder does not exist"});
     return report;
   }
   // Each file is checked on its own; a cached good include stays valid for the next.
@@ -19,7 +20,8 @@ ValidationReport ValidateAssets() {
   for (const auto& asset : AssetDatabase::ListAll()) {
     ++report.checked;
     AssetError error;
-    if (!AssetDatabase::LoadErased(asset.type, asset.name, error)) report.problems.push_back(std::move(error));
+    if (!AssetDatabase::LoadErased(asset.type, asset.name, error))
+      report.problems.push_back(std::move(error));
   }
   return report;
 }

@@ -18,17 +18,21 @@ const FieldTable& FieldsOf();  // engine/assets/field_list.h
 
 // A class whose designer fields are listed by `static void Describe(FieldList<T>&)`.
 template <class T>
-concept Described = requires(FieldList<T>& fields) { T::Describe(fields); };
+concept Described = requires(FieldList<T>& fields) {
+  T::Describe(fields);
+};
 
 template <class X>
 struct Codec<std::vector<X>> {
-  using Parsed = std::vector<typename Codec<X>::Parsed>;
+  using Parsed = std::vector < typename Codec < X
+  > ::Parsed > ;
   static bool Parse(const Json& json, ParseContext& context, Parsed& out) {
     if (!json.is_array()) return context.Fail("expected an array, got " + DescribeJson(json));
     out.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
       auto step = context.Enter(i);
-      typename Codec<X>::Parsed item{};
+      typename Codec < X
+      > ::Parsed item{};
       if (!Codec<X>::Parse(json[i], context, item)) return false;
       out.push_back(std::move(item));
     }
@@ -38,8 +42,10 @@ struct Codec<std::vector<X>> {
     out.clear();
     out.reserve(parsed.size());
     for (const auto& item : parsed) {
-      X value{};
-      Codec<X>::Build(item, binder, value);
+      X
+      value{};
+      Codec < X
+      > ::Build(item, binder, value);
       out.push_back(std::move(value));
     }
   }
@@ -48,10 +54,12 @@ struct Codec<std::vector<X>> {
 // A fixed-size array must be written with exactly its length.
 template <class X, std::size_t N>
 struct Codec<std::array<X, N>> {
-  using Parsed = std::array<typename Codec<X>::Parsed, N>;
+  using Parsed = std::array < typename Codec < X
+  > ::Parsed, N > ;
   static bool Parse(const Json& json, ParseContext& context, Parsed& out) {
     if (!json.is_array() || json.size() != N) {
-      return context.Fail("expected an array of " + std::to_string(N) + ", got " + DescribeJson(json));
+      return context.Fail("expected an array of " + std::to_string(N) + ", got " +
+                          DescribeJson(json));
     }
     for (std::size_t i = 0; i < N; ++i) {
       auto step = context.Enter(i);
@@ -60,7 +68,8 @@ struct Codec<std::array<X, N>> {
     return true;
   }
   static void Build(const Parsed& parsed, const Binder& binder, std::array<X, N>& out) {
-    for (std::size_t i = 0; i < N; ++i) Codec<X>::Build(parsed[i], binder, out[i]);
+    for (std::size_t i = 0; i < N; ++i) Codec < X
+    > ::Build(parsed[i], binder, out[i]);
   }
 };
 

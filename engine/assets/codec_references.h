@@ -40,7 +40,8 @@ struct Codec<Ref<C>> {
     if (out.entity < 0) return true;
     out.component = context.Scope()->FindComponent(out.entity, &Implements<C>);
     if (out.component < 0) {
-      return context.Fail("entity \"" + json.get<std::string>() + "\" has no " + ShortTypeName(typeid(C)));
+      return context.Fail("entity \"" + json.get<std::string>() + "\" has no " +
+                          ShortTypeName(typeid(C)));
     }
     return true;
   }

@@ -7,8 +7,10 @@ namespace engine::codec_detail {
 
 bool ReadInteger(const Json& json, ParseContext& context, long long min, unsigned long long max,
                  long long& asSigned, unsigned long long& asUnsigned) {
-  if (!json.is_number_integer()) return context.Fail("expected a whole number, got " + DescribeJson(json));
-  const std::string range = " is out of range (" + std::to_string(min) + ".." + std::to_string(max) + ")";
+  if (!json.is_number_integer())
+    return context.Fail("expected a whole number, got " + DescribeJson(json));
+  const std::string range =
+      " is out of range (" + std::to_string(min) + ".." + std::to_string(max) + ")";
   if (json.is_number_unsigned()) {
     asUnsigned = json.get<unsigned long long>();
     if (asUnsigned > max) return context.Fail(json.dump() + range);
@@ -24,7 +26,8 @@ bool ReadInteger(const Json& json, ParseContext& context, long long min, unsigne
 bool ReadNumber(const Json& json, ParseContext& context, double limit, double& out) {
   if (!json.is_number()) return context.Fail("expected a number, got " + DescribeJson(json));
   out = json.get<double>();
-  if (!std::isfinite(out) || std::fabs(out) > limit) return context.Fail(json.dump() + " is out of range");
+  if (!std::isfinite(out) || std::fabs(out) > limit)
+    return context.Fail(json.dump() + " is out of range");
   return true;
 }
 
@@ -56,7 +59,8 @@ bool ReadColor(const Json& json, ParseContext& context, Color& out) {
   const char* expected = "expected [r, g, b], [r, g, b, a] or \"#RRGGBB\", got ";
   if (json.is_string()) {
     const std::string& text = json.get_ref<const std::string&>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return context.Fail(expected + json.dump());
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+      return context.Fail(expected + json.dump());
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
       const int high = HexDigit(text[i]);

@@ -26,7 +26,8 @@ std::string EnumChoices(std::span<const std::pair<std::string_view, long long>> 
 template <>
 struct Codec<bool> : PlainCodec<bool> {
   static bool Parse(const Json& json, ParseContext& context, bool& out) {
-    if (!json.is_boolean()) return context.Fail("expected true or false, got " + DescribeJson(json));
+    if (!json.is_boolean())
+      return context.Fail("expected true or false, got " + DescribeJson(json));
     out = json.get<bool>();
     return true;
   }
@@ -38,9 +39,9 @@ struct Codec<M> : PlainCodec<M> {
   static bool Parse(const Json& json, ParseContext& context, M& out) {
     long long asSigned = 0;
     unsigned long long asUnsigned = 0;
-    if (!codec_detail::ReadInteger(json, context, static_cast<long long>(std::numeric_limits<M>::min()),
-                                   static_cast<unsigned long long>(std::numeric_limits<M>::max()),
-                                   asSigned, asUnsigned)) {
+    if (!codec_detail::ReadInteger(
+            json, context, static_cast<long long>(std::numeric_limits<M>::min()),
+            static_cast<unsigned long long>(std::numeric_limits<M>::max()), asSigned, asUnsigned)) {
       return false;
     }
     out = json.is_number_unsigned() ? static_cast<M>(asUnsigned) : static_cast<M>(asSigned);
@@ -52,7 +53,8 @@ template <std::floating_point M>
 struct Codec<M> : PlainCodec<M> {
   static bool Parse(const Json& json, ParseContext& context, M& out) {
     double value = 0;
-    if (!codec_detail::ReadNumber(json, context, std::numeric_limits<M>::max(), value)) return false;
+    if (!codec_detail::ReadNumber(json, context, std::numeric_limits<M>::max(), value))
+      return false;
     out = static_cast<M>(value);
     return true;
   }
@@ -71,7 +73,8 @@ struct Codec<std::string> : PlainCodec<std::string> {
 template <class E>
   requires std::is_enum_v<E>
 struct Codec<E> : PlainCodec<E> {
-  static_assert(NamedEnum<E>, "an enum field needs an EnumNames function (engine/assets/enum_names.h)");
+  static_assert(NamedEnum<E>,
+                "an enum field needs an EnumNames function (engine/assets/enum_names.h)");
   static bool Parse(const Json& json, ParseContext& context, E& out) {
     const auto names = NamesOf<E>();
     if (json.is_string()) {
@@ -90,12 +93,14 @@ struct Codec<E> : PlainCodec<E> {
       }
       return context.Fail(json.dump() + " is not one of " + Choices());
     }
-    return context.Fail("expected a name or number of " + Choices() + ", got " + DescribeJson(json));
+    return context.Fail("expected a name or number of " + Choices() + ", got " +
+                        DescribeJson(json));
   }
   static std::string Choices() {
     std::vector<std::pair<std::string_view, long long>> list;
     for (const auto& entry : NamesOf<E>()) {
-      list.emplace_back(entry.name, static_cast<long long>(static_cast<std::underlying_type_t<E>>(entry.value)));
+      list.emplace_back(
+          entry.name, static_cast<long long>(static_cast<std::underlying_type_t<E>>(entry.value)));
     }
     return codec_detail::EnumChoices(list);
   }
@@ -110,9 +115,12 @@ struct VectorCodec : PlainCodec<V> {
     return true;
   }
 };
-template <> struct Codec<Vec2> : VectorCodec<2, Vec2> {};
-template <> struct Codec<Vec3> : VectorCodec<3, Vec3> {};
-template <> struct Codec<Vec4> : VectorCodec<4, Vec4> {};
+template <>
+struct Codec<Vec2> : VectorCodec<2, Vec2> {};
+template <>
+struct Codec<Vec3> : VectorCodec<3, Vec3> {};
+template <>
+struct Codec<Vec4> : VectorCodec<4, Vec4> {};
 
 // Euler angles in degrees, [x, y, z], as the transform writes them.
 template <>

@@ -25,7 +25,8 @@ void ComponentRegistry::Add(ComponentType type) {
     std::abort();
   }
   for (const auto& field : type.fields().Fields()) {
-    if (std::find(std::begin(kReservedKeys), std::end(kReservedKeys), field->Name()) != std::end(kReservedKeys)) {
+    if (std::find(std::begin(kReservedKeys), std::end(kReservedKeys), field->Name()) !=
+        std::end(kReservedKeys)) {
       std::fprintf(stderr, "component \"%s\" cannot name a field \"%s\"\n", type.name.c_str(),
                    field->Name().c_str());
       std::abort();

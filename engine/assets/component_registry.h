@@ -2,7 +2,8 @@
 // Component classes by the name templates write in "type", with a factory and the designer
 // fields. One line beside each class registers it (in its .cpp):
 //
-//   static const engine::RegisterComponent<LotCarBehaviour> kLotCarBehaviourComponent{"LotCarBehaviour"};
+//   static const engine::RegisterComponent<LotCarBehaviour>
+//   kLotCarBehaviourComponent{"LotCarBehaviour"};
 //
 // and the class lists its fields (see engine/assets/field_list.h).
 #include <memory>

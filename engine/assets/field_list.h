@@ -39,7 +39,8 @@ namespace field_detail {
 template <class T, class M>
 class MemberValue final : public FieldValue {
  public:
-  MemberValue(M T::*member, typename Codec<M>::Parsed parsed) : _member(member), _parsed(std::move(parsed)) {}
+  MemberValue(M T::*member, typename Codec<M>::Parsed parsed)
+      : _member(member), _parsed(std::move(parsed)) {}
   void ApplyTo(void* object, const Binder& binder) const override {
     Codec<M>::Build(_parsed, binder, static_cast<T*>(object)->*_member);
   }
@@ -85,7 +86,8 @@ template <class T, class A>
 class SetterField final : public FieldInfo {
  public:
   using Value = std::remove_cvref_t<A>;
-  SetterField(std::string name, void (T::*setter)(A)) : FieldInfo(std::move(name)), _setter(setter) {}
+  SetterField(std::string name, void (T::*setter)(A))
+      : FieldInfo(std::move(name)), _setter(setter) {}
   std::unique_ptr<FieldValue> Parse(const Json& json, ParseContext& context) const override {
     typename Codec<Value>::Parsed parsed{};
     if (!Codec<Value>::Parse(json, context, parsed)) return nullptr;
@@ -105,8 +107,7 @@ class FieldList {
 
   // A member of T or of one of its bases.
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  FieldList& Add(std::string_view name, M C::*member) {
+  requires std::is_base_of_v<C, T> FieldList& Add(std::string_view name, M C::*member) {
     _table.Add(std::make_unique<field_detail::MemberField<T, M>>(std::string(name),
                                                                  static_cast<M T::*>(member)));
     return *this;
@@ -114,8 +115,8 @@ class FieldList {
 
   // A value handed to a one-argument setter of T or of one of its bases.
   template <class A, class C>
-    requires std::is_base_of_v<C, T>
-  FieldList& Property(std::string_view name, void (C::*setter)(A)) {
+  requires std::is_base_of_v<C, T> FieldList& Property(std::string_view name,
+                                                       void (C::*setter)(A)) {
     _table.Add(std::make_unique<field_detail::SetterField<T, A>>(
         std::string(name), static_cast<void (T::*)(A)>(setter)));
     return *this;
@@ -124,9 +125,9 @@ class FieldList {
   // The class is written as this member's value alone: a keyed table whose data is its list
   // of [key, value] pairs, for example.
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  FieldList& Whole(M C::*member) {
-    _table.AddWhole(std::make_unique<field_detail::MemberField<T, M>>("", static_cast<M T::*>(member)));
+  requires std::is_base_of_v<C, T> FieldList& Whole(M C::*member) {
+    _table.AddWhole(
+        std::make_unique<field_detail::MemberField<T, M>>("", static_cast<M T::*>(member)));
     return *this;
   }
 

@@ -38,7 +38,8 @@ bool FieldTable::Parse(const Json& json, ParseContext& context, FieldValues& out
     out.push_back(std::move(value));
     return true;
   }
-  if (!json.is_object()) return context.Fail("expected an object of fields, got " + DescribeJson(json));
+  if (!json.is_object())
+    return context.Fail("expected an object of fields, got " + DescribeJson(json));
   for (const auto& [key, value] : json.items()) {
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
     auto step = context.Enter(key);

@@ -51,7 +51,8 @@ bool CheckRecordType(const Json& json, std::string_view expected, AssetError& er
     return false;
   }
   if (it->get_ref<const std::string&>() != expected) {
-    error.problem = "this file holds a " + it->get<std::string>() + ", not a " + std::string(expected);
+    error.problem =
+        "this file holds a " + it->get<std::string>() + ", not a " + std::string(expected);
     return false;
   }
   error.field.clear();

@@ -3,7 +3,8 @@
 // components. A record class lists its fields with Describe (engine/assets/field_list.h); a
 // record that lives in its own file also registers its name, beside the class:
 //
-//   static const engine::RegisterRecord<VantaroLevelData> kVantaroLevelDataRecord{"VantaroLevelData"};
+//   static const engine::RegisterRecord<VantaroLevelData>
+//   kVantaroLevelDataRecord{"VantaroLevelData"};
 //
 // Its files sit under Records/ and name their type beside the fields:
 //   {"type": "VantaroLevelData", "_levelTemplates": [["Small", "Levels/Small"]], ...}
@@ -74,7 +75,9 @@ struct RegisterRecord {
   explicit RegisterRecord(std::string name) {
     RecordRegistry::Add({name, typeid(R), &record_detail::Read<R>});
     AssetDatabase::RegisterKind<R>(
-        {.name = name, .extension = ".json", .folders = {},
+        {.name = name,
+         .extension = ".json",
+         .folders = {},
          .load = [name](const AssetSource& source, AssetError& error) -> std::shared_ptr<R> {
            Json json;
            if (!ReadJsonFile(source, json, error)) return nullptr;

@@ -73,8 +73,8 @@ class Template {
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1, 1, 1};
-    int parent = -1;    // index in _entities
-    int bindBase = 0;   // where the indices of its components' references count from
+    int parent = -1;   // index in _entities
+    int bindBase = 0;  // where the indices of its components' references count from
     const std::vector<ComponentDef>* components = nullptr;  // owned by the file that wrote it
   };
 
@@ -84,7 +84,7 @@ class Template {
   std::string _rootName;
   std::vector<EntityDef> _entities;  // depth first, nested templates expanded in place
   std::deque<std::vector<ComponentDef>> _components;  // this file's; stable addresses
-  std::vector<Asset<Template>> _nested;  // keeps their components alive
+  std::vector<Asset<Template>> _nested;               // keeps their components alive
 };
 
 // Loads (once) and instantiates a template by name; null, with the error logged, when it

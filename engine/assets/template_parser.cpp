@@ -14,9 +14,9 @@ namespace {
 
 using Keys = std::span<const std::string_view>;
 // The keys of an entity; a nested template's are those its root may override.
-constexpr std::string_view kEntityKeys[] = {"name",     "active", "layer", "tag",     "position",
-                                            "rotation", "scale",  "components", "children"};
-constexpr std::string_view kNestedKeys[] = {"template", "name",     "active", "layer",
+constexpr std::string_view kEntityKeys[] = {
+    "name", "active", "layer", "tag", "position", "rotation", "scale", "components", "children"};
+constexpr std::string_view kNestedKeys[] = {"template", "name",     "active",   "layer",
                                             "tag",      "position", "rotation", "scale"};
 constexpr int kMaxDepth = 64;  // deeper is a broken file, and would exhaust the stack
 
@@ -92,14 +92,17 @@ class TemplateParser final : public ReferenceScope {
   }
 
   // `where` names the entity for errors met before its name is known ("Level/children[2]").
-  bool ReadEntity(const Json& json, int parent, const std::string& parentPath, const std::string& where,
-                  int depth) {
+  bool ReadEntity(const Json& json, int parent, const std::string& parentPath,
+                  const std::string& where, int depth) {
     const bool isRoot = parent < 0;
     const std::string& at = isRoot ? _out._rootName : where;
-    if (depth > kMaxDepth) return FailAt(at, "", "entities nest deeper than " + std::to_string(kMaxDepth));
-    if (!json.is_object()) return FailAt(at, "", "expected an object for an entity, got " + DescribeJson(json));
+    if (depth > kMaxDepth)
+      return FailAt(at, "", "entities nest deeper than " + std::to_string(kMaxDepth));
+    if (!json.is_object())
+      return FailAt(at, "", "expected an object for an entity, got " + DescribeJson(json));
     if (json.contains("template")) {
-      if (isRoot) return FailAt(at, "template", "the root of a template cannot be another template");
+      if (isRoot)
+        return FailAt(at, "template", "the root of a template cannot be another template");
       return ReadNested(json, parent, parentPath, where);
     }
     for (const auto& [key, value] : json.items()) {
@@ -126,24 +129,32 @@ class TemplateParser final : public ReferenceScope {
 
     auto children = json.find("children");
     if (children == json.end()) return true;
-    if (!children->is_array()) return FailAt(path, "children", "expected an array of entities, got " + DescribeJson(*children));
+    if (!children->is_array())
+      return FailAt(path, "children",
+                    "expected an array of entities, got " + DescribeJson(*children));
     for (std::size_t i = 0; i < children->size(); ++i) {
-      if (!ReadEntity((*children)[i], index, path, ChildLabel((*children)[i], path, i), depth + 1)) return false;
+      if (!ReadEntity((*children)[i], index, path, ChildLabel((*children)[i], path, i), depth + 1))
+        return false;
     }
     return true;
   }
 
-  bool ReadNested(const Json& json, int parent, const std::string& parentPath, const std::string& where) {
+  bool ReadNested(const Json& json, int parent, const std::string& parentPath,
+                  const std::string& where) {
     for (const auto& [key, value] : json.items()) {
       if (!Contains(kNestedKeys, key)) {
-        return FailAt(where, key, Contains(kEntityKeys, key) ? "a nested template takes no " + key : UnknownKey(kNestedKeys));
+        return FailAt(where, key,
+                      Contains(kEntityKeys, key) ? "a nested template takes no " + key
+                                                 : UnknownKey(kNestedKeys));
       }
     }
     const Json& name = json["template"];
-    if (!name.is_string()) return FailAt(where, "template", "expected a template name, got " + DescribeJson(name));
+    if (!name.is_string())
+      return FailAt(where, "template", "expected a template name, got " + DescribeJson(name));
     AssetError inner;
     auto nested = AssetDatabase::TryLoad<Template>(name.get_ref<const std::string&>(), inner);
-    if (!nested) return FailAt(where, "template", "cannot load " + name.dump() + ": " + inner.ToString());
+    if (!nested)
+      return FailAt(where, "template", "cannot load " + name.dump() + ": " + inner.ToString());
 
     Template::EntityDef root = nested->_entities.front();
     if (json.contains("name") && !ReadName(json, where, root.name)) return false;
@@ -164,10 +175,12 @@ class TemplateParser final : public ReferenceScope {
 
   // How errors name a child before its own name is checked: by the name it gives (or, for a
   // nested template, the one it will take), else by its place.
-  static std::string ChildLabel(const Json& child, const std::string& parentPath, std::size_t index) {
+  static std::string ChildLabel(const Json& child, const std::string& parentPath,
+                                std::size_t index) {
     if (child.is_object()) {
       auto name = child.find("name");
-      if (name != child.end() && name->is_string()) return parentPath + "/" + name->get<std::string>();
+      if (name != child.end() && name->is_string())
+        return parentPath + "/" + name->get<std::string>();
       auto nested = child.find("template");
       if (name == child.end() && nested != child.end() && nested->is_string()) {
         return parentPath + "/" + LastSegment(nested->get<std::string>());
@@ -183,7 +196,8 @@ class TemplateParser final : public ReferenceScope {
       return FailAt(at, "name", "expected a name, got " + DescribeJson(*it));
     }
     out = it->get<std::string>();
-    if (out.find('/') != std::string::npos) return FailAt(at, "name", "a name cannot hold '/' (paths use it)");
+    if (out.find('/') != std::string::npos)
+      return FailAt(at, "name", "a name cannot hold '/' (paths use it)");
     return true;
   }
 
@@ -196,9 +210,9 @@ class TemplateParser final : public ReferenceScope {
       auto step = context.Enter(key);
       return Codec<std::decay_t<decltype(value)>>::Parse(*it, context, value);
     };
-    const bool ok = read("active", def.active) && read("layer", def.layer) && read("tag", def.tag) &&
-                    read("position", def.position) && read("rotation", def.rotation) &&
-                    read("scale", def.scale);
+    const bool ok = read("active", def.active) && read("layer", def.layer) &&
+                    read("tag", def.tag) && read("position", def.position) &&
+                    read("rotation", def.rotation) && read("scale", def.scale);
     if (!ok) return FailAt(path, context);
     if (!IsValidLayer(def.layer)) {
       return FailAt(path, "layer", std::to_string(def.layer) + " is out of range (0..31)");
@@ -210,18 +224,24 @@ class TemplateParser final : public ReferenceScope {
                           std::vector<Template::ComponentDef>& out) {
     auto list = json.find("components");
     if (list == json.end()) return true;
-    if (!list->is_array()) return FailAt(path, "components", "expected an array of components, got " + DescribeJson(*list));
+    if (!list->is_array())
+      return FailAt(path, "components",
+                    "expected an array of components, got " + DescribeJson(*list));
     for (std::size_t i = 0; i < list->size(); ++i) {
       const Json& component = (*list)[i];
       const std::string at = "components[" + std::to_string(i) + "]";
-      if (!component.is_object()) return FailAt(path, at, "expected an object, got " + DescribeJson(component));
+      if (!component.is_object())
+        return FailAt(path, at, "expected an object, got " + DescribeJson(component));
       auto type = component.find("type");
-      if (type == component.end() || !type->is_string()) return FailAt(path, at + ".type", "a component names its type");
+      if (type == component.end() || !type->is_string())
+        return FailAt(path, at + ".type", "a component names its type");
       Template::ComponentDef def;
       def.type = ComponentRegistry::Find(type->get_ref<const std::string&>());
       if (!def.type) return FailAt(path, at + ".type", "unknown component type " + type->dump());
       if (auto enabled = component.find("enabled"); enabled != component.end()) {
-        if (!enabled->is_boolean()) return FailAt(path, at + ".enabled", "expected true or false, got " + DescribeJson(*enabled));
+        if (!enabled->is_boolean())
+          return FailAt(path, at + ".enabled",
+                        "expected true or false, got " + DescribeJson(*enabled));
         def.enabled = enabled->get<bool>();
       }
       _pending.push_back({entity, &out, static_cast<int>(out.size()), &component});

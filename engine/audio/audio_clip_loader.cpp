@@ -23,8 +23,8 @@ std::shared_ptr<AudioClip> LoadClipFile(const AssetSource& source, AssetError& e
   return clip;
 }
 
-const RegisterAssetKind<AudioClip> kAudioClipKind{{
-    .name = "audio clip", .extension = ".wav", .folders = {"Sounds"}, .load = LoadClipFile}};
+const RegisterAssetKind<AudioClip> kAudioClipKind{
+    {.name = "audio clip", .extension = ".wav", .folders = {"Sounds"}, .load = LoadClipFile}};
 
 }  // namespace
 

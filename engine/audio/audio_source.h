@@ -6,11 +6,12 @@
 
 namespace engine {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class AudioSource final : public Component {
  public:
-  float volume = 1;   // [0, 1], multiplies every one-shot's own volume
+  float volume = 1;  // [0, 1], multiplies every one-shot's own volume
   bool mute = false;
 
   // Plays `clip` once at volume x volumeScale. A missing clip, or a source that is not active

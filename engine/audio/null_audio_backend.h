@@ -13,9 +13,9 @@ class NullAudioBackend final : public AudioBackend {
   struct PlayedOneShot {
     std::string clip;  // the clip's asset name
     float volume = 1;
-    double time = 0;      // when it started, unscaled seconds
-    double duration = 0;  // the clip's length in seconds
-    bool stopped = false; // cut short by StopAll
+    double time = 0;       // when it started, unscaled seconds
+    double duration = 0;   // the clip's length in seconds
+    bool stopped = false;  // cut short by StopAll
   };
 
   void PlayOneShot(const AudioClipHandle& clip, float volume, double time) override;

@@ -17,10 +17,18 @@ namespace {
 bool g_open = false;
 
 // SDL_mixer and what it pulls in are loaded with the first sound device, not at start.
-#define ENGINE_MIXER_FUNCTIONS(X)                                                            \
-  X(Mix_OpenAudio) X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk)               \
-  X(Mix_GroupAvailable) X(Mix_GroupOldest) X(Mix_HaltChannel) X(Mix_LoadWAV_RW)             \
-  X(Mix_PlayChannel) X(Mix_Playing) X(Mix_Volume)
+#define ENGINE_MIXER_FUNCTIONS(X) \
+  X(Mix_OpenAudio)                \
+  X(Mix_AllocateChannels)         \
+  X(Mix_CloseAudio)               \
+  X(Mix_FreeChunk)                \
+  X(Mix_GroupAvailable)           \
+  X(Mix_GroupOldest)              \
+  X(Mix_HaltChannel)              \
+  X(Mix_LoadWAV_RW)               \
+  X(Mix_PlayChannel)              \
+  X(Mix_Playing)                  \
+  X(Mix_Volume)
 
 struct MixerLibrary {
   ENGINE_MIXER_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)
@@ -83,7 +91,8 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
   if (auto it = _chunks.find(clip.Get()); it != _chunks.end()) return it->second.chunk;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
-  Mix_Chunk* chunk = Mixer().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  Mix_Chunk* chunk =
+      Mixer().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;
@@ -107,7 +116,8 @@ void SdlMixerAudioBackend::PlayOneShot(const AudioClipHandle& clip, float volume
   const int channel = FreeOrOldestChannel();
   if (channel < 0) return;
   // The volume goes on the channel before the clip starts, so no sample plays at the old one.
-  Mixer().Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mixer().Mix_Volume(
+      channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (Mixer().Mix_PlayChannel(channel, chunk, 0) < 0) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
   }

@@ -77,7 +77,8 @@ std::string EncodeWav(int sampleRate, std::span<const std::int16_t> samples) {
 }
 
 bool DecodeWav(std::string_view bytes, WavData& out, std::string& error) {
-  if (bytes.size() < kRiffHeaderSize || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+  if (bytes.size() < kRiffHeaderSize || bytes.substr(0, 4) != "RIFF" ||
+      bytes.substr(8, 4) != "WAVE") {
     error = "not a RIFF WAVE file";
     return false;
   }

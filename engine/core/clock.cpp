@@ -16,8 +16,7 @@ RealClock::RealClock() : _startNanos(SteadyNanos()) {}
 double RealClock::MonotonicSeconds() { return (SteadyNanos() - _startNanos) * 1e-9; }
 
 double RealClock::WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace engine

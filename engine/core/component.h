@@ -38,9 +38,12 @@ class Component : public Object {
   bool HasStarted() const { return _started; }
 
   // Shortcuts to the entity's lookups.
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
 
   // Timed sequences owned by this component: they run to their first wait inside this call,
   // and stop with the component's destruction or its entity's deactivation.
@@ -91,7 +94,7 @@ class Component : public Object {
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _removed = false;        // taken off its entity (destroyed or removed)
   ComponentTypeRecord* _typeRecord = nullptr;
-  std::uint64_t _creation = 0;     // order of registration, for the runtime's per-frame lists
+  std::uint64_t _creation = 0;    // order of registration, for the runtime's per-frame lists
   std::uint8_t _listedCalls = 0;  // bit i: on the runtime's list for per-frame call i
 };
 

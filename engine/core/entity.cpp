@@ -135,8 +135,8 @@ void Entity::AddChildOwned(std::unique_ptr<Entity> child) {
 }
 
 std::unique_ptr<Entity> Entity::ReleaseChild(Entity* child) {
-  auto it = std::find_if(_children.begin(), _children.end(),
-                         [&](auto& c) { return c.get() == child; });
+  auto it =
+      std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
   if (it == _children.end()) return nullptr;
   std::unique_ptr<Entity> owned = std::move(*it);
   _children.erase(it);
@@ -180,7 +180,10 @@ Entity* Entity::Find(std::string_view path) const {
     const std::string_view name = path.substr(0, slash);
     const Entity* next = nullptr;
     for (auto& child : current->_children) {
-      if (child->_name == name) { next = child.get(); break; }
+      if (child->_name == name) {
+        next = child.get();
+        break;
+      }
     }
     if (!next) return nullptr;
     current = next;
@@ -204,8 +207,6 @@ bool Entity::IsDescendantOf(const Entity* ancestor) const {
   return false;
 }
 
-std::string Entity::Path() const {
-  return _parent ? _parent->Path() + "/" + _name : _name;
-}
+std::string Entity::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
 }  // namespace engine

@@ -138,11 +138,16 @@ class Entity final : public Object {
   std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T> T* Component::GetComponent() const { return _entity->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInParent(bool inc) const {
+template <class T>
+T* Component::GetComponent() const {
+  return _entity->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent(bool inc) const {
   return _entity->GetComponentInParent<T>(inc);
 }
-template <class T> T* Component::GetComponentInChildren(bool inc) const {
+template <class T>
+T* Component::GetComponentInChildren(bool inc) const {
   return _entity->GetComponentInChildren<T>(inc);
 }
 

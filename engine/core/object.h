@@ -60,10 +60,15 @@ class Ref {
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool Alive() const { return Get() != nullptr && !_lifeline->destroying; }
-  void Reset() { _lifeline.reset(); _target = nullptr; }
+  void Reset() {
+    _lifeline.reset();
+    _target = nullptr;
+  }
 
   template <class U>
-  bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
   bool operator==(const T* other) const { return Get() == other; }
 
  private:

@@ -12,9 +12,9 @@ class Random {
   void Seed(std::uint64_t seed);
 
   std::uint32_t NextU32();
-  float Value();                           // [0, 1], both ends included
-  float Range(float min, float max);       // [min, max], both ends included
-  int Range(int min, int max);             // [min, max); min when max <= min
+  float Value();                      // [0, 1], both ends included
+  float Range(float min, float max);  // [min, max], both ends included
+  int Range(int min, int max);        // [min, max); min when max <= min
   bool Chance(float probability) { return Value() < probability; }
 
  private:

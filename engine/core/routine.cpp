@@ -28,14 +28,19 @@ bool Routine::await_suspend(Handle parent) {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  h.promise().wait = WaitSpec{WaitKind::ScaledSeconds, Runtime::Current().time().time + seconds,
-                              Runtime::Current().time().frameCount, {}, {}};
+  h.promise().wait = WaitSpec{WaitKind::ScaledSeconds,
+                              Runtime::Current().time().time + seconds,
+                              Runtime::Current().time().frameCount,
+                              {},
+                              {}};
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  h.promise().wait =
-      WaitSpec{WaitKind::RealSeconds, Runtime::Current().time().realtimeSinceStartup + seconds,
-               Runtime::Current().time().frameCount, {}, {}};
+  h.promise().wait = WaitSpec{WaitKind::RealSeconds,
+                              Runtime::Current().time().realtimeSinceStartup + seconds,
+                              Runtime::Current().time().frameCount,
+                              {},
+                              {}};
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -43,8 +48,8 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) {
-  h.promise().wait = WaitSpec{WaitKind::Condition, 0, Runtime::Current().time().frameCount,
-                              std::move(condition), {}};
+  h.promise().wait = WaitSpec{
+      WaitKind::Condition, 0, Runtime::Current().time().frameCount, std::move(condition), {}};
 }
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
@@ -134,13 +139,18 @@ void RoutineScheduler::StopAll() {
 bool RoutineScheduler::IsDue(const WaitSpec& wait) const {
   const TimeState& t = _runtime.time();
   switch (wait.kind) {
-    case WaitKind::None: return true;
-    case WaitKind::ScaledSeconds: return t.time >= wait.until && t.frameCount > wait.frame;
+    case WaitKind::None:
+      return true;
+    case WaitKind::ScaledSeconds:
+      return t.time >= wait.until && t.frameCount > wait.frame;
     case WaitKind::RealSeconds:
       return t.realtimeSinceStartup >= wait.until && t.frameCount > wait.frame;
-    case WaitKind::Frame: return t.frameCount > wait.frame;
-    case WaitKind::Condition: return wait.condition && wait.condition();
-    case WaitKind::Child: return !wait.child || wait.child->done;
+    case WaitKind::Frame:
+      return t.frameCount > wait.frame;
+    case WaitKind::Condition:
+      return wait.condition && wait.condition();
+    case WaitKind::Child:
+      return !wait.child || wait.child->done;
   }
   return true;
 }
@@ -165,8 +175,8 @@ void RoutineScheduler::ResumeDue() {
 }
 
 int RoutineScheduler::RunningCount() const {
-  return static_cast<int>(std::count_if(_routines.begin(), _routines.end(),
-                                        [](auto& s) { return !s->done; }));
+  return static_cast<int>(
+      std::count_if(_routines.begin(), _routines.end(), [](auto& s) { return !s->done; }));
 }
 
 }  // namespace engine

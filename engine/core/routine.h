@@ -30,8 +30,8 @@ enum class WaitKind { None, ScaledSeconds, RealSeconds, Frame, Condition, Child 
 
 struct WaitSpec {
   WaitKind kind = WaitKind::None;
-  double until = 0;           // time to reach, scaled or real
-  std::int64_t frame = 0;     // frame to pass
+  double until = 0;        // time to reach, scaled or real
+  std::int64_t frame = 0;  // frame to pass
   std::function<bool()> condition;
   std::shared_ptr<RoutineState> child;
 };
@@ -55,14 +55,22 @@ class Routine {
   explicit Routine(Handle h) : _handle(h) {}
   Routine(Routine&& o) noexcept : _handle(o._handle) { o._handle = nullptr; }
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); _handle = o._handle; o._handle = nullptr; }
+    if (this != &o) {
+      Reset();
+      _handle = o._handle;
+      o._handle = nullptr;
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
   ~Routine() { Reset(); }
 
   // Hands the coroutine over (to the scheduler).
-  Handle Release() { Handle h = _handle; _handle = nullptr; return h; }
+  Handle Release() {
+    Handle h = _handle;
+    _handle = nullptr;
+    return h;
+  }
   bool Valid() const { return static_cast<bool>(_handle); }
 
   // Awaiting a routine runs it as a child of the awaiting one.
@@ -71,7 +79,12 @@ class Routine {
   void await_resume() const noexcept {}
 
  private:
-  void Reset() { if (_handle) { _handle.destroy(); _handle = nullptr; } }
+  void Reset() {
+    if (_handle) {
+      _handle.destroy();
+      _handle = nullptr;
+    }
+  }
   Handle _handle;
 };
 

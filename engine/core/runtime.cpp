@@ -131,7 +131,8 @@ void Runtime::FinalizeComponent(Component* c) {
 
 void Runtime::ProcessDestroyQueue() {
   auto finalizeTree = [this](Entity* e, auto& self) -> void {
-    for (std::size_t i = 0; i < e->_components.size(); ++i) FinalizeComponent(e->_components[i].get());
+    for (std::size_t i = 0; i < e->_components.size(); ++i)
+      FinalizeComponent(e->_components[i].get());
     for (std::size_t i = 0; i < e->_children.size(); ++i) self(e->_children[i].get(), self);
   };
   while (!_pendingComponents.empty() || !_pendingEntities.empty()) {
@@ -260,10 +261,17 @@ void Runtime::RunPerFrameCall(PerFrameCall call) {
   while (next < list.members.size()) {
     Component* c = list.members[next++];
     switch (call) {
-      case PerFrameCall::FixedUpdate: c->FixedUpdate(); break;
-      case PerFrameCall::Update: c->Update(); break;
-      case PerFrameCall::LateUpdate: c->LateUpdate(); break;
-      case PerFrameCall::kCount: break;
+      case PerFrameCall::FixedUpdate:
+        c->FixedUpdate();
+        break;
+      case PerFrameCall::Update:
+        c->Update();
+        break;
+      case PerFrameCall::LateUpdate:
+        c->LateUpdate();
+        break;
+      case PerFrameCall::kCount:
+        break;
     }
   }
 }

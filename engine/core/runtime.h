@@ -74,7 +74,10 @@ class Runtime {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = ComponentAs<T>(c.get())) { found = t; return false; }
+        if (auto* t = ComponentAs<T>(c.get())) {
+          found = t;
+          return false;
+        }
       }
       return true;
     });
@@ -103,7 +106,9 @@ class Runtime {
 
   // Frames.
   void Tick();
-  void RunFrames(int count) { for (int i = 0; i < count; ++i) Tick(); }
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Tick();
+  }
   Event<>& Hook(Phase phase) { return _hooks[static_cast<int>(phase)]; }
   TimeState& time() { return _time; }
   const TimeState& time() const { return _time; }
@@ -190,7 +195,8 @@ class Runtime {
   // turn.
   struct PerFrameList {
     std::vector<Component*> members;
-    std::vector<std::size_t*> cursors;  // of the runs in progress (a run inside a run: nested Ticks)
+    std::vector<std::size_t*>
+        cursors;  // of the runs in progress (a run inside a run: nested Ticks)
   };
   PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
   std::uint64_t _nextCreation = 0;
@@ -201,13 +207,16 @@ class Runtime {
   std::vector<Component*> _startsInFlight;
   std::vector<Ref<Entity>> _pendingEntities;
   std::vector<std::unique_ptr<Component>> _pendingComponents;
-  struct DelayedDestroy { Ref<Entity> entity; double at; };
+  struct DelayedDestroy {
+    Ref<Entity> entity;
+    double at;
+  };
   std::vector<DelayedDestroy> _delayed;
   Event<> _hooks[static_cast<int>(Phase::kCount)];
   RoutineScheduler _routines;
 
   std::vector<std::unique_ptr<Service>> _services;  // by class slot; mostly empty
-  std::vector<std::size_t> _serviceOrder;            // slots, in the order made
+  std::vector<std::size_t> _serviceOrder;           // slots, in the order made
 
   Runtime* _previous = nullptr;
 };

@@ -5,12 +5,12 @@
 namespace engine {
 
 struct TimeState {
-  float deltaTime = 0;          // scaled; the fixed step while inside a fixed step
+  float deltaTime = 0;  // scaled; the fixed step while inside a fixed step
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 1.0f / 3.0f;  // bounds a long frame and the fixed-step catch-up
-  double time = 0;              // scaled seconds since start
+  double time = 0;                       // scaled seconds since start
   double unscaledTime = 0;
   double fixedTime = 0;
   double realtimeSinceStartup = 0;
@@ -43,7 +43,10 @@ class Stopwatch {
   void Start();
   void Stop();
   void Reset();
-  void Restart() { Reset(); Start(); }
+  void Restart() {
+    Reset();
+    Start();
+  }
   bool IsRunning() const { return _running; }
   double ElapsedSeconds() const;
   double ElapsedMilliseconds() const { return ElapsedSeconds() * 1000.0; }

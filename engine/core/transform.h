@@ -23,11 +23,20 @@ class Transform {
   Transform* Parent() const;
 
   const Vec3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const Vec3& p) { _localPosition = p; Touch(); }
+  void SetLocalPosition(const Vec3& p) {
+    _localPosition = p;
+    Touch();
+  }
   const Quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); Touch(); }
+  void SetLocalRotation(const Quat& q) {
+    _localRotation = glm::normalize(q);
+    Touch();
+  }
   const Vec3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const Vec3& s) { _localScale = s; Touch(); }
+  void SetLocalScale(const Vec3& s) {
+    _localScale = s;
+    Touch();
+  }
   Vec3 LocalEulerAngles() const { return EulerDegreesFromQuat(_localRotation); }
   void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
 
@@ -38,7 +47,10 @@ class Transform {
   Vec3 EulerAngles() const { return EulerDegreesFromQuat(Rotation()); }
   void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
   Vec3 LossyScale() const;
-  void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+  void SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
 
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorld() const;

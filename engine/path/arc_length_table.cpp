@@ -55,8 +55,8 @@ float ArcLengthTable::PathUnitsAt(float distance) const {
   const float d = std::clamp(distance, 0.0f, Length());
   // The interval whose start is the last sample at or before d.
   const auto after = std::upper_bound(_distances.begin(), _distances.end(), d);
-  const int index = std::clamp(static_cast<int>(after - _distances.begin()) - 1, 0,
-                               IntervalCount() - 1);
+  const int index =
+      std::clamp(static_cast<int>(after - _distances.begin()) - 1, 0, IntervalCount() - 1);
   const Interval in = IntervalAt(index);
   const float span = _distances[index + 1] - _distances[index];
   const float wanted = d - _distances[index];

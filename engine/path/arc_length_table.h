@@ -35,8 +35,8 @@ class ArcLengthTable {
   static Interval IntervalAt(int index);
 
   std::vector<BezierSegment> _segments;
-  std::vector<Vec3> _points;       // every sample, the start of the path first
-  std::vector<float> _distances;   // distance at every sample, 0 first
+  std::vector<Vec3> _points;      // every sample, the start of the path first
+  std::vector<float> _distances;  // distance at every sample, 0 first
 };
 
 }  // namespace engine

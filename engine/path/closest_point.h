@@ -7,8 +7,8 @@ namespace engine {
 struct ClosestPointQuery {
   Vec3 point{0, 0, 0};
   int startSegment = 0;
-  int searchRadius = -1;      // segments either side of startSegment to scan; < 0: all
-  int stepsPerSegment = 64;   // samples of the coarse scan
+  int searchRadius = -1;     // segments either side of startSegment to scan; < 0: all
+  int stepsPerSegment = 64;  // samples of the coarse scan
 };
 
 // Path units of the nearest point, standardized. A coarse scan samples every segment in reach;

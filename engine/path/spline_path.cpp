@@ -41,9 +41,12 @@ const ArcLengthTable& SplinePath::Table() const {
 
 float SplinePath::MaxUnit(PositionUnits units) const {
   switch (units) {
-    case PositionUnits::PathUnits: return Shape().MaxPathUnits();
-    case PositionUnits::Distance: return PathLength();
-    case PositionUnits::Normalized: return 1;
+    case PositionUnits::PathUnits:
+      return Shape().MaxPathUnits();
+    case PositionUnits::Distance:
+      return PathLength();
+    case PositionUnits::Normalized:
+      return 1;
   }
   return 0;
 }
@@ -55,9 +58,12 @@ float SplinePath::StandardizeUnit(float value, PositionUnits units) const {
 float SplinePath::ToPathUnits(float value, PositionUnits units) const {
   const float v = StandardizeUnit(value, units);
   switch (units) {
-    case PositionUnits::PathUnits: return v;
-    case PositionUnits::Distance: return Table().PathUnitsAt(v);
-    case PositionUnits::Normalized: return Table().PathUnitsAt(v * PathLength());
+    case PositionUnits::PathUnits:
+      return v;
+    case PositionUnits::Distance:
+      return Table().PathUnitsAt(v);
+    case PositionUnits::Normalized:
+      return Table().PathUnitsAt(v * PathLength());
   }
   return 0;
 }
@@ -65,8 +71,10 @@ float SplinePath::ToPathUnits(float value, PositionUnits units) const {
 float SplinePath::FromPathUnits(float pathUnits, PositionUnits units) const {
   const float u = StandardizeUnit(pathUnits, PositionUnits::PathUnits);
   switch (units) {
-    case PositionUnits::PathUnits: return u;
-    case PositionUnits::Distance: return Table().DistanceAt(u);
+    case PositionUnits::PathUnits:
+      return u;
+    case PositionUnits::Distance:
+      return Table().DistanceAt(u);
     case PositionUnits::Normalized: {
       const float length = PathLength();
       return length > 0 ? Table().DistanceAt(u) / length : 0;
@@ -103,7 +111,8 @@ Quat SplinePath::OrientationAt(float pathUnits) const {
   // Most paths never roll: a roll of (positive) zero is the turn QuatAngleAxis(0, kForward)
   // gives, bit for bit, without its sine and cosine.
   const float roll = Shape().Roll(pathUnits);
-  const Quat twist = (roll == 0 && !std::signbit(roll)) ? Quat{1, 0, 0, 0} : QuatAngleAxis(roll, kForward);
+  const Quat twist =
+      (roll == 0 && !std::signbit(roll)) ? Quat{1, 0, 0, 0} : QuatAngleAxis(roll, kForward);
   return QuatLookRotation(WorldDirectionAt(pathUnits), kUp) * twist;
 }
 

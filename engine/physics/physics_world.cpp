@@ -9,8 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/physics/bullet_world.h"
-#include "engine/physics/ray_test_memo.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/ray_test_memo.h"
 #include "engine/physics/record_poses.h"
 #include "engine/physics/rigidbody.h"
 

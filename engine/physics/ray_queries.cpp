@@ -31,9 +31,8 @@ constexpr float kLongestRay = 1e5f;  // an endless ray stops here
 template <class RawHit>
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
-  RayCollector(const btVector3& from, const btVector3& to, std::uint32_t mask,
-               const Entity* ignore, bool nearestOnly, physics_detail::RayTestMemo& memo,
-               std::vector<RawHit>& hits)
+  RayCollector(const btVector3& from, const btVector3& to, std::uint32_t mask, const Entity* ignore,
+               bool nearestOnly, physics_detail::RayTestMemo& memo, std::vector<RawHit>& hits)
       : _mask(mask), _ignore(ignore), _nearestOnly(nearestOnly), _memo(memo), _hits(hits) {
     // As Bullet's own ray callback makes them.
     _from.setIdentity();
@@ -76,14 +75,17 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   }
 
  private:
-  bool IsIgnored(const ColliderRecord& collider) const { return IsIgnored(collider.collider->entity()); }
+  bool IsIgnored(const ColliderRecord& collider) const {
+    return IsIgnored(collider.collider->entity());
+  }
   bool IsIgnored(const Entity& entity) const {
     return _ignore && (&entity == _ignore || entity.IsDescendantOf(_ignore));
   }
   // Every collider of an object sits on this entity or below it: when it is ignored, so is the
   // whole object, and Bullet need not test it at all.
   static const Entity& OwnerOf(const ObjectInfo& info) {
-    return info.kind == ObjectKind::Body ? info.body->rigidbody->entity() : info.collider->collider->entity();
+    return info.kind == ObjectKind::Body ? info.body->rigidbody->entity()
+                                         : info.collider->collider->entity();
   }
 
   std::uint32_t _mask;

@@ -40,7 +40,8 @@ void RayTestMemo::Test(const btTransform& from, const btTransform& to,
   const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
   if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE || callback.m_flags != 0 ||
       !(from.getBasis() == unturned) || !(to.getBasis() == unturned)) {
-    btCollisionWorld::rayTestSingle(from, to, mutableObject, shape, object.getWorldTransform(), callback);
+    btCollisionWorld::rayTestSingle(from, to, mutableObject, shape, object.getWorldTransform(),
+                                    callback);
     return;
   }
   const auto* box = static_cast<const btBoxShape*>(shape);

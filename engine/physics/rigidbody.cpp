@@ -102,9 +102,15 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (_kinematic) return;
   btRigidBody& body = *_record->body;
   switch (mode) {
-    case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: body.applyCentralForce(ToBt(force * _mass)); break;
-    case ForceMode::Impulse: body.applyCentralImpulse(ToBt(force)); break;
+    case ForceMode::Force:
+      body.applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      body.applyCentralForce(ToBt(force * _mass));
+      break;
+    case ForceMode::Impulse:
+      body.applyCentralImpulse(ToBt(force));
+      break;
     case ForceMode::VelocityChange:
       body.setLinearVelocity(body.getLinearVelocity() + ToBt(force));
       break;
@@ -121,11 +127,19 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
   btRigidBody& body = *_record->body;
   const btVector3 arm = ToBt(worldPoint) - body.getCenterOfMassPosition();
   switch (mode) {
-    case ForceMode::Force: body.applyForce(ToBt(force), arm); break;
-    case ForceMode::Acceleration: body.applyForce(ToBt(force * _mass), arm); break;
-    case ForceMode::Impulse: body.applyImpulse(ToBt(force), arm); break;
+    case ForceMode::Force:
+      body.applyForce(ToBt(force), arm);
+      break;
+    case ForceMode::Acceleration:
+      body.applyForce(ToBt(force * _mass), arm);
+      break;
+    case ForceMode::Impulse:
+      body.applyImpulse(ToBt(force), arm);
+      break;
     // The impulse that changes the speed of the centre by `force`.
-    case ForceMode::VelocityChange: body.applyImpulse(ToBt(force * _mass), arm); break;
+    case ForceMode::VelocityChange:
+      body.applyImpulse(ToBt(force * _mass), arm);
+      break;
   }
   body.activate(true);
 }

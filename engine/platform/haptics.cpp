@@ -33,7 +33,7 @@ bool Haptics::Open() {
 void Haptics::Rumble(float strength, int milliseconds) {
   if (!_device || milliseconds <= 0) return;
   Sdl().SDL_HapticRumblePlay(_device, std::clamp(strength, 0.0f, 1.0f),
-                       static_cast<Uint32>(milliseconds));
+                             static_cast<Uint32>(milliseconds));
 }
 
 }  // namespace engine

@@ -3,7 +3,21 @@
 // text (if any) through the window's TextInput event.
 namespace engine {
 
-enum class Key { Other, Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, F11 };
+enum class Key {
+  Other,
+  Backspace,
+  Delete,
+  Enter,
+  Escape,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  F11
+};
 
 struct KeyPress {
   Key key = Key::Other;

@@ -38,7 +38,8 @@ bool IsUrlCharacter(char c) {
 // The log shows a refused address with everything else blanked, so it cannot forge lines.
 std::string Shown(std::string_view url) {
   std::string shown(url.substr(0, 200));
-  std::replace_if(shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c); }, '?');
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c); }, '?');
   return shown;
 }
 

@@ -23,10 +23,18 @@ struct KeyName {
 };
 
 constexpr KeyName kKeys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},
-    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
     {SDLK_F11, Key::F11},
 };
 
@@ -85,8 +93,8 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& set
     const int samples = tries[i];
     SetContextAttributes(samples);
     SDL_Window* window =
-        Sdl().SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height, flags);
+        Sdl().SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) continue;
     SDL_GLContext context = Sdl().SDL_GL_CreateContext(window);
     if (!context) {
@@ -102,8 +110,7 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, const WindowSettings& set
   return nullptr;
 }
 
-Window::Window(Runtime& runtime, SDL_Window* window, void* context,
-               const WindowSettings& settings)
+Window::Window(Runtime& runtime, SDL_Window* window, void* context, const WindowSettings& settings)
     : _runtime(runtime),
       _window(window),
       _context(context),

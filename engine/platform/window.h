@@ -88,8 +88,8 @@ class Window {
   Window(Runtime& runtime, SDL_Window* window, void* context, const WindowSettings& settings);
   void Handle(const SDL_Event& event);
   void ReadSizes();
-  Vec2 PointToPixels(float x, float y) const;     // window points, origin top left
-  Vec2 ShareToPixels(float x, float y) const;     // 0..1 of the window, origin top left
+  Vec2 PointToPixels(float x, float y) const;  // window points, origin top left
+  Vec2 ShareToPixels(float x, float y) const;  // 0..1 of the window, origin top left
   void OnInputPhase();
 
   Runtime& _runtime;

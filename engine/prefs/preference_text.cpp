@@ -56,7 +56,8 @@ std::optional<PreferenceValue> ParsePreference(PreferenceKind kind, std::string_
         return PreferenceValue(*number);
       }
       return std::nullopt;
-    case PreferenceKind::String: return PreferenceValue(std::string(text));
+    case PreferenceKind::String:
+      return PreferenceValue(std::string(text));
   }
   return std::nullopt;
 }

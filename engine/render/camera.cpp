@@ -90,8 +90,8 @@ float Camera::Aspect() const {
 
 Mat4 Camera::WorldToCameraMatrix() const {
   // Scale of the camera's entity does not bend the view.
-  const Mat4 pose = glm::translate(Mat4(1.0f), transform().Position()) *
-                    glm::mat4_cast(transform().Rotation());
+  const Mat4 pose =
+      glm::translate(Mat4(1.0f), transform().Position()) * glm::mat4_cast(transform().Rotation());
   return glm::inverse(pose);
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 void CameraBlendDefinition::Describe(FieldList<CameraBlendDefinition>& fields) {
-  fields.Add("style", &CameraBlendDefinition::style).Add("seconds", &CameraBlendDefinition::seconds);
+  fields.Add("style", &CameraBlendDefinition::style)
+      .Add("seconds", &CameraBlendDefinition::seconds);
 }
 
 namespace {

@@ -14,8 +14,10 @@ class FieldList;
 enum class CameraBlendStyle { Cut = 0, EaseInOut = 1, EaseIn = 2, EaseOut = 3, Linear = 4 };
 inline std::span<const EnumName<CameraBlendStyle>> EnumNames(CameraBlendStyle) {
   static constexpr EnumName<CameraBlendStyle> kNames[] = {
-      {"Cut", CameraBlendStyle::Cut},         {"EaseInOut", CameraBlendStyle::EaseInOut},
-      {"EaseIn", CameraBlendStyle::EaseIn},   {"EaseOut", CameraBlendStyle::EaseOut},
+      {"Cut", CameraBlendStyle::Cut},
+      {"EaseInOut", CameraBlendStyle::EaseInOut},
+      {"EaseIn", CameraBlendStyle::EaseIn},
+      {"EaseOut", CameraBlendStyle::EaseOut},
       {"Linear", CameraBlendStyle::Linear}};
   return kNames;
 }

@@ -38,10 +38,9 @@ VirtualCamera* CameraBrain::ChooseLiveCamera() const {
   for (Component* c : runtime().OfExactType<VirtualCamera>()) {
     auto* candidate = static_cast<VirtualCamera*>(c);
     if (!candidate->IsLive()) continue;
-    const bool better =
-        !best || candidate->Priority() > best->Priority() ||
-        (candidate->Priority() == best->Priority() &&
-         candidate->ActivationOrder() > best->ActivationOrder());
+    const bool better = !best || candidate->Priority() > best->Priority() ||
+                        (candidate->Priority() == best->Priority() &&
+                         candidate->ActivationOrder() > best->ActivationOrder());
     if (better) best = candidate;
   }
   return best;

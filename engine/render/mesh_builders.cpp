@@ -122,4 +122,3 @@ Mesh MakeRing(float innerRadius, float outerRadius, int segments) {
 }
 
 }  // namespace engine
-

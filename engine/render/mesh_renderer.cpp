@@ -15,8 +15,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
 bool MeshRenderer::CheckSlot(int index, const char* operation) const {
   if (index >= 0 && index < MaterialCount()) return true;
   Log::Error(std::string(operation) + ": material slot " + std::to_string(index) +
-             " out of range (" + std::to_string(MaterialCount()) + " slots) on " +
-             entity().Path());
+             " out of range (" + std::to_string(MaterialCount()) + " slots) on " + entity().Path());
   return false;
 }
 

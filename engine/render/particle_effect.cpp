@@ -14,7 +14,9 @@ constexpr float kGravity = 9.81f;
 constexpr float kShortestCycle = 0.01f;  // keeps a zero duration from looping forever
 constexpr float kShortestLife = 1e-3f;
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 float Draw(Random& random, const FloatRange& range) { return random.Range(range.min, range.max); }
 
@@ -120,7 +122,8 @@ void ParticleEffect::Age(float dt) {
   for (Particle& p : _particles) p.age += dt;
   std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
   Vec3 gravity(0, -kGravity * settings.gravityModifier, 0);
-  if (settings.space == ParticleSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+  if (settings.space == ParticleSpace::Local)
+    gravity = transform().InverseTransformDirection(gravity);
   const float keep = std::max(0.0f, 1 - settings.drag * dt);
   for (Particle& p : _particles) {
     p.velocity = (p.velocity + gravity * dt) * keep;
@@ -166,9 +169,14 @@ void ParticleEffect::Spawn() {
 void ParticleEffect::Finish() {
   _playing = false;
   switch (settings.stopAction) {
-    case ParticleStopAction::None: break;
-    case ParticleStopAction::Disable: entity().SetActive(false); break;
-    case ParticleStopAction::Destroy: runtime().Destroy(&entity()); break;
+    case ParticleStopAction::None:
+      break;
+    case ParticleStopAction::Disable:
+      entity().SetActive(false);
+      break;
+    case ParticleStopAction::Destroy:
+      runtime().Destroy(&entity());
+      break;
   }
 }
 

@@ -32,8 +32,9 @@ enum class ParticleSpace { World = 0, Local = 1 };
 enum class ParticleStopAction { None = 0, Disable = 1, Destroy = 2 };
 
 inline std::span<const EnumName<ParticleShape>> EnumNames(ParticleShape) {
-  static constexpr EnumName<ParticleShape> kNames[] = {
-      {"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone}, {"Box", ParticleShape::Box}};
+  static constexpr EnumName<ParticleShape> kNames[] = {{"Sphere", ParticleShape::Sphere},
+                                                       {"Cone", ParticleShape::Cone},
+                                                       {"Box", ParticleShape::Box}};
   return kNames;
 }
 inline std::span<const EnumName<ParticleSpace>> EnumNames(ParticleSpace) {
@@ -42,9 +43,10 @@ inline std::span<const EnumName<ParticleSpace>> EnumNames(ParticleSpace) {
   return kNames;
 }
 inline std::span<const EnumName<ParticleStopAction>> EnumNames(ParticleStopAction) {
-  static constexpr EnumName<ParticleStopAction> kNames[] = {{"None", ParticleStopAction::None},
-                                                            {"Disable", ParticleStopAction::Disable},
-                                                            {"Destroy", ParticleStopAction::Destroy}};
+  static constexpr EnumName<ParticleStopAction> kNames[] = {
+      {"None", ParticleStopAction::None},
+      {"Disable", ParticleStopAction::Disable},
+      {"Destroy", ParticleStopAction::Destroy}};
   return kNames;
 }
 
@@ -60,16 +62,16 @@ struct ParticleSettings {
   FloatRange startSpeed{5, 5};
   FloatRange startSize{1, 1};
   std::vector<Color> startColors{Color::White()};  // each particle takes one at random
-  Color endColorMultiplier = Color::White();        // colour at death = start x this
-  float endSizeMultiplier = 1;                      // size at death = start x this
-  float gravityModifier = 0;                        // x 9.81 m/s^2 down
-  float drag = 0;                                   // share of speed lost per second
-  float rateOverTime = 10;                          // particles per second
+  Color endColorMultiplier = Color::White();       // colour at death = start x this
+  float endSizeMultiplier = 1;                     // size at death = start x this
+  float gravityModifier = 0;                       // x 9.81 m/s^2 down
+  float drag = 0;                                  // share of speed lost per second
+  float rateOverTime = 10;                         // particles per second
   std::vector<ParticleBurst> bursts;
   int maxParticles = 1000;
   ParticleShape shape = ParticleShape::Cone;
-  float radius = 1;        // sphere and cone
-  float coneAngle = 25;    // degrees from +Z
+  float radius = 1;      // sphere and cone
+  float coneAngle = 25;  // degrees from +Z
   Vec3 boxSize{1, 1, 1};
   ParticleSpace space = ParticleSpace::World;
   ParticleStopAction stopAction = ParticleStopAction::None;

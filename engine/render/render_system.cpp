@@ -79,16 +79,19 @@ void RenderSystem::SetScreenSize(int widthPixels, int heightPixels) {
 
 void RenderSystem::RenderFrame() {
   Gathered& g = _gathered;
-  LiveOfType(_runtime, [](const Camera&) { return true; }, g.cameras);
+  LiveOfType(
+      _runtime, [](const Camera&) { return true; }, g.cameras);
   std::stable_sort(g.cameras.begin(), g.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
   if (_backend->ReadsRenderLists()) {
-    LiveOfType(_runtime, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); },
-               g.renderers);
-    LiveOfType(_runtime, [](const ParticleEffect& p) { return p.ParticleCount() > 0; },
-               g.particles);
-    LiveOfType(_runtime, [](const TrailRenderer& t) { return !t.Points().empty(); }, g.trails);
-    LiveOfType(_runtime, [](const Light&) { return true; }, g.lights);
+    LiveOfType(
+        _runtime, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); }, g.renderers);
+    LiveOfType(
+        _runtime, [](const ParticleEffect& p) { return p.ParticleCount() > 0; }, g.particles);
+    LiveOfType(
+        _runtime, [](const TrailRenderer& t) { return !t.Points().empty(); }, g.trails);
+    LiveOfType(
+        _runtime, [](const Light&) { return true; }, g.lights);
   } else {
     g.renderers.clear();
     g.particles.clear();

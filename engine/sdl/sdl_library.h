@@ -13,17 +13,43 @@
 
 namespace engine {
 
-#define ENGINE_SDL_FUNCTIONS(X)                                                              \
-  X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_Quit) X(SDL_GetError)      \
-  X(SDL_SetHint) X(SDL_GetCurrentVideoDriver) X(SDL_CreateWindow) X(SDL_DestroyWindow)      \
-  X(SDL_GetWindowSize) X(SDL_SetWindowSize) X(SDL_GetWindowFlags)                            \
-  X(SDL_SetWindowFullscreen) X(SDL_GL_ResetAttributes) X(SDL_GL_SetAttribute)                \
-  X(SDL_GL_CreateContext) X(SDL_GL_DeleteContext) X(SDL_GL_SetSwapInterval)                  \
-  X(SDL_GL_GetDrawableSize) X(SDL_GL_SwapWindow) X(SDL_PollEvent) X(SDL_StartTextInput)      \
-  X(SDL_StopTextInput) X(SDL_IsTextInputActive) X(SDL_NumHaptics) X(SDL_HapticOpen)         \
-  X(SDL_HapticClose) X(SDL_HapticRumbleInit) X(SDL_HapticRumblePlay) X(SDL_RWFromConstMem)   \
-  X(SDL_LockSurface) X(SDL_UnlockSurface) X(SDL_FreeSurface) X(SDL_GetDisplayUsableBounds)      \
-  X(SDL_GetWindowDisplayIndex) X(SDL_GetWindowPosition)
+#define ENGINE_SDL_FUNCTIONS(X) \
+  X(SDL_InitSubSystem)          \
+  X(SDL_QuitSubSystem)          \
+  X(SDL_WasInit)                \
+  X(SDL_Quit)                   \
+  X(SDL_GetError)               \
+  X(SDL_SetHint)                \
+  X(SDL_GetCurrentVideoDriver)  \
+  X(SDL_CreateWindow)           \
+  X(SDL_DestroyWindow)          \
+  X(SDL_GetWindowSize)          \
+  X(SDL_SetWindowSize)          \
+  X(SDL_GetWindowFlags)         \
+  X(SDL_SetWindowFullscreen)    \
+  X(SDL_GL_ResetAttributes)     \
+  X(SDL_GL_SetAttribute)        \
+  X(SDL_GL_CreateContext)       \
+  X(SDL_GL_DeleteContext)       \
+  X(SDL_GL_SetSwapInterval)     \
+  X(SDL_GL_GetDrawableSize)     \
+  X(SDL_GL_SwapWindow)          \
+  X(SDL_PollEvent)              \
+  X(SDL_StartTextInput)         \
+  X(SDL_StopTextInput)          \
+  X(SDL_IsTextInputActive)      \
+  X(SDL_NumHaptics)             \
+  X(SDL_HapticOpen)             \
+  X(SDL_HapticClose)            \
+  X(SDL_HapticRumbleInit)       \
+  X(SDL_HapticRumblePlay)       \
+  X(SDL_RWFromConstMem)         \
+  X(SDL_LockSurface)            \
+  X(SDL_UnlockSurface)          \
+  X(SDL_FreeSurface)            \
+  X(SDL_GetDisplayUsableBounds) \
+  X(SDL_GetWindowDisplayIndex)  \
+  X(SDL_GetWindowPosition)
 
 struct SdlFunctions {
   ENGINE_SDL_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)

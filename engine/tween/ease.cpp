@@ -24,8 +24,14 @@ float InElastic(float t) {
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -52,9 +58,9 @@ struct Family {
 
 // In the order of the Ease enumeration.
 constexpr Family kFamilies[] = {
-    {InSine, nullptr},  {InQuad, nullptr}, {InCubic, nullptr},       {InQuart, nullptr},
-    {InQuint, nullptr}, {InExpo, nullptr}, {InCirc, nullptr},        {InBack, InOutBack},
-    {InElastic, InOutElastic},             {InBounce, nullptr},
+    {InSine, nullptr},         {InQuad, nullptr},   {InCubic, nullptr}, {InQuart, nullptr},
+    {InQuint, nullptr},        {InExpo, nullptr},   {InCirc, nullptr},  {InBack, InOutBack},
+    {InElastic, InOutElastic}, {InBounce, nullptr},
 };
 
 enum class Form { In, Out, InOut };
@@ -64,17 +70,12 @@ const Family& FamilyOf(Ease ease) { return kFamilies[(static_cast<int>(ease) - 1
 Form FormOf(Ease ease) { return static_cast<Form>((static_cast<int>(ease) - 1) % 3); }
 
 constexpr std::string_view kNames[kEaseCount] = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce", "OutBounce", "InOutBounce",
+    "Linear",      "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",
+    "InOutQuad",   "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",
+    "InOutQuart",  "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",
+    "InOutExpo",   "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",
+    "InOutBack",   "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
+    "InOutBounce",
 };
 
 }  // namespace
@@ -86,8 +87,10 @@ float Evaluate(Ease ease, float t) {
   if (index <= 0 || index >= kEaseCount) return t;  // Linear, or a value not in the set
   const Family& family = FamilyOf(ease);
   switch (FormOf(ease)) {
-    case Form::In: return family.in(t);
-    case Form::Out: return 1 - family.in(1 - t);
+    case Form::In:
+      return family.in(t);
+    case Form::Out:
+      return 1 - family.in(1 - t);
     case Form::InOut:
       if (family.inOut) return family.inOut(t);
       return t < 0.5f ? family.in(2 * t) / 2 : 1 - family.in(2 - 2 * t) / 2;

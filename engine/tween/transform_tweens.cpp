@@ -12,8 +12,9 @@ namespace {
 template <class T, class Get, class Set>
 Tween On(Transform& transform, Get get, Set set, const T& end, float duration) {
   Transform* t = &transform;
-  return Tween::To<T>(&transform.entity(), [t, get] { return get(*t); },
-                      [t, set](const T& v) { set(*t, v); }, end, duration);
+  return Tween::To<T>(
+      &transform.entity(), [t, get] { return get(*t); }, [t, set](const T& v) { set(*t, v); }, end,
+      duration);
 }
 
 template <int Axis>
@@ -36,9 +37,15 @@ Tween Move(Transform& transform, const Vec3& end, float duration) {
       [](Transform& t, const Vec3& v) { t.SetPosition(v); }, end, duration);
 }
 
-Tween MoveX(Transform& transform, float end, float duration) { return MoveAxis<0>(transform, end, duration); }
-Tween MoveY(Transform& transform, float end, float duration) { return MoveAxis<1>(transform, end, duration); }
-Tween MoveZ(Transform& transform, float end, float duration) { return MoveAxis<2>(transform, end, duration); }
+Tween MoveX(Transform& transform, float end, float duration) {
+  return MoveAxis<0>(transform, end, duration);
+}
+Tween MoveY(Transform& transform, float end, float duration) {
+  return MoveAxis<1>(transform, end, duration);
+}
+Tween MoveZ(Transform& transform, float end, float duration) {
+  return MoveAxis<2>(transform, end, duration);
+}
 
 Tween LocalMove(Transform& transform, const Vec3& end, float duration) {
   return On<Vec3>(

@@ -28,7 +28,8 @@ TweenCore* Live(const std::weak_ptr<TweenCore>& handle) {
 TweenCore* LiveTopLevel(const std::weak_ptr<TweenCore>& handle, const char* what) {
   TweenCore* core = Live(handle);
   if (core && core->parent) {
-    Log::Warning(std::string(what) + " on a tween inside a sequence is ignored: its sequence controls it");
+    Log::Warning(std::string(what) +
+                 " on a tween inside a sequence is ignored: its sequence controls it");
     return nullptr;
   }
   return core;
@@ -106,4 +107,3 @@ float Sequence::Duration() const {
 }
 
 }  // namespace engine
-

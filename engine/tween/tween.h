@@ -40,18 +40,26 @@ void SetLoops(TweenCore& core, int loops, LoopType type);
 template <class Self>
 class TweenControls {
  public:
-  Self& SetEase(Ease ease) { if (auto* c = Live()) c->ease = ease; return self(); }
+  Self& SetEase(Ease ease) {
+    if (auto* c = Live()) c->ease = ease;
+    return self();
+  }
   Self& SetDelay(float seconds) {
-    if (auto* c = tween_detail::LiveTopLevel(_core, "SetDelay")) c->delay = seconds > 0 ? seconds : 0;
+    if (auto* c = tween_detail::LiveTopLevel(_core, "SetDelay"))
+      c->delay = seconds > 0 ? seconds : 0;
     return self();
   }
   // loops: how many plays; -1 plays forever.
   Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-    if (auto* c = tween_detail::LiveTopLevel(_core, "SetLoops")) tween_detail::SetLoops(*c, loops, type);
+    if (auto* c = tween_detail::LiveTopLevel(_core, "SetLoops"))
+      tween_detail::SetLoops(*c, loops, type);
     return self();
   }
   // The end value is an offset from the value at the start.
-  Self& SetRelative(bool relative = true) { if (auto* c = Live()) c->relative = relative; return self(); }
+  Self& SetRelative(bool relative = true) {
+    if (auto* c = Live()) c->relative = relative;
+    return self();
+  }
   // Real time: the tween ignores the time scale (slow motion, pause by time scale 0).
   Self& SetUnscaledTime(bool unscaled = true) {
     if (auto* c = Live()) c->unscaledTime = unscaled;
@@ -59,12 +67,24 @@ class TweenControls {
   }
   // Held weakly: once the object is destroyed the tween ends without any callback.
   Self& SetTarget(Object* target) {
-    if (auto* c = Live()) { c->target = Ref<Object>(target); c->hasTarget = target != nullptr; }
+    if (auto* c = Live()) {
+      c->target = Ref<Object>(target);
+      c->hasTarget = target != nullptr;
+    }
     return self();
   }
-  Self& OnStart(std::function<void()> callback) { if (auto* c = Live()) c->onStart = std::move(callback); return self(); }
-  Self& OnUpdate(std::function<void()> callback) { if (auto* c = Live()) c->onUpdate = std::move(callback); return self(); }
-  Self& OnComplete(std::function<void()> callback) { if (auto* c = Live()) c->onComplete = std::move(callback); return self(); }
+  Self& OnStart(std::function<void()> callback) {
+    if (auto* c = Live()) c->onStart = std::move(callback);
+    return self();
+  }
+  Self& OnUpdate(std::function<void()> callback) {
+    if (auto* c = Live()) c->onUpdate = std::move(callback);
+    return self();
+  }
+  Self& OnComplete(std::function<void()> callback) {
+    if (auto* c = Live()) c->onComplete = std::move(callback);
+    return self();
+  }
 
   // Ends it where it is; OnComplete runs only when `complete` (it then jumps to its end first).
   void Kill(bool complete = false) {
@@ -74,9 +94,15 @@ class TweenControls {
     }
   }
   // Jumps to the end, firing what that crosses; one looping forever ends its current loop.
-  void Complete() { if (auto* c = tween_detail::LiveTopLevel(_core, "Complete")) c->Complete(); }
-  void Pause() { if (auto* c = tween_detail::LiveTopLevel(_core, "Pause")) c->paused = true; }
-  void Play() { if (auto* c = tween_detail::LiveTopLevel(_core, "Play")) c->paused = false; }
+  void Complete() {
+    if (auto* c = tween_detail::LiveTopLevel(_core, "Complete")) c->Complete();
+  }
+  void Pause() {
+    if (auto* c = tween_detail::LiveTopLevel(_core, "Pause")) c->paused = true;
+  }
+  void Play() {
+    if (auto* c = tween_detail::LiveTopLevel(_core, "Play")) c->paused = false;
+  }
 
   // Not yet ended (it may be waiting on its delay or paused).
   bool IsActive() const { return Live() != nullptr; }
@@ -139,9 +165,9 @@ class Sequence : public TweenControls<Sequence> {
   // Parts can be added until the sequence starts playing or is put in another sequence; a
   // tween that already started cannot be added (it goes on alone, with a warning). A part
   // looping forever plays once.
-  Sequence& Append(const Tween& tween);                // at the current end
-  Sequence& Join(const Tween& tween);                  // with the last part added
-  Sequence& Insert(float at, const Tween& tween);      // at a time, in seconds
+  Sequence& Append(const Tween& tween);            // at the current end
+  Sequence& Join(const Tween& tween);              // with the last part added
+  Sequence& Insert(float at, const Tween& tween);  // at a time, in seconds
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& InsertCallback(float at, std::function<void()> callback);

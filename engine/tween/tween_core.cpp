@@ -35,7 +35,7 @@ void TweenCore::Seek(double position, bool forward) {
   }
   if (position - delay < -kTimeEpsilon) {  // before its start (a sequence seeks below zero)
     _position = std::max(0.0, position);
-    if (!forward) ApplyLoop(0, 0, false);   // moved back into the delay: the start values
+    if (!forward) ApplyLoop(0, 0, false);  // moved back into the delay: the start values
     return;
   }
   const double span = Span();

@@ -33,7 +33,7 @@ class TweenCore {
   bool relative = false;      // the end value is an offset from the start value
   bool unscaledTime = false;  // advances by real time, ignoring the time scale
   bool hasTarget = false;
-  Ref<Object> target;         // once it is destroyed, the tween ends silently
+  Ref<Object> target;  // once it is destroyed, the tween ends silently
   std::function<void()> onStart, onUpdate, onComplete;
 
   // State the manager and the owning sequence read.
@@ -70,7 +70,9 @@ class TweenCore {
 
   // Shows `progress` of a loop, reversed in the backward loops of a yoyo.
   void ApplyLoop(std::int64_t loop, double progress, bool forward);
-  bool IsBackwardLoop(std::int64_t loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+  bool IsBackwardLoop(std::int64_t loop) const {
+    return loopType == LoopType::Yoyo && loop % 2 == 1;
+  }
   bool IsInitialized() const { return _initialized; }
   // Runs a callback; false when the callback ended this tween or a sequence holding it.
   bool Fire(const std::function<void()>& callback);

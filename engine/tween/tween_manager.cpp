@@ -55,9 +55,8 @@ int TweenManager::KillAll(const Object* target, bool complete) {
 int TweenManager::KillAll(bool complete) { return KillAll(nullptr, complete); }
 
 int TweenManager::ActiveCount() const {
-  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) {
-    return !t->parent && t->Alive();
-  }));
+  return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
+                                        [](auto& t) { return !t->parent && t->Alive(); }));
 }
 
 }  // namespace engine

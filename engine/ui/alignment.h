@@ -29,10 +29,10 @@ inline Vec2 AlignmentShare(Alignment a) {
 
 inline std::span<const EnumName<Alignment>> EnumNames(Alignment) {
   static constexpr EnumName<Alignment> kNames[] = {
-      {"UpperLeft", Alignment::UpperLeft},     {"UpperCenter", Alignment::UpperCenter},
-      {"UpperRight", Alignment::UpperRight},   {"MiddleLeft", Alignment::MiddleLeft},
+      {"UpperLeft", Alignment::UpperLeft},       {"UpperCenter", Alignment::UpperCenter},
+      {"UpperRight", Alignment::UpperRight},     {"MiddleLeft", Alignment::MiddleLeft},
       {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight},
-      {"LowerLeft", Alignment::LowerLeft},     {"LowerCenter", Alignment::LowerCenter},
+      {"LowerLeft", Alignment::LowerLeft},       {"LowerCenter", Alignment::LowerCenter},
       {"LowerRight", Alignment::LowerRight}};
   return kNames;
 }

@@ -22,7 +22,9 @@ class Button final : public Selectable,
   static constexpr float kPressedScale = 0.95f;
 
   Event<> onClick;
-  SubscriptionId AddListener(Event<>::Handler handler) { return onClick.Subscribe(std::move(handler)); }
+  SubscriptionId AddListener(Event<>::Handler handler) {
+    return onClick.Subscribe(std::move(handler));
+  }
   void RemoveAllListeners() { onClick.Clear(); }
   // Drops every listener and keeps only this one.
   void ReplaceListeners(Event<>::Handler handler);
@@ -35,11 +37,20 @@ class Button final : public Selectable,
   // Null: the button tints nothing.
   void SetTargetGraphic(Graphic* graphic);
   const Color& NormalColor() const { return _normalColor; }
-  void SetNormalColor(const Color& c) { _normalColor = c; ApplyTint(); }
+  void SetNormalColor(const Color& c) {
+    _normalColor = c;
+    ApplyTint();
+  }
   const Color& PressedColor() const { return _pressedColor; }
-  void SetPressedColor(const Color& c) { _pressedColor = c; ApplyTint(); }
+  void SetPressedColor(const Color& c) {
+    _pressedColor = c;
+    ApplyTint();
+  }
   const Color& DisabledColor() const { return _disabledColor; }
-  void SetDisabledColor(const Color& c) { _disabledColor = c; ApplyTint(); }
+  void SetDisabledColor(const Color& c) {
+    _disabledColor = c;
+    ApplyTint();
+  }
   // The tint the state calls for now.
   Color CurrentTint() const;
 

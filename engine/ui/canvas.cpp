@@ -118,8 +118,8 @@ Vec2 MainCanvasSize(const Runtime& runtime) {
   });
   if (main) return main->Size();
   const Canvas defaults;
-  return Screen::Size() /
-         ScaleWithScreen(Screen::Size(), defaults.ReferenceResolution(), defaults.MatchWidthOrHeight());
+  return Screen::Size() / ScaleWithScreen(Screen::Size(), defaults.ReferenceResolution(),
+                                          defaults.MatchWidthOrHeight());
 }
 
 static const RegisterComponent<Canvas> kCanvasComponent{"Canvas"};

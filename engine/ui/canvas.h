@@ -33,8 +33,10 @@ class Canvas final : public UiPart {
   class WorldProjector {
    public:
     virtual ~WorldProjector() = default;
-    virtual bool ScreenToCanvas(const Canvas& canvas, Vec2 screenPoint, Vec2& canvasPoint) const = 0;
-    virtual bool CanvasToScreen(const Canvas& canvas, Vec2 canvasPoint, Vec2& screenPoint) const = 0;
+    virtual bool ScreenToCanvas(const Canvas& canvas, Vec2 screenPoint,
+                                Vec2& canvasPoint) const = 0;
+    virtual bool CanvasToScreen(const Canvas& canvas, Vec2 canvasPoint,
+                                Vec2& screenPoint) const = 0;
   };
   // Not owned; null (the default) leaves world-space canvases without screen mapping.
   static void SetWorldProjector(const WorldProjector* projector);

@@ -98,7 +98,8 @@ void EventSystem::SetSelected(Component* selectable) {
   Component* old = _selected.Get();
   if (old == selectable) return;
   _selected = selectable;
-  if (auto* handler = As<SelectHandler>(old); handler && !old->IsDestroying()) handler->OnDeselect();
+  if (auto* handler = As<SelectHandler>(old); handler && !old->IsDestroying())
+    handler->OnDeselect();
   if (auto* handler = As<SelectHandler>(selectable)) handler->OnSelect();
 }
 
@@ -131,7 +132,8 @@ void EventSystem::Process() {
 void EventSystem::Press(const PointerFrame& frame) {
   RaycastAll(frame.position, _hits);
   Entity* top = _hits.empty() ? nullptr : _hits.front().entity;
-  if (Component* selected = _selected.Get(); selected && selected != FindHandler<SelectHandler>(top)) {
+  if (Component* selected = _selected.Get();
+      selected && selected != FindHandler<SelectHandler>(top)) {
     SetSelected(nullptr);
   }
   Component* down = FindHandler<PointerDownHandler>(top);

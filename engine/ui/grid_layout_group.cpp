@@ -22,7 +22,8 @@ int GridLayoutGroup::ColumnCount(int childCount, float innerWidth) const {
     case Constraint::Flexible: {
       const float pitch = _cellSize.x + _spacing.x;
       // A small tolerance so a width that fits exactly is not lost to rounding.
-      if (pitch > 0) columns = static_cast<int>(std::floor((innerWidth + _spacing.x) / pitch + 1e-4f));
+      if (pitch > 0)
+        columns = static_cast<int>(std::floor((innerWidth + _spacing.x) / pitch + 1e-4f));
       break;
     }
   }
@@ -39,7 +40,8 @@ Vec2 GridLayoutGroup::Place(std::vector<Item>& items, Vec2 inner) const {
   const Vec2 start = (inner - block) * AlignmentShare(ChildAlignment());
   for (int i = 0; i < count; ++i) {
     items[i].size = _cellSize;
-    items[i].offset = start + Vec2(static_cast<float>(i % columns), static_cast<float>(i / columns)) * pitch;
+    items[i].offset =
+        start + Vec2(static_cast<float>(i % columns), static_cast<float>(i / columns)) * pitch;
   }
   return block;
 }

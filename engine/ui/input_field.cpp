@@ -35,7 +35,8 @@ void InputField::SetText(const std::string& text) {
 
 void InputField::SetCharacterLimit(int limit) {
   _characterLimit = limit < 0 ? 0 : limit;
-  if (_characterLimit > 0 && utf8::CodePointCount(_text) > static_cast<std::size_t>(_characterLimit)) {
+  if (_characterLimit > 0 &&
+      utf8::CodePointCount(_text) > static_cast<std::size_t>(_characterLimit)) {
     _text.resize(utf8::OffsetOfCodePoint(_text, _characterLimit));
     Show();
   }

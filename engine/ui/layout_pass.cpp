@@ -69,7 +69,8 @@ void LayoutPass::Run() {
   _roots.clear();
   for (const Component* c : _runtime.OfExactType<Canvas>()) {
     const auto* canvas = static_cast<const Canvas*>(c);
-    if (canvas->IsActiveAndEnabled() && !canvas->entity().IsDestroying() && canvas->IsRootCanvas()) {
+    if (canvas->IsActiveAndEnabled() && !canvas->entity().IsDestroying() &&
+        canvas->IsRootCanvas()) {
       _roots.push_back(canvas);
     }
   }
@@ -110,7 +111,8 @@ void LayoutPass::Visit(Entity& entity, const Context& above) {
       if (nested->OverrideSorting()) here.sortOrder = nested->SortOrder();
       here.receivesRaycasts = here.receivesRaycasts && nested->ReceivesRaycasts();
     }
-    if (const CanvasGroup* group = rect->LinkedCanvasGroup()) here.groups = group->Apply(here.groups);
+    if (const CanvasGroup* group = rect->LinkedCanvasGroup())
+      here.groups = group->Apply(here.groups);
     if (const RectMask* mask = rect->LinkedMask(); mask && mask->IsActiveAndEnabled()) {
       const Rect bounds = BoundsInCanvas(here.placement);
       here.clip = above.clipped ? above.clip.Intersect(bounds) : bounds;

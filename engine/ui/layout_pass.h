@@ -30,7 +30,7 @@ class LayoutPass final : public Service {
     Rect clip;  // in canvas units, when clipped
     GroupState groups;
     int sortOrder = 0;
-    int sequence = 0;  // hierarchy order across all canvases
+    int sequence = 0;              // hierarchy order across all canvases
     bool receivesRaycasts = true;  // its canvases let the pointer hit it
   };
 

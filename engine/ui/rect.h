@@ -18,7 +18,9 @@ struct Rect {
   float Height() const { return max.y - min.y; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   // Edges included: a point on the border of two touching widgets hits both, the top one wins.
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   // The point at normalised coordinates (0,0 bottom-left, 1,1 top-right).
   Vec2 PointAt(Vec2 normalized) const { return min + Size() * normalized; }
   Rect Intersect(const Rect& o) const {

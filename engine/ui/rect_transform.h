@@ -42,7 +42,10 @@ class RectTransform final : public Component {
   void SetAnchorMin(Vec2 v) { _anchorMin = v; }
   const Vec2& AnchorMax() const { return _anchorMax; }
   void SetAnchorMax(Vec2 v) { _anchorMax = v; }
-  void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+  }
   // Changes the anchors and adjusts position and size so the widget does not move.
   void SetAnchorsKeepingPlace(Vec2 min, Vec2 max);
   const Vec2& Pivot() const { return _pivot; }

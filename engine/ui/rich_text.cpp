@@ -58,9 +58,18 @@ Tag Simple(TagKind kind, bool closing) {
 
 // The tag spelled by `body` (the text between '<' and '>'), if it is one we know.
 bool ParseTag(std::string_view body, Tag& tag) {
-  if (body == "b" || body == "/b") { tag = Simple(TagKind::Bold, body[0] == '/'); return true; }
-  if (body == "/color") { tag = Simple(TagKind::Color, true); return true; }
-  if (body == "/size") { tag = Simple(TagKind::Size, true); return true; }
+  if (body == "b" || body == "/b") {
+    tag = Simple(TagKind::Bold, body[0] == '/');
+    return true;
+  }
+  if (body == "/color") {
+    tag = Simple(TagKind::Color, true);
+    return true;
+  }
+  if (body == "/size") {
+    tag = Simple(TagKind::Size, true);
+    return true;
+  }
   if (body.starts_with("color=")) {
     tag = Simple(TagKind::Color, false);
     return ParseHexColor(body.substr(6), tag.color);
@@ -88,9 +97,17 @@ bool Apply(const Tag& tag, Style& style, std::vector<OpenTag>& open) {
   }
   open.push_back({tag.kind, style});
   switch (tag.kind) {
-    case TagKind::Bold: style.bold = true; break;
-    case TagKind::Color: style.hasColor = true; style.color = tag.color; break;
-    case TagKind::Size: style.hasSize = true; style.size = tag.size; break;
+    case TagKind::Bold:
+      style.bold = true;
+      break;
+    case TagKind::Color:
+      style.hasColor = true;
+      style.color = tag.color;
+      break;
+    case TagKind::Size:
+      style.hasSize = true;
+      style.size = tag.size;
+      break;
   }
   return true;
 }

@@ -19,7 +19,7 @@ struct TextRun {
   bool bold = false;
   bool hasColor = false;  // false: the label's own colour
   Color color;
-  bool hasSize = false;   // false: the label's font size
+  bool hasSize = false;  // false: the label's font size
   float size = 0;
 };
 

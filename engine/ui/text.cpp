@@ -50,8 +50,10 @@ void Text::Refresh() const {
     size = low;
     while (low <= high) {
       const int mid = low + (high - low) / 2;
-      if (Fits(mid, room)) { size = mid; low = mid + 1; }
-      else high = mid - 1;
+      if (Fits(mid, room)) {
+        size = mid;
+        low = mid + 1;
+      } else high = mid - 1;
     }
   }
   // A rectangle without width does not wrap (a label sized by its text).

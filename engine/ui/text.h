@@ -48,12 +48,24 @@ class Text final : public Graphic {
   void SetBestFitSizes(int minSize, int maxSize);
 
   // What is shown (tags removed when rich text is on) and its styled runs.
-  const std::string& ShownText() const { Refresh(); return _shown; }
-  const std::vector<TextRun>& Runs() const { Refresh(); return _runs; }
+  const std::string& ShownText() const {
+    Refresh();
+    return _shown;
+  }
+  const std::vector<TextRun>& Runs() const {
+    Refresh();
+    return _runs;
+  }
   // The font size used: the font size, or what best fit chose.
-  int ResolvedFontSize() const { Refresh(); return _resolvedSize; }
+  int ResolvedFontSize() const {
+    Refresh();
+    return _resolvedSize;
+  }
   // Lines and glyphs placed in the widget's local space (relative to its pivot), aligned.
-  const TextLayout& Layout() const { Refresh(); return _layout; }
+  const TextLayout& Layout() const {
+    Refresh();
+    return _layout;
+  }
   // The width and height the laid-out text takes.
   Vec2 MeasuredSize() const { return Layout().size; }
   // The width the text would take on one line per explicit break, unwrapped.

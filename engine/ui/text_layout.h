@@ -12,16 +12,16 @@ namespace engine {
 
 struct LaidOutGlyph {
   char32_t codePoint = 0;
-  int run = 0;           // index into the runs
-  float size = 0;        // font size of the glyph
-  Vec2 position{0, 0};   // bottom-left of its cell on its line
+  int run = 0;          // index into the runs
+  float size = 0;       // font size of the glyph
+  Vec2 position{0, 0};  // bottom-left of its cell on its line
   float advance = 0;
 };
 
 struct TextLine {
   int firstGlyph = 0;
   int glyphCount = 0;
-  float width = 0;   // without trailing spaces
+  float width = 0;  // without trailing spaces
   float height = 0;
   float bottom = 0;  // y of the line's bottom
 };

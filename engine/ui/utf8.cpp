@@ -8,21 +8,47 @@ bool Next(std::string_view text, std::size_t& offset, char32_t& codePoint) {
   const unsigned char lead = byte(offset);
   int length;
   char32_t value;
-  if (lead < 0x80) { codePoint = lead; ++offset; return true; }
-  if ((lead & 0xE0) == 0xC0) { length = 2; value = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; value = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; value = lead & 0x07; }
-  else { codePoint = kReplacement; ++offset; return true; }
-  if (offset + length > text.size()) { codePoint = kReplacement; ++offset; return true; }
+  if (lead < 0x80) {
+    codePoint = lead;
+    ++offset;
+    return true;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    value = lead & 0x07;
+  } else {
+    codePoint = kReplacement;
+    ++offset;
+    return true;
+  }
+  if (offset + length > text.size()) {
+    codePoint = kReplacement;
+    ++offset;
+    return true;
+  }
   for (int i = 1; i < length; ++i) {
     const unsigned char next = byte(offset + i);
-    if ((next & 0xC0) != 0x80) { codePoint = kReplacement; ++offset; return true; }
+    if ((next & 0xC0) != 0x80) {
+      codePoint = kReplacement;
+      ++offset;
+      return true;
+    }
     value = (value << 6) | (next & 0x3F);
   }
   static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = value >= kMinimum[length] && value <= 0x10FFFF &&
-                     !(value >= 0xD800 && value <= 0xDFFF);
-  if (!valid) { codePoint = kReplacement; ++offset; return true; }
+  const bool valid =
+      value >= kMinimum[length] && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+  if (!valid) {
+    codePoint = kReplacement;
+    ++offset;
+    return true;
+  }
   codePoint = value;
   offset += length;
   return true;
@@ -57,7 +83,8 @@ std::size_t CodePointCount(std::string_view text) {
 std::size_t OffsetOfCodePoint(std::string_view text, std::size_t count) {
   std::size_t offset = 0;
   char32_t cp;
-  for (std::size_t i = 0; i < count && Next(text, offset, cp); ++i) {}
+  for (std::size_t i = 0; i < count && Next(text, offset, cp); ++i) {
+  }
   return offset;
 }
 

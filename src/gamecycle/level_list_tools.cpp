@@ -30,7 +30,7 @@ std::optional<int> LevelNumberOf(std::string_view fileName) {
 std::string NameWithoutExtension(std::string_view fileName) {
   const std::size_t dot = fileName.rfind('.');
   return std::string(dot == std::string_view::npos || dot == 0 ? fileName
-                                                                : fileName.substr(0, dot));
+                                                               : fileName.substr(0, dot));
 }
 
 std::vector<std::string> BuildLevelList(const std::vector<std::string>& folderFiles,
@@ -90,8 +90,9 @@ std::vector<std::string> EnsureEveryLevelListedIsInTheBuild(
 }
 
 void PrintLevelsListInTheBuild(const std::vector<std::string>& folderFiles) {
-  engine::Log::Info(fmt::format("Levels included in the game ({0} in total): ", folderFiles.size()) +
-                    Bulleted(LevelNamesOf(folderFiles)));
+  engine::Log::Info(
+      fmt::format("Levels included in the game ({0} in total): ", folderFiles.size()) +
+      Bulleted(LevelNamesOf(folderFiles)));
 }
 
 std::optional<std::vector<std::string>> ListLevelTemplateFiles(

@@ -7,7 +7,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelInputController> kKelInputControllerComponent{"KelInputController"};
+static const engine::RegisterComponent<KelInputController> kKelInputControllerComponent{
+    "KelInputController"};
 
 namespace {
 engine::Vec2 ToViewport(engine::Vec2 screen) { return screen / engine::Screen::Size(); }

@@ -16,9 +16,17 @@ class KelLogger {
   static bool _isLoggerActive;
 };
 
-inline void LogDebug(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Debug); }
-inline void LogBasic(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Basic); }
-inline void LogWarning(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Warning); }
-inline void LogError(std::string_view message) { KelLogger::Log(message, KelLogger::LogType::Error); }
+inline void LogDebug(std::string_view message) {
+  KelLogger::Log(message, KelLogger::LogType::Debug);
+}
+inline void LogBasic(std::string_view message) {
+  KelLogger::Log(message, KelLogger::LogType::Basic);
+}
+inline void LogWarning(std::string_view message) {
+  KelLogger::Log(message, KelLogger::LogType::Warning);
+}
+inline void LogError(std::string_view message) {
+  KelLogger::Log(message, KelLogger::LogType::Error);
+}
 
 }  // namespace vantaro

@@ -76,9 +76,10 @@ void KelPackageMediator::SubscribeToAds() {
   KelAdController* ads = KelAdController::Instance();
   if (!ads) return;
   _adRevenueSubscription = ads->AdRevenueCollected.Subscribe(
-      this, [this](const AdRevenueInformation& information) { OnAdControllerRevenue(information); });
-  _adStartedSubscription = ads->AdStarted.Subscribe(
-      this, [this](SupportedAdTypes adType, const std::string& reason) {
+      this,
+      [this](const AdRevenueInformation& information) { OnAdControllerRevenue(information); });
+  _adStartedSubscription =
+      ads->AdStarted.Subscribe(this, [this](SupportedAdTypes adType, const std::string& reason) {
         OnAdStarted(AdTypeName(adType), reason);
       });
 }
@@ -96,9 +97,8 @@ void KelPackageMediator::OnAdControllerRevenue(const AdRevenueInformation& infor
 }
 
 void KelPackageMediator::OnLevelCompletionCalled(const std::string& levelStatus,
-                                                 const std::string& outcomeReason,
-                                                 int levelNumber, double time,
-                                                 bool isSuccessful) {
+                                                 const std::string& outcomeReason, int levelNumber,
+                                                 double time, bool isSuccessful) {
   if (KelAnalyticsController* analytics = KelAnalyticsController::Instance()) {
     analytics->SendLevelCompletionEvent(levelStatus, outcomeReason, levelNumber, time,
                                         isSuccessful);

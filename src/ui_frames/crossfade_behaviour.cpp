@@ -6,7 +6,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CrossfadeBehaviour> kCrossfadeBehaviourComponent{"CrossfadeBehaviour"};
+static const engine::RegisterComponent<CrossfadeBehaviour> kCrossfadeBehaviourComponent{
+    "CrossfadeBehaviour"};
 
 void CrossfadeBehaviour::Describe(engine::FieldList<CrossfadeBehaviour>& fields) {
   fields.Add("blackenImage", &CrossfadeBehaviour::blackenImage);

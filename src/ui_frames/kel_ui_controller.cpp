@@ -14,7 +14,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelUIController> kKelUIControllerComponent{"KelUIController"};
+static const engine::RegisterComponent<KelUIController> kKelUIControllerComponent{
+    "KelUIController"};
 
 void KelUIController::Describe(engine::FieldList<KelUIController>& fields) {
   fields.Add("_mainCanvasRectTransform", &KelUIController::_mainCanvasRectTransform)

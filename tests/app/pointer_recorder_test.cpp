@@ -22,7 +22,8 @@ namespace {
 constexpr int kFrames = 120;
 
 // What the game saw of the pointer, frame by frame.
-std::vector<std::string> Watch(engine::Runtime& runtime, const std::function<void(int frame)>& finger) {
+std::vector<std::string> Watch(engine::Runtime& runtime,
+                               const std::function<void(int frame)>& finger) {
   std::vector<std::string> seen;
   engine::PointerInput& pointer = runtime.GetService<engine::PointerInput>();
   for (int frame = 0; frame < kFrames; ++frame) {
@@ -30,7 +31,8 @@ std::vector<std::string> Watch(engine::Runtime& runtime, const std::function<voi
     runtime.Tick();
     const engine::PointerFrame& f = pointer.Frame();
     if (f.wentDown || f.wentUp) {
-      seen.push_back(fmt::format("{} {} {} {}", frame, f.wentDown ? "down" : "up", f.position.x, f.position.y));
+      seen.push_back(fmt::format("{} {} {} {}", frame, f.wentDown ? "down" : "up", f.position.x,
+                                 f.position.y));
     }
     if (finger) finger(frame);
   }

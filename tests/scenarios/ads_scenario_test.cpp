@@ -19,9 +19,10 @@ class AdsScenarioTest : public ::testing::Test {
   fs::path Report(const std::string& name) const { return scratch.Path() / (name + ".jsonl"); }
   testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
                                        std::vector<std::string> more) {
-    std::vector<std::string> arguments = {"--headless", "--autoplay", "--seed", "1", "--levels",
-                                          std::to_string(levels), "--report",
-                                          Report(name).string(), "--data-dir", Dir(name).string()};
+    std::vector<std::string> arguments = {
+        "--headless", "--autoplay",           "--seed",   "1",
+        "--levels",   std::to_string(levels), "--report", Report(name).string(),
+        "--data-dir", Dir(name).string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return testing::RunGameProcess(std::move(arguments), scratch.Path());
   }
@@ -52,8 +53,7 @@ TEST_F(AdsScenarioTest, TenLevelsShowPacedInterstitialsAndPayRewardedCoins) {
   EXPECT_NE(run.err.find("Interstitial after level 2: not due"), std::string::npos);
   EXPECT_NE(run.err.find("Interstitial after level 3: due"), std::string::npos);
   EXPECT_GE(Count(run.err, "[ADTEST: ADCONTROLLER] Start Interstitial"), 1);
-  EXPECT_EQ(Count(run.err, "[ADTEST: ADCONTROLLER] Start Interstitial"),
-            Count(run.err, ": due"));
+  EXPECT_EQ(Count(run.err, "[ADTEST: ADCONTROLLER] Start Interstitial"), Count(run.err, ": due"));
   EXPECT_GT(Sum(levels, &autoplay::LevelOutcome::coinsFromAds), 0);
   EXPECT_GT(Sum(levels, &autoplay::LevelOutcome::adsShown), 10);  // a multiply every win, and more
   EXPECT_EQ(Stored("moneyAmount", "ads"), levels.back().coinsTotal);

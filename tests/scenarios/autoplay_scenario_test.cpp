@@ -24,9 +24,10 @@ class AutoplayScenarioTest : public ::testing::Test {
   // The built-in player on its own data directory.
   testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
                                        std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {"--headless", "--autoplay", "--seed", "1", "--levels",
-                                          std::to_string(levels), "--report",
-                                          Report(name).string(), "--data-dir", Dir(name).string()};
+    std::vector<std::string> arguments = {
+        "--headless", "--autoplay",           "--seed",   "1",
+        "--levels",   std::to_string(levels), "--report", Report(name).string(),
+        "--data-dir", Dir(name).string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return Run(std::move(arguments));
   }
@@ -75,9 +76,9 @@ TEST_F(AutoplayScenarioTest, ACarefulPlayerWinsAnEarlyLevelWhateverTheSeed) {
                    "--data-dir", Dir(name).string()})
                   .exitCode,
               0);
-    const testing::GameProcessOutcome run = Run({"--headless", "--autoplay", "--seed",
-                                                 std::to_string(seed), "--levels", "1", "--report",
-                                                 Report(name).string(), "--data-dir", Dir(name).string()});
+    const testing::GameProcessOutcome run =
+        Run({"--headless", "--autoplay", "--seed", std::to_string(seed), "--levels", "1",
+             "--report", Report(name).string(), "--data-dir", Dir(name).string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<autoplay::LevelOutcome> levels = testing::Levels(Report(name));
     ASSERT_EQ(levels.size(), 1u) << name;
@@ -89,7 +90,8 @@ TEST_F(AutoplayScenarioTest, ACarefulPlayerWinsAnEarlyLevelWhateverTheSeed) {
 // keys, every coin picked up is stored with the rest, and it fires the button combo (the
 // default combo type) once the HUD's button lights.
 TEST_F(AutoplayScenarioTest, OnShippedLevelsThePlayerPicksUpCoinsAndKeysAndFiresACombo) {
-  ASSERT_EQ(Run({"prefs", "set", "currentLevel", "10", "--kind", "int", "--data-dir", Dir("pickups").string()})
+  ASSERT_EQ(Run({"prefs", "set", "currentLevel", "10", "--kind", "int", "--data-dir",
+                 Dir("pickups").string()})
                 .exitCode,
             0);
   const testing::GameProcessOutcome run = Autoplay("pickups", 11);
@@ -187,10 +189,10 @@ TEST_F(AutoplayScenarioTest, ARunKilledInLevelThreeResumesThereWithEveryCoin) {
   const std::vector<autoplay::LevelOutcome> played = testing::Levels(Report("two"));
   ASSERT_EQ(played.size(), 2u);
   {
-    testing::BackgroundGame game({"--headless", "--input", recording.string(), "--seed", "1",
-                                  "--report", Report("killed").string(), "--data-dir",
-                                  Dir("killed").string()},
-                                 scratch.Path());
+    testing::BackgroundGame game(
+        {"--headless", "--input", recording.string(), "--seed", "1", "--report",
+         Report("killed").string(), "--data-dir", Dir("killed").string()},
+        scratch.Path());
     ASSERT_TRUE(game.WaitUntil(
         [&] {
           return testing::LevelLines(Report("killed")).size() == 2 &&

@@ -31,8 +31,8 @@ TEST_F(BootScenarioTest, AFreshHeadlessRunStartsUpLoadsLevel1AndStoresItsNumber)
             std::string::npos)
       << run.err;
   // The services' start-up is told only in a verbose run.
-  const testing::GameProcessOutcome verbose = Run(
-      {"--headless", "--verbose", "--frames", "300", "--seed", "1", "--data-dir", DataDir()});
+  const testing::GameProcessOutcome verbose =
+      Run({"--headless", "--verbose", "--frames", "300", "--seed", "1", "--data-dir", DataDir()});
   ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
   for (const char* line : {
            "Started sdk initialization process at: ",
@@ -49,8 +49,8 @@ TEST_F(BootScenarioTest, AFreshHeadlessRunStartsUpLoadsLevel1AndStoresItsNumber)
 }
 
 TEST_F(BootScenarioTest, AFailingRemoteConfigurationStillStartsTheGame) {
-  const testing::GameProcessOutcome run = Run(
-      {"--headless", "--frames", "600", "--remote-config-fail", "--data-dir", DataDir()});
+  const testing::GameProcessOutcome run =
+      Run({"--headless", "--frames", "600", "--remote-config-fail", "--data-dir", DataDir()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("Fetch failed for unknown reason"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("loading level 1: tutorial_uniqueanddefault"), std::string::npos)

@@ -36,7 +36,9 @@ class LevelPlayScenarioTest : public ::testing::Test {
     engine::AssetDatabase::SetRoot(std::filesystem::path(VANTARO_SOURCE_DIR) / "assets");
     _reports = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
         [this](const std::string& status, const std::string& reason, int number, double,
-               bool success) { reports.push_back({status, reason, number, success}); });
+               bool success) {
+          reports.push_back({status, reason, number, success});
+        });
   }
   void TearDown() override {
     VantaroLevelBehaviour::LevelCompletionCalled.UnSubscribe(_reports);
@@ -62,7 +64,8 @@ class LevelPlayScenarioTest : public ::testing::Test {
 
 TEST_F(LevelPlayScenarioTest, HoldingThePointerMergesEveryCarOfLevelOneAndWinsIt) {
   std::string error;
-  engine::PointerScriptPlayer pointer(runtime, *engine::PointerScript::Parse("2.0 down 540 960\n", error));
+  engine::PointerScriptPlayer pointer(runtime,
+                                      *engine::PointerScript::Parse("2.0 down 540 960\n", error));
   ASSERT_NE(engine::InstantiateTemplate("Templates/Game"), nullptr);
 
   int mostMergedOnTheRoad = 0;
@@ -77,7 +80,8 @@ TEST_F(LevelPlayScenarioTest, HoldingThePointerMergesEveryCarOfLevelOneAndWinsIt
       for (const auto& car : road->CarsOnTheRoad()) merged += car.Get() && car.Get()->wasALotCat;
       mostMergedOnTheRoad = std::max(mostMergedOnTheRoad, merged);
     }
-    if (!reports.empty() && reports.back().status == "Complete") leftWhenWon = level->LeftLotCarCount();
+    if (!reports.empty() && reports.back().status == "Complete")
+      leftWhenWon = level->LeftLotCarCount();
   }
 
   ASSERT_GE(reports.size(), 2u) << "level 1 started and ended within " << end << " s";

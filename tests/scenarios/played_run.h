@@ -32,7 +32,8 @@ inline std::vector<std::string> LevelLines(const std::filesystem::path& report) 
 
 inline std::vector<autoplay::LevelOutcome> Levels(const std::filesystem::path& report) {
   std::vector<autoplay::LevelOutcome> levels;
-  for (const std::string& line : LevelLines(report)) levels.push_back(*app::ParseLevelReportLine(line));
+  for (const std::string& line : LevelLines(report))
+    levels.push_back(*app::ParseLevelReportLine(line));
   return levels;
 }
 
@@ -65,8 +66,8 @@ inline std::vector<std::string> ErrorLines(const std::string& log) {
 // A stored integer of a data directory, read through `vantaro prefs get`.
 inline std::optional<int> StoredInt(const std::string& key, const std::filesystem::path& dataDir,
                                     const std::filesystem::path& scratch) {
-  const GameProcessOutcome got =
-      RunGameProcess({"prefs", "get", key, "--kind", "int", "--data-dir", dataDir.string()}, scratch);
+  const GameProcessOutcome got = RunGameProcess(
+      {"prefs", "get", key, "--kind", "int", "--data-dir", dataDir.string()}, scratch);
   if (got.exitCode != 0) return std::nullopt;
   return std::stoi(got.out);
 }

@@ -3,8 +3,8 @@
 // is shown once at its level across runs, and a killed run leaves only whole lines.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <fmt/format.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -51,9 +51,10 @@ class ServicesScenarioTest : public ::testing::Test {
   }
   testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
                                        std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {"--headless", "--autoplay", "--seed", "1", "--levels",
-                                          std::to_string(levels), "--report",
-                                          Report(name).string(), "--data-dir", Dir(name).string()};
+    std::vector<std::string> arguments = {
+        "--headless", "--autoplay",           "--seed",   "1",
+        "--levels",   std::to_string(levels), "--report", Report(name).string(),
+        "--data-dir", Dir(name).string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return Run(std::move(arguments));
   }
@@ -123,12 +124,12 @@ TEST_F(ServicesScenarioTest, TheRatingPromptIsShownOnceAtItsLevelAcrossTwoRuns) 
 TEST_F(ServicesScenarioTest, ARunKilledWhileWritingLeavesOnlyWholeLines) {
   const fs::path analytics = Dir("killed") / "analytics.jsonl";
   {
-    testing::BackgroundGame game({"--headless", "--autoplay", "--seed", "3", "--data-dir",
-                                  Dir("killed").string()},
-                                 scratch.Path());
-    ASSERT_TRUE(game.WaitUntil(
-        [&] { return fs::exists(analytics) && FileLines(analytics).size() >= 12; },
-        std::chrono::seconds(120)))
+    testing::BackgroundGame game(
+        {"--headless", "--autoplay", "--seed", "3", "--data-dir", Dir("killed").string()},
+        scratch.Path());
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return fs::exists(analytics) && FileLines(analytics).size() >= 12; },
+                       std::chrono::seconds(120)))
         << game.Log();
     game.Kill();
   }
@@ -145,9 +146,9 @@ TEST_F(ServicesScenarioTest, ARunKilledWhileWritingLeavesOnlyWholeLines) {
 TEST_F(ServicesScenarioTest, ACrashLeavesItsRecordAndTheNextStartSaysSo) {
   const fs::path crashes = Dir("crashed") / "crashes.jsonl";
   {
-    testing::BackgroundGame game({"--headless", "--autoplay", "--seed", "1", "--data-dir",
-                                  Dir("crashed").string()},
-                                 scratch.Path());
+    testing::BackgroundGame game(
+        {"--headless", "--autoplay", "--seed", "1", "--data-dir", Dir("crashed").string()},
+        scratch.Path());
     ASSERT_TRUE(game.WaitUntil([&] { return !testing::LoadedLevelNames(game.Log(), 2).empty(); },
                                std::chrono::seconds(60)))
         << game.Log();

@@ -112,10 +112,8 @@ TEST(WindowScenarioTest, BootsToTheMenuPlaysLevelOneAndClosesWithEverythingKept)
 
   testing::BackgroundGame game(
       {"--verbose", "--window", "540x960", "--data-dir", data.string(), "--seed", "1", "--input",
-       script.string(),
-       "--screenshot-at",
-       std::to_string(kMenuShotAt) + "=" + menuShot.string(), "--screenshot-at",
-       std::to_string(kPlayShotAt) + "=" + playShot.string()},
+       script.string(), "--screenshot-at", std::to_string(kMenuShotAt) + "=" + menuShot.string(),
+       "--screenshot-at", std::to_string(kPlayShotAt) + "=" + playShot.string()},
       scratch.Path());
   const bool over = game.WaitUntil(
       [&] { return Find(game.Log(), "screen open: GameOverPanel") != std::string::npos; }, 300s);
@@ -171,9 +169,9 @@ TEST(WindowScenarioTest, TheWindowFitsASmallDisplay) {
   int width = 0, height = 0, x = -1, y = -1;
   const std::size_t at = Find(run.err, "window ");
   ASSERT_NE(at, std::string::npos) << run.err;
-  ASSERT_EQ(std::sscanf(run.err.c_str() + at, "window %dx%d points at (%d, %d)", &width, &height,
-                        &x, &y),
-            4)
+  ASSERT_EQ(
+      std::sscanf(run.err.c_str() + at, "window %dx%d points at (%d, %d)", &width, &height, &x, &y),
+      4)
       << run.err.substr(at, 80);
   EXPECT_LE(height, 768 * 9 / 10);
   EXPECT_NEAR(static_cast<double>(width) / height, 9.0 / 16.0, 0.01);

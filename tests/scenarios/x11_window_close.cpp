@@ -19,8 +19,8 @@ std::optional<long> PidOf(Display* display, Window window, Atom pidAtom) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &count, &after, &data) != Success) {
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) != Success) {
     return std::nullopt;
   }
   std::optional<long> pid;

@@ -50,11 +50,13 @@ bool Fail(std::string& error, const std::string& layout, const std::string& prob
 }
 
 bool ParseLayout(const engine::Json& json, LayoutCurve& out, std::string& error) {
-  const engine::Json names = json.is_object() && json.contains("layout") && json["layout"].is_string()
-                                 ? engine::Json::array({json["layout"]})
-                                 : json.value("layout", engine::Json());
+  const engine::Json names =
+      json.is_object() && json.contains("layout") && json["layout"].is_string()
+          ? engine::Json::array({json["layout"]})
+          : json.value("layout", engine::Json());
   if (!names.is_array() || names.empty() ||
-      !std::all_of(names.begin(), names.end(), [](const engine::Json& n) { return n.is_string(); })) {
+      !std::all_of(names.begin(), names.end(),
+                   [](const engine::Json& n) { return n.is_string(); })) {
     return Fail(error, "a layout", "every entry needs a \"layout\" name or a list of them");
   }
   for (const engine::Json& name : names) out.layouts.push_back(name.get<std::string>());
@@ -67,29 +69,35 @@ bool ParseLayout(const engine::Json& json, LayoutCurve& out, std::string& error)
     if (!IsInt(stage, "from") || stage["from"].get<int>() <= previous) {
       return Fail(error, out.layout, "every stage needs a \"from\" entry after the last stage's");
     }
-    if (stage.contains("LevelName")) return Fail(error, out.layout, "a stage cannot rename a level");
+    if (stage.contains("LevelName"))
+      return Fail(error, out.layout, "a stage cannot rename a level");
     previous = stage["from"].get<int>();
     out.stages.push_back(stage);
   }
   if (json.contains("TrafficFlowSpeed")) {
     const engine::Json& ramp = json["TrafficFlowSpeed"];
-    if (!IsInt(ramp, "from") || !IsInt(ramp, "to") || !IsNumber(ramp, "start") || !IsNumber(ramp, "end") ||
-        ramp["to"].get<int>() <= ramp["from"].get<int>()) {
-      return Fail(error, out.layout, "\"TrafficFlowSpeed\" needs \"from\" before \"to\", \"start\" and \"end\"");
+    if (!IsInt(ramp, "from") || !IsInt(ramp, "to") || !IsNumber(ramp, "start") ||
+        !IsNumber(ramp, "end") || ramp["to"].get<int>() <= ramp["from"].get<int>()) {
+      return Fail(error, out.layout,
+                  "\"TrafficFlowSpeed\" needs \"from\" before \"to\", \"start\" and \"end\"");
     }
-    out.speed = SpeedRamp{ramp["from"].get<int>(), ramp["to"].get<int>(), ramp["start"].get<double>(),
-                          ramp["end"].get<double>()};
+    out.speed = SpeedRamp{ramp["from"].get<int>(), ramp["to"].get<int>(),
+                          ramp["start"].get<double>(), ramp["end"].get<double>()};
   }
   if (json.contains("speedModes")) {
     const engine::Json& modes = json["speedModes"];
-    if (!IsInt(modes, "from") || !IsNumber(modes, "spread") || !IsNumber(modes, "MinSpeedDuration") ||
-        !IsNumber(modes, "MaxSpeedDuration") || !modes.contains("cycle") || !modes["cycle"].is_array() ||
-        modes["cycle"].empty()) {
-      return Fail(error, out.layout,
-                  "\"speedModes\" needs \"from\", a \"cycle\" of modes, \"spread\" and both durations");
+    if (!IsInt(modes, "from") || !IsNumber(modes, "spread") ||
+        !IsNumber(modes, "MinSpeedDuration") || !IsNumber(modes, "MaxSpeedDuration") ||
+        !modes.contains("cycle") || !modes["cycle"].is_array() || modes["cycle"].empty()) {
+      return Fail(
+          error, out.layout,
+          "\"speedModes\" needs \"from\", a \"cycle\" of modes, \"spread\" and both durations");
     }
-    SpeedModes parsed{modes["from"].get<int>(), {}, modes["spread"].get<double>(),
-                      modes["MinSpeedDuration"], modes["MaxSpeedDuration"]};
+    SpeedModes parsed{modes["from"].get<int>(),
+                      {},
+                      modes["spread"].get<double>(),
+                      modes["MinSpeedDuration"],
+                      modes["MaxSpeedDuration"]};
     for (const engine::Json& mode : modes["cycle"]) {
       if (!mode.is_string()) return Fail(error, out.layout, "the modes of the cycle are names");
       parsed.cycle.push_back(mode.get<std::string>());
@@ -122,8 +130,10 @@ void Tune(const LayoutCurve& curve, int entry, engine::Json& record, size_t& nex
   if (!curve.modes) return;
   const SpeedModes& modes = *curve.modes;
   // Decided by the record's flags alone, so running the tool again changes nothing.
-  const bool plain = !Flag(record, "IsBicycle") && !Flag(record, "IsReverse") && !Flag(record, "IsFlipCam");
-  if (plain && entry >= modes.from) record["SpeedChangeMode"] = modes.cycle[nextMode++ % modes.cycle.size()];
+  const bool plain =
+      !Flag(record, "IsBicycle") && !Flag(record, "IsReverse") && !Flag(record, "IsFlipCam");
+  if (plain && entry >= modes.from)
+    record["SpeedChangeMode"] = modes.cycle[nextMode++ % modes.cycle.size()];
   if (record.value("SpeedChangeMode", kDefaultMode) == kDefaultMode) return;
   const double speed = record.value("TrafficFlowSpeed", 0.0);
   record["MinSpeed"] = Hundredths(speed - modes.spread);
@@ -138,7 +148,8 @@ std::vector<std::string> LevelOrderOf(const engine::Json& gameScene) {
   std::vector<std::string> order;
   for (const engine::Json& child : gameScene.value("children", engine::Json::array())) {
     for (const engine::Json& component : child.value("components", engine::Json::array())) {
-      if (component.value("type", "") != "KelGameController" || !component.contains("_levelList")) continue;
+      if (component.value("type", "") != "KelGameController" || !component.contains("_levelList"))
+        continue;
       for (const engine::Json& name : component["_levelList"]) {
         if (name.is_string()) order.push_back(name.get<std::string>());
       }
@@ -154,7 +165,8 @@ bool ApplyDifficultyCurve(const engine::Json& curve, const std::vector<std::stri
     return false;
   }
   std::map<std::string, int> firstEntry;
-  for (size_t i = 0; i < levelOrder.size(); ++i) firstEntry.emplace(levelOrder[i], static_cast<int>(i) + 1);
+  for (size_t i = 0; i < levelOrder.size(); ++i)
+    firstEntry.emplace(levelOrder[i], static_cast<int>(i) + 1);
   for (const engine::Json& json : curve["layouts"]) {
     LayoutCurve layout;
     if (!ParseLayout(json, layout, error)) return false;
@@ -165,7 +177,8 @@ bool ApplyDifficultyCurve(const engine::Json& curve, const std::vector<std::stri
       if (!levels) return Fail(error, name, "the catalog has no such layout");
       for (engine::Json& record : *levels) {
         const auto found = firstEntry.find(record.value("LevelName", ""));
-        if (found != firstEntry.end() && found->second >= layout.stages.front()["from"].get<int>()) {
+        if (found != firstEntry.end() &&
+            found->second >= layout.stages.front()["from"].get<int>()) {
           played.emplace_back(found->second, &record);
         }
       }

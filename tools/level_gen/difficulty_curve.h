@@ -10,11 +10,11 @@
 //     "speedModes": {"from": 61, "cycle": ["InstantSpeedChange", ...], "spread": 1,
 //                    "MinSpeedDuration": 3, "MaxSpeedDuration": 2}}]}
 //
-// "layout" may also be a list of layouts that share one curve. A record is tuned by the first entry of the level order that plays it (a name played again
-// later keeps what its first entry gave it). Its layout's stages that begin at or before that
-// entry set their fields in turn, the later over the earlier, so a stage names only what
-// changes. A record first played before the first stage, or not played at all, is left alone:
-// the opening levels stay as they were written.
+// "layout" may also be a list of layouts that share one curve. A record is tuned by the first entry
+// of the level order that plays it (a name played again later keeps what its first entry gave it).
+// Its layout's stages that begin at or before that entry set their fields in turn, the later over
+// the earlier, so a stage names only what changes. A record first played before the first stage, or
+// not played at all, is left alone: the opening levels stay as they were written.
 //
 // TrafficFlowSpeed, when given, runs in a straight line from `start` at entry `from` to `end`
 // at entry `to` (held beyond both), in hundredths. From entry `speedModes.from` on, records

@@ -19,7 +19,8 @@ T Field(const engine::Json& object, const char* name) {
 template <class T>
 T Named(const std::map<std::string, T>& names, const std::string& name, const char* what) {
   auto it = names.find(name);
-  if (it == names.end()) throw std::invalid_argument(std::string(what) + " \"" + name + "\" is unknown");
+  if (it == names.end())
+    throw std::invalid_argument(std::string(what) + " \"" + name + "\" is unknown");
   return it->second;
 }
 
@@ -48,7 +49,8 @@ LayoutSpec ParseLayout(const engine::Json& json) {
         throw std::invalid_argument("pickupRoads names no road of the layout: \"" + name + "\"");
       }
       if (name == "Road" && layout.road == RoadShape::Loop) {
-        throw std::invalid_argument("a closed road is filled once from its pattern; it takes no pickupRoads");
+        throw std::invalid_argument(
+            "a closed road is filled once from its pattern; it takes no pickupRoads");
       }
       layout.pickupRoads.push_back(name);
     }
@@ -69,8 +71,9 @@ std::vector<LayoutSpec> ParseLayouts(const engine::Json& json, std::string& erro
     try {
       layouts.push_back(ParseLayout(entry));
     } catch (const std::exception& e) {
-      error = "layout " + (entry.contains("template") ? entry.at("template").dump() : std::string("?")) +
-              ": " + e.what();
+      error = "layout " +
+              (entry.contains("template") ? entry.at("template").dump() : std::string("?")) + ": " +
+              e.what();
       return {};
     }
   }

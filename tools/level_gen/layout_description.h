@@ -21,7 +21,7 @@ enum class RoadShape { Straight, Dip, Loop };
 
 struct LotSpec {
   int slots = 0;
-  double exitX = 0;   // where its exit lane meets the road
+  double exitX = 0;    // where its exit lane meets the road
   int queueSide = -1;  // the queue winds back on this side of the exit lane: -1 left, +1 right
 };
 

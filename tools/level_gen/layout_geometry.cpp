@@ -44,8 +44,12 @@ Track ExitPath(const Track& queue, double slotDistance, int flow) {
 RoadGeometry MakeRoad(RoadShape shape, bool sideRoad, bool bicycleLane) {
   RoadGeometry road;
   switch (shape) {
-    case RoadShape::Straight: road.main = StraightRoad(); break;
-    case RoadShape::Dip: road.main = DipRoad(); break;
+    case RoadShape::Straight:
+      road.main = StraightRoad();
+      break;
+    case RoadShape::Dip:
+      road.main = DipRoad();
+      break;
     case RoadShape::Loop:
       road.main = LoopRoad();
       road.looped = true;

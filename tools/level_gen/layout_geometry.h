@@ -18,15 +18,15 @@ namespace vantaro::level_gen {
 
 struct Measures {
   static constexpr double kLaneWidth = 1.2;
-  static constexpr double kRoadHalfExtent = 22;     // straight roads run from -22 to +22
-  static constexpr double kJoinLegLength = 1.0;     // the exit path's last leg, in the lane
-  static constexpr double kStopBelowLane = 1.5;     // 2.5 - 1.0 back from the end
+  static constexpr double kRoadHalfExtent = 22;  // straight roads run from -22 to +22
+  static constexpr double kJoinLegLength = 1.0;  // the exit path's last leg, in the lane
+  static constexpr double kStopBelowLane = 1.5;  // 2.5 - 1.0 back from the end
   static constexpr double kBicycleStopBelowLane = 2.5;
   static constexpr double kBicycleLaneOffset = 1.15;  // its centre below the lane's
   static constexpr double kBicycleLaneWidth = 0.9;
   static constexpr double kFrontSlotZ = -2.9;
-  static constexpr double kSlotPitch = 1.85;        // a car (1.5) and a gap
-  static constexpr double kQueueStraight = 5.6;     // from the front slot down to the half turn
+  static constexpr double kSlotPitch = 1.85;     // a car (1.5) and a gap
+  static constexpr double kQueueStraight = 5.6;  // from the front slot down to the half turn
   static constexpr double kQueueTurnRadius = 1.6;
   static constexpr double kQueueBackStraight = 6.2;
   // The dip and the loop are drawn around a lot whose exit lane is here.
@@ -40,16 +40,16 @@ struct Measures {
 struct RoadGeometry {
   Track main;  // the near lane, driven +x on normal levels
   bool looped = false;
-  std::optional<Track> side;      // the far lane, driven the other way
-  std::optional<Track> bicycle;   // the bicycle lane, driven -x
+  std::optional<Track> side;     // the far lane, driven the other way
+  std::optional<Track> bicycle;  // the bicycle lane, driven -x
 };
 
 struct LotGeometry {
-  Track queue;  // from the front slot back to the last
-  std::vector<GroundPose> slots;  // front first; each car faces the front
+  Track queue;                                   // from the front slot back to the last
+  std::vector<GroundPose> slots;                 // front first; each car faces the front
   std::vector<Track> normalPaths, reversePaths;  // slot i's exit path of each kind
-  Ground join;  // where the exit lane meets the lane's centre
-  double viewX = 0;  // the middle of the lot, where its camera looks
+  Ground join;                                   // where the exit lane meets the lane's centre
+  double viewX = 0;                              // the middle of the lot, where its camera looks
 };
 
 RoadGeometry MakeRoad(RoadShape shape, bool sideRoad, bool bicycleLane);

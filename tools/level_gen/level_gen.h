@@ -25,7 +25,8 @@ bool MakeAllFiles(const std::filesystem::path& layoutsFile, const std::filesyste
                   std::map<std::string, std::string>& files, std::string& error);
 
 // Makes every file into `outputAssets`, reading the lot car from `inputAssets`.
-bool WriteAllFiles(const std::filesystem::path& layoutsFile, const std::filesystem::path& inputAssets,
+bool WriteAllFiles(const std::filesystem::path& layoutsFile,
+                   const std::filesystem::path& inputAssets,
                    const std::filesystem::path& outputAssets, std::string& error);
 
 }  // namespace vantaro::level_gen

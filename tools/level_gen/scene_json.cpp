@@ -13,7 +13,9 @@ double Tidy(double value) {
 
 Json Vec(double x, double y, double z) { return Json::array({Tidy(x), Tidy(y), Tidy(z)}); }
 Json Vec(const engine::Vec3& v) { return Vec(v.x, v.y, v.z); }
-Json Rgba(const engine::Color& c) { return Json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)}); }
+Json Rgba(const engine::Color& c) {
+  return Json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)});
+}
 
 Json Entity(const std::string& name) {
   Json entity = Json::object();
@@ -27,7 +29,8 @@ Json& At(Json& entity, double x, double y, double z) {
 }
 
 Json& Turned(Json& entity, double pitch, double yaw, double roll) {
-  if (Tidy(pitch) != 0 || Tidy(yaw) != 0 || Tidy(roll) != 0) entity["rotation"] = Vec(pitch, yaw, roll);
+  if (Tidy(pitch) != 0 || Tidy(yaw) != 0 || Tidy(roll) != 0)
+    entity["rotation"] = Vec(pitch, yaw, roll);
   return entity;
 }
 

@@ -143,7 +143,9 @@ std::vector<engine::PathWaypoint> Track::Waypoints(double y) const {
   // Arcs cut into quarter turns at most, so each one Bezier segment follows closely.
   std::vector<Piece> pieces;
   for (const Piece& piece : _pieces) {
-    const int cuts = piece.IsArc() ? static_cast<int>(std::ceil(std::abs(piece.degrees) / kQuarterTurn - 1e-9)) : 1;
+    const int cuts =
+        piece.IsArc() ? static_cast<int>(std::ceil(std::abs(piece.degrees) / kQuarterTurn - 1e-9))
+                      : 1;
     for (int i = 0; i < cuts; ++i) {
       Piece cut = piece;
       cut.length /= cuts;
@@ -153,7 +155,8 @@ std::vector<engine::PathWaypoint> Track::Waypoints(double y) const {
   }
   // The handle a piece wants at its ends: a third of a line, the circle's for an arc.
   auto handle = [](const Piece& piece) {
-    if (piece.IsArc()) return 4.0 / 3.0 * std::tan(std::abs(piece.degrees) * kRad / 4) * piece.radius;
+    if (piece.IsArc())
+      return 4.0 / 3.0 * std::tan(std::abs(piece.degrees) * kRad / 4) * piece.radius;
     return piece.length / 3;
   };
   auto toWaypoint = [y](const GroundPose& pose, double handleLength) {

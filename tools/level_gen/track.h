@@ -8,8 +8,8 @@
 //   auto waypoints = exit.Waypoints(0);        // for a SplinePath
 #include <vector>
 
-#include "engine/path/path_waypoint.h"
 #include <glm/vec2.hpp>
+#include "engine/path/path_waypoint.h"
 
 namespace vantaro::level_gen {
 

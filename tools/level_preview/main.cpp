@@ -1,7 +1,7 @@
-// vantaro_level_preview <template> <png> [--assets folder] [--lot n] [--scenery name]: draws a level template
-// as the player first sees it (every lot car shown) through the window and the OpenGL back
-// end, and writes the picture. For looking at what the level tool made; needs a display (or
-// Xvfb).
+// vantaro_level_preview <template> <png> [--assets folder] [--lot n] [--scenery name]: draws a
+// level template as the player first sees it (every lot car shown) through the window and the
+// OpenGL back end, and writes the picture. For looking at what the level tool made; needs a display
+// (or Xvfb).
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -22,10 +22,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Draws a level template as the player first sees it."};
   std::string templateName, screenshot, assets = "assets", scenery;
   int lot = 0;
-  app.add_option("template", templateName, "Level template, e.g. Levels/default_one_lot")->required();
+  app.add_option("template", templateName, "Level template, e.g. Levels/default_one_lot")
+      ->required();
   app.add_option("png", screenshot, "Picture to write")->required();
   app.add_option("--assets", assets, "Assets folder");
-  app.add_option("--scenery", scenery, "Scenery to show instead, e.g. Environments/env_city_default");
+  app.add_option("--scenery", scenery,
+                 "Scenery to show instead, e.g. Environments/env_city_default");
   app.add_option("--lot", lot, "Show this lot's view");
   CLI11_PARSE(app, argc, argv);
 
@@ -63,5 +65,6 @@ int main(int argc, char** argv) {
     runtime.Tick();
     window->Present();
   }
-  return engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(), screenshot) ? 0 : 1;
+  return engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(), screenshot) ? 0
+                                                                                               : 1;
 }

@@ -119,8 +119,8 @@ class Builder {
   void House(const Vec3& position, const Vec3& size, const MaterialPtr& walls,
              const MaterialPtr& roof) {
     Piece("House", Share(engine::MakeBox(size)), walls, position + Vec3(0, size.y * 0.5f, 0));
-    Piece("Roof", Share(engine::MakeRoundedBox({size.x + 0.4f, 0.5f, size.z + 0.4f}, 0.12f)),
-          roof, position + Vec3(0, size.y + 0.25f, 0));
+    Piece("Roof", Share(engine::MakeRoundedBox({size.x + 0.4f, 0.5f, size.z + 0.4f}, 0.12f)), roof,
+          position + Vec3(0, size.y + 0.25f, 0));
     // A door and two windows on the side facing the street.
     const float front = position.z - size.z * 0.5f - 0.04f;
     Piece("Door", _door, roof, {position.x, 0.6f, front});
@@ -163,8 +163,11 @@ void AddConfetti(engine::Runtime& runtime, const Vec3& position) {
   s.startLifetime = {1.6f, 2.4f};
   s.startSpeed = {5, 8};
   s.startSize = {0.25f, 0.4f};
-  s.startColors = {{1.0f, 0.35f, 0.45f}, {1.0f, 0.8f, 0.2f}, {0.3f, 0.75f, 1.0f},
-                   {0.55f, 0.95f, 0.45f}, {0.85f, 0.5f, 1.0f}};
+  s.startColors = {{1.0f, 0.35f, 0.45f},
+                   {1.0f, 0.8f, 0.2f},
+                   {0.3f, 0.75f, 1.0f},
+                   {0.55f, 0.95f, 0.45f},
+                   {0.85f, 0.5f, 1.0f}};
   s.endColorMultiplier = {1, 1, 1, 0.2f};
   s.gravityModifier = 0.5f;
   s.drag = 0.4f;
@@ -221,8 +224,8 @@ DemoScene BuildDemoScene(engine::Runtime& runtime) {
   b.Piece("LaneMark", arrow, linePaint, {0, 0.09f, 13.2f});
 
   // The queue up the exit lane, and a parked car in each side bay.
-  const Color queue[] = {{1.0f, 0.38f, 0.36f}, {1.0f, 0.78f, 0.2f}, {0.28f, 0.78f, 0.86f},
-                         {0.66f, 0.46f, 0.95f}};
+  const Color queue[] = {
+      {1.0f, 0.38f, 0.36f}, {1.0f, 0.78f, 0.2f}, {0.28f, 0.78f, 0.86f}, {0.66f, 0.46f, 0.95f}};
   for (int i = 0; i < 5; ++i) {
     b.Car("QueueCar", paint("CarPaint", queue[i % 4]), {0, 0, 11.0f - 4.6f * i}, 0);
   }
@@ -232,9 +235,11 @@ DemoScene BuildDemoScene(engine::Runtime& runtime) {
 
   // Traffic both ways, each car trailing a soft streak.
   const MaterialPtr traffic = paint("Traffic", {0.3f, 0.5f, 0.95f});
-  struct Lane { float z, x, yaw; };
-  for (const Lane& lane : {Lane{roadZ - 1.75f, -7.5f, 90}, Lane{roadZ + 1.75f, 6, -90},
-                           Lane{roadZ - 1.75f, 9, 90}}) {
+  struct Lane {
+    float z, x, yaw;
+  };
+  for (const Lane& lane :
+       {Lane{roadZ - 1.75f, -7.5f, 90}, Lane{roadZ + 1.75f, 6, -90}, Lane{roadZ - 1.75f, 9, 90}}) {
     Entity* car = b.Car("TrafficCar", traffic, {lane.x, 0, lane.z}, lane.yaw);
     car->AddComponent<Cruise>();
     auto* trail = car->AddComponent<engine::TrailRenderer>();
@@ -245,9 +250,9 @@ DemoScene BuildDemoScene(engine::Runtime& runtime) {
   }
 
   // Props: pines round the lot and along the road, lamps, houses beyond.
-  for (const Vec3& p : {Vec3(-8.5f, 0, -1), Vec3(-9.5f, 0, 5), Vec3(-8, 0, 10.5f),
-                        Vec3(8.5f, 0, 0), Vec3(9.2f, 0, 6.5f), Vec3(7.8f, 0, 11.5f),
-                        Vec3(-11.5f, 0, 24.6f), Vec3(12, 0, 25), Vec3(1.2f, 0, 24.6f)}) {
+  for (const Vec3& p : {Vec3(-8.5f, 0, -1), Vec3(-9.5f, 0, 5), Vec3(-8, 0, 10.5f), Vec3(8.5f, 0, 0),
+                        Vec3(9.2f, 0, 6.5f), Vec3(7.8f, 0, 11.5f), Vec3(-11.5f, 0, 24.6f),
+                        Vec3(12, 0, 25), Vec3(1.2f, 0, 24.6f)}) {
     b.Tree(p, p.z > 20 ? 0.85f : 1.1f);
   }
   for (float x : {-6.5f, 6.5f}) b.Lamp({x, 0, roadZ - 4.2f});

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     runtime.Tick();
     if (frames > 0 && frame >= frames) {
       if (!screenshot.empty()) {
-        saved = engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(),
-                                       screenshot);
+        saved =
+            engine::SaveScreenshot(window->DrawableWidth(), window->DrawableHeight(), screenshot);
       }
       runtime.RequestQuit();
     }

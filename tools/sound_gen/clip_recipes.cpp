@@ -9,9 +9,9 @@ namespace {
 
 // Equal temperament, A4 = 440 Hz.
 namespace note {
-constexpr double C5 = 523.251, D5 = 587.330, E5 = 659.255, F5 = 698.456, G5 = 783.991,
-                 A5 = 880.000, B5 = 987.767, C6 = 1046.502, D6 = 1174.659, E6 = 1318.510,
-                 Fs6 = 1479.978, G6 = 1567.982, Gs6 = 1661.219, A6 = 1760.000, B6 = 1975.533;
+constexpr double C5 = 523.251, D5 = 587.330, E5 = 659.255, F5 = 698.456, G5 = 783.991, A5 = 880.000,
+                 B5 = 987.767, C6 = 1046.502, D6 = 1174.659, E6 = 1318.510, Fs6 = 1479.978,
+                 G6 = 1567.982, Gs6 = 1661.219, A6 = 1760.000, B6 = 1975.533;
 }  // namespace note
 
 // A series climbs a major scale one step per merge, so the n-th merge in a row sounds higher
@@ -19,7 +19,7 @@ constexpr double C5 = 523.251, D5 = 587.330, E5 = 659.255, F5 = 698.456, G5 = 78
 constexpr int kSeriesLength = 8;
 const double kMergeScale[kSeriesLength + 2] = {note::C5, note::D5, note::E5, note::F5, note::G5,
                                                note::A5, note::B5, note::C6, note::D6, note::E6};
-const double kComboScale[kSeriesLength + 2] = {note::G5, note::A5, note::B5,  note::C6, note::D6,
+const double kComboScale[kSeriesLength + 2] = {note::G5, note::A5,  note::B5, note::C6, note::D6,
                                                note::E6, note::Fs6, note::G6, note::A6, note::B6};
 
 const std::vector<Partial> kWarm = {{1, 1}, {2, 0.35}, {3, 0.12}};
@@ -32,8 +32,12 @@ const std::vector<Partial> kBell = {{1, 1}, {2.76, 0.3}, {5.4, 0.12}};
 // A short pluck whose pitch drops into place: the "pop" of a car slotting into traffic.
 Tone Pop(double start, double length, double frequency, const std::vector<Partial>& partials,
          double decay, double amplitude) {
-  return {.start = start, .length = length, .frequency = frequency, .glide = 0.06,
-          .glideTime = 0.008, .partials = partials,
+  return {.start = start,
+          .length = length,
+          .frequency = frequency,
+          .glide = 0.06,
+          .glideTime = 0.008,
+          .partials = partials,
           .envelope = {.attack = 0.002, .hold = 0.01, .decay = decay, .release = 0.03},
           .amplitude = amplitude};
 }
@@ -63,8 +67,14 @@ std::vector<std::int16_t> CarHorn() {
   Mix mix(0.48);
   const Envelope held{.attack = 0.015, .hold = 0.34, .decay = 1.0, .release = 0.08};
   for (double frequency : {370.0, 466.8}) {
-    mix.Add({.start = 0, .length = 0.46, .frequency = frequency, .glide = -0.03, .glideTime = 0.03,
-             .partials = kSquare, .envelope = held, .amplitude = 1});
+    mix.Add({.start = 0,
+             .length = 0.46,
+             .frequency = frequency,
+             .glide = -0.03,
+             .glideTime = 0.03,
+             .partials = kSquare,
+             .envelope = held,
+             .amplitude = 1});
   }
   mix.Saturate(1.5);
   return mix.ToSamples(0.7);
@@ -74,13 +84,25 @@ std::vector<std::int16_t> CarHorn() {
 // low thump falling from about 115 Hz.
 std::vector<std::int16_t> Crash() {
   Mix mix(0.75);
-  mix.Add(Noise{.start = 0, .length = 0.7, .brightStart = 0.7, .brightEnd = 0.08,
+  mix.Add(Noise{.start = 0,
+                .length = 0.7,
+                .brightStart = 0.7,
+                .brightEnd = 0.08,
                 .envelope = {.attack = 0.001, .hold = 0.02, .decay = 0.14, .release = 0.1},
-                .amplitude = 1.0, .seed = 7});
-  mix.Add(Noise{.start = 0.09, .length = 0.35, .brightStart = 0.5, .brightEnd = 0.2,
+                .amplitude = 1.0,
+                .seed = 7});
+  mix.Add(Noise{.start = 0.09,
+                .length = 0.35,
+                .brightStart = 0.5,
+                .brightEnd = 0.2,
                 .envelope = {.attack = 0.001, .hold = 0, .decay = 0.07, .release = 0.05},
-                .amplitude = 0.45, .seed = 11});
-  mix.Add({.start = 0, .length = 0.4, .frequency = 48, .glide = 1.4, .glideTime = 0.05,
+                .amplitude = 0.45,
+                .seed = 11});
+  mix.Add({.start = 0,
+           .length = 0.4,
+           .frequency = 48,
+           .glide = 1.4,
+           .glideTime = 0.05,
            .partials = {{1, 1}, {2, 0.2}},
            .envelope = {.attack = 0.002, .hold = 0.03, .decay = 0.09, .release = 0.06},
            .amplitude = 1.2});
@@ -91,9 +113,15 @@ std::vector<std::int16_t> Crash() {
 std::vector<std::int16_t> CoinPickup() {
   Mix mix(0.42);
   const std::vector<Partial> partials = {{1, 1}, {2, 0.25}, {3, 0.15}};
-  mix.Add({.start = 0, .length = 0.085, .frequency = note::B5, .partials = partials,
+  mix.Add({.start = 0,
+           .length = 0.085,
+           .frequency = note::B5,
+           .partials = partials,
            .envelope = {.attack = 0.001, .hold = 0.04, .decay = 0.05, .release = 0.01}});
-  mix.Add({.start = 0.075, .length = 0.34, .frequency = note::E6, .partials = partials,
+  mix.Add({.start = 0.075,
+           .length = 0.34,
+           .frequency = note::E6,
+           .partials = partials,
            .envelope = {.attack = 0.001, .hold = 0.03, .decay = 0.12, .release = 0.06}});
   return mix.ToSamples(0.7);
 }
@@ -104,7 +132,10 @@ std::vector<std::int16_t> KeyPickup() {
   const double notes[] = {note::E6, note::Gs6, note::B6};
   for (int i = 0; i < 3; ++i) {
     const double decay = i == 2 ? 0.16 : 0.1;
-    mix.Add({.start = 0.06 * i, .length = 0.36, .frequency = notes[i], .partials = kBell,
+    mix.Add({.start = 0.06 * i,
+             .length = 0.36,
+             .frequency = notes[i],
+             .partials = kBell,
              .envelope = {.attack = 0.001, .hold = 0, .decay = decay, .release = 0.06}});
   }
   return mix.ToSamples(0.65);
@@ -113,12 +144,20 @@ std::vector<std::int16_t> KeyPickup() {
 // A dry tick: a very short falling blip over a puff of noise.
 std::vector<std::int16_t> ButtonClick() {
   Mix mix(0.05);
-  mix.Add({.start = 0, .length = 0.04, .frequency = 1700, .glide = 0.3, .glideTime = 0.004,
+  mix.Add({.start = 0,
+           .length = 0.04,
+           .frequency = 1700,
+           .glide = 0.3,
+           .glideTime = 0.004,
            .partials = {{1, 1}, {2.3, 0.3}},
            .envelope = {.attack = 0.0005, .hold = 0, .decay = 0.007, .release = 0.008}});
-  mix.Add(Noise{.start = 0, .length = 0.012, .brightStart = 0.9, .brightEnd = 0.5,
+  mix.Add(Noise{.start = 0,
+                .length = 0.012,
+                .brightStart = 0.9,
+                .brightEnd = 0.5,
                 .envelope = {.attack = 0.0003, .hold = 0, .decay = 0.002, .release = 0.004},
-                .amplitude = 0.5, .seed = 3});
+                .amplitude = 0.5,
+                .seed = 3});
   return mix.ToSamples(0.5);
 }
 
@@ -127,17 +166,28 @@ std::vector<std::int16_t> WinJingle() {
   Mix mix(1.4);
   const double arpeggio[] = {note::C5, note::E5, note::G5, note::C6};
   for (int i = 0; i < 4; ++i) {
-    mix.Add({.start = 0.11 * i, .length = 0.3, .frequency = arpeggio[i], .partials = kBright,
+    mix.Add({.start = 0.11 * i,
+             .length = 0.3,
+             .frequency = arpeggio[i],
+             .partials = kBright,
              .envelope = {.attack = 0.002, .hold = 0.02, .decay = 0.12, .release = 0.05},
              .amplitude = 0.8});
   }
   const Envelope ringing{.attack = 0.004, .hold = 0.12, .decay = 0.32, .release = 0.2};
   for (double frequency : {note::C5, note::E5, note::G5, note::C6, note::E6}) {
-    mix.Add({.start = 0.46, .length = 0.9, .frequency = frequency, .partials = kBright,
-             .envelope = ringing, .amplitude = 0.5});
+    mix.Add({.start = 0.46,
+             .length = 0.9,
+             .frequency = frequency,
+             .partials = kBright,
+             .envelope = ringing,
+             .amplitude = 0.5});
   }
-  mix.Add({.start = 0.46, .length = 0.9, .frequency = note::C6 * 1.006, .partials = kWarm,
-           .envelope = ringing, .amplitude = 0.3});
+  mix.Add({.start = 0.46,
+           .length = 0.9,
+           .frequency = note::C6 * 1.006,
+           .partials = kWarm,
+           .envelope = ringing,
+           .amplitude = 0.3});
   return mix.ToSamples(0.75);
 }
 

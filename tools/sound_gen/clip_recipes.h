@@ -7,7 +7,7 @@
 namespace vantaro::sound_gen {
 
 struct GeneratedClip {
-  std::string name;  // the file is "<name>.wav"
+  std::string name;                   // the file is "<name>.wav"
   std::vector<std::int16_t> samples;  // at kSampleRate
 };
 

@@ -63,7 +63,8 @@ void Mix::Add(const Noise& noise) {
   double filtered = 0;
   for (int i = 0; i < count && first + i < static_cast<int>(_samples.size()); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const double opening = noise.brightStart + (noise.brightEnd - noise.brightStart) * (t / noise.length);
+    const double opening =
+        noise.brightStart + (noise.brightEnd - noise.brightStart) * (t / noise.length);
     filtered += opening * (NoiseSample(random) - filtered);
     _samples[first + i] += noise.amplitude * EnvelopeAt(noise.envelope, t, noise.length) * filtered;
   }

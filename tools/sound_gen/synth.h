@@ -24,7 +24,7 @@ struct Partial {
 };
 
 struct Tone {
-  double start = 0;   // seconds into the clip
+  double start = 0;  // seconds into the clip
   double length = 0.2;
   double frequency = 440;
   // The pitch starts at (1 + glide) x frequency and settles exponentially within glideTime:

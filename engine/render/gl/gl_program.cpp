@@ -24,7 +24,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    Log::Error(std::string("shader ") + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+    Log::Error(std::string("shader ") + name +
+               (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                " does not compile: " + InfoLog(shader, false));
     glDeleteShader(shader);
     return 0;

@@ -97,11 +97,12 @@ bool GlRenderBackend::Init() {
             _lit.Uniform("uFirstInstance"),  _lit.Uniform("uColor"),
             _lit.Uniform("uEmission"),       _lit.Uniform("uAmbient"),
             _lit.Uniform("uLightColor"),     _lit.Uniform("uToLight"),
-            _lit.Uniform("uShadows"),        _lit.Uniform("uMovingShadows"),  _lit.Uniform("uCameraPosition")};
+            _lit.Uniform("uShadows"),        _lit.Uniform("uMovingShadows"),
+            _lit.Uniform("uCameraPosition")};
   _shadowViewProjectionAt = _shadow.Uniform("uViewProjection");
   _shadowFirstInstanceAt = _shadow.Uniform("uFirstInstance");
-  _skyAt = {_sky.Uniform("uInverseViewProjection"), _sky.Uniform("uTop"),
-            _sky.Uniform("uHorizon"), _sky.Uniform("uBottom")};
+  _skyAt = {_sky.Uniform("uInverseViewProjection"), _sky.Uniform("uTop"), _sky.Uniform("uHorizon"),
+            _sky.Uniform("uBottom")};
   _particleAt = {_particle.Uniform("uViewProjection"), _particle.Uniform("uCameraRight"),
                  _particle.Uniform("uCameraUp")};
   _trailViewProjectionAt = _trail.Uniform("uViewProjection");
@@ -184,9 +185,9 @@ void GlRenderBackend::Submit(const CameraView& view, const RenderList& list) {
   const Sun sun = SunOf(list);
   const bool shadows = _shadowDistance > 0;
   if (shadows) {
-    _shadowViewProjection = FitShadow(view.view, view.projection, sun.direction, _shadowDistance,
-                                      kShadowMapSize)
-                                .viewProjection;
+    _shadowViewProjection =
+        FitShadow(view.view, view.projection, sun.direction, _shadowDistance, kShadowMapSize)
+            .viewProjection;
   }
   DrawList::Views views{view.view, view.projection * view.view, {}};
   if (shadows) views.shadowViewProjection = _shadowViewProjection;
@@ -355,8 +356,8 @@ void GlRenderBackend::Draw(const DrawBatch& batch, Pass pass) {
       }
     }
     _morphVertices.clear();
-    const int end = std::min<int>(batch.indexStart + batch.indexCount,
-                                  static_cast<int>(mesh.indices.size()));
+    const int end =
+        std::min<int>(batch.indexStart + batch.indexCount, static_cast<int>(mesh.indices.size()));
     for (int i = batch.indexStart; i + 2 < end; i += 3) {
       const std::uint32_t ia = mesh.indices[i], ib = mesh.indices[i + 1], ic = mesh.indices[i + 2];
       if (std::max({ia, ib, ic}) >= _morphPositions.size()) continue;
@@ -389,9 +390,7 @@ void GlRenderBackend::DrawTrails(const CameraView& view, const RenderList& list)
   for (const TrailRenderer* trail : list.trails) {
     const auto& points = trail->Points();
     const int count = static_cast<int>(points.size()) + 1;  // and the head
-    auto at = [&](int i) {
-      return i < count - 1 ? points[i].position : trail->HeadPosition();
-    };
+    auto at = [&](int i) { return i < count - 1 ? points[i].position : trail->HeadPosition(); };
     auto share = [&](int i) { return i < count - 1 ? trail->LifeShare(points[i]) : 0.0f; };
     Vec3 previousSide(0);
     bool hasPrevious = false;
@@ -410,10 +409,12 @@ void GlRenderBackend::DrawTrails(const CameraView& view, const RenderList& list)
       }
       const Color color = trail->ColorAt(share(i));
       if (hasPrevious) {
-        const TrailVertex quad[6] = {
-            {previousPoint - previousSide, previousColor}, {previousPoint + previousSide, previousColor},
-            {p + side, color},                              {previousPoint - previousSide, previousColor},
-            {p + side, color},                              {p - side, color}};
+        const TrailVertex quad[6] = {{previousPoint - previousSide, previousColor},
+                                     {previousPoint + previousSide, previousColor},
+                                     {p + side, color},
+                                     {previousPoint - previousSide, previousColor},
+                                     {p + side, color},
+                                     {p - side, color}};
         _trailVertices.insert(_trailVertices.end(), std::begin(quad), std::end(quad));
       }
       previousSide = side;

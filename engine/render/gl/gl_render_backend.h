@@ -56,7 +56,7 @@ class GlRenderBackend final : public RenderBackend {
     long long vertices = 0;        // vertices sent, all passes
     long long shadowVertices = 0;  // of them, the shadow map's
     int settledShadowRedraws = 0;  // times the settled casters' map was drawn again
-    int glErrors = 0;  // errors GL reported, over every frame
+    int glErrors = 0;              // errors GL reported, over every frame
   };
   const Stats& LastFrameStats() const { return _stats; }
   const GlMeshCache& Meshes() const { return _meshes; }
@@ -82,8 +82,8 @@ class GlRenderBackend final : public RenderBackend {
 
   // Uniform locations, looked up once.
   struct LitUniforms {
-    GLint viewProjection, shadowViewProjection, firstInstance, color, emission, ambient,
-        lightColor, toLight, shadows, movingShadows, cameraPosition;
+    GLint viewProjection, shadowViewProjection, firstInstance, color, emission, ambient, lightColor,
+        toLight, shadows, movingShadows, cameraPosition;
   };
   struct SkyUniforms {
     GLint inverseViewProjection, top, horizon, bottom;

@@ -2,12 +2,12 @@
 
 namespace engine::gl_shaders {
 
-#define VANTARO_INSTANCE_MATRIX                                                        \
-  "uniform samplerBuffer uInstances;\n"                                                \
-  "uniform int uFirstInstance;\n"                                                      \
-  "mat4 InstanceMatrix() {\n"                                                          \
-  "  int base = (uFirstInstance + gl_InstanceID) * 4;\n"                               \
-  "  return mat4(texelFetch(uInstances, base), texelFetch(uInstances, base + 1),\n"    \
+#define VANTARO_INSTANCE_MATRIX                                                          \
+  "uniform samplerBuffer uInstances;\n"                                                  \
+  "uniform int uFirstInstance;\n"                                                        \
+  "mat4 InstanceMatrix() {\n"                                                            \
+  "  int base = (uFirstInstance + gl_InstanceID) * 4;\n"                                 \
+  "  return mat4(texelFetch(uInstances, base), texelFetch(uInstances, base + 1),\n"      \
   "              texelFetch(uInstances, base + 2), texelFetch(uInstances, base + 3));\n" \
   "}\n"
 

@@ -35,7 +35,8 @@ Welded<Vertex> Weld(std::span<const Vertex> vertices, std::span<const std::uint3
   std::vector<std::uint32_t> remap(vertices.size(), 0);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const std::string_view bytes(reinterpret_cast<const char*>(&vertices[i]), sizeof(Vertex));
-    const auto [at, added] = kept.try_emplace(bytes, static_cast<std::uint32_t>(out.vertices.size()));
+    const auto [at, added] =
+        kept.try_emplace(bytes, static_cast<std::uint32_t>(out.vertices.size()));
     if (added) out.vertices.push_back(vertices[i]);
     remap[i] = at->second;
   }

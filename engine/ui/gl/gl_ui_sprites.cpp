@@ -43,8 +43,8 @@ GLuint Load(std::string_view name) {
   int width = 0, height = 0, channels = 0;
   stbi_uc* rgba = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (!rgba) {
-    Log::Error("cannot read the sprite Sprites/" + std::string(name) + ".png: " +
-               stbi_failure_reason());
+    Log::Error("cannot read the sprite Sprites/" + std::string(name) +
+               ".png: " + stbi_failure_reason());
     return 0;
   }
   const GLuint texture = Upload(rgba, width, height);

@@ -20,7 +20,7 @@ Vec4 AsVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Rect AsRect(const Vec4& v) { return {{v.x, v.y}, {v.z, v.w}}; }
 
 // Eight ways round a glyph, for its outline.
-constexpr Vec2 kOutlineDirections[] = {{1, 0},       {-1, 0},     {0, 1},      {0, -1},
+constexpr Vec2 kOutlineDirections[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
 float TextureCode(UiTexture texture) { return static_cast<float>(static_cast<int>(texture)); }
@@ -182,11 +182,10 @@ void UiDrawList::AddText(const Text& text, const Placed& placed) {
       const LaidOutGlyph& g = layout.glyphs[i];
       if (g.codePoint == U' ') continue;
       const TextRun& run = runs[g.run];
-      const Color color = run.hasColor
-                              ? Color(run.color.r * tint.r, run.color.g * tint.g,
-                                      run.color.b * tint.b,
-                                      run.color.a * tint.a * placed.groups.alpha)
-                              : base;
+      const Color color =
+          run.hasColor ? Color(run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b,
+                               run.color.a * tint.a * placed.groups.alpha)
+                       : base;
       if (color.a <= 0) continue;
       const int pixels = static_cast<int>(std::lround(g.size * placed.pixelsPerUnit));
       if (pixels <= 0) continue;

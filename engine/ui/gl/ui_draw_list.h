@@ -33,7 +33,7 @@ struct UiQuad {
   // Corner radius in local units (negative: no shape, a glyph's own edges), UiTexture,
   // radial fill start and signed sweep in radians (a sweep of a whole turn or more: no cut).
   Vec4 style{0, 0, 0, 0};
-  Vec4 clip{0, 0, 0, 0};   // pixels kept: min x, min y, max x, max y
+  Vec4 clip{0, 0, 0, 0};  // pixels kept: min x, min y, max x, max y
 };
 
 // Quads in a row that read the same textures: one draw call.

@@ -17,10 +17,19 @@ namespace engine {
 namespace {
 
 // SDL_ttf and the font libraries under it are loaded with the first fonts, not at start.
-#define ENGINE_TTF_FUNCTIONS(X)                                                              \
-  X(TTF_Init) X(TTF_Quit) X(TTF_OpenFont) X(TTF_CloseFont) X(TTF_SetFontHinting)           \
-  X(TTF_SetFontSize) X(TTF_FontLineSkip) X(TTF_FontAscent) X(TTF_FontDescent)             \
-  X(TTF_GlyphIsProvided32) X(TTF_GlyphMetrics32) X(TTF_RenderGlyph32_Blended)
+#define ENGINE_TTF_FUNCTIONS(X) \
+  X(TTF_Init)                   \
+  X(TTF_Quit)                   \
+  X(TTF_OpenFont)               \
+  X(TTF_CloseFont)              \
+  X(TTF_SetFontHinting)         \
+  X(TTF_SetFontSize)            \
+  X(TTF_FontLineSkip)           \
+  X(TTF_FontAscent)             \
+  X(TTF_FontDescent)            \
+  X(TTF_GlyphIsProvided32)      \
+  X(TTF_GlyphMetrics32)         \
+  X(TTF_RenderGlyph32_Blended)
 
 struct TtfLibrary {
   ENGINE_TTF_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)
@@ -41,8 +50,8 @@ const TtfLibrary& Ttf() {
 }
 
 // Indexed by UiFace.
-constexpr std::string_view kFaceFiles[kUiFaceCount] = {
-    "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "fontawesome-webfont.ttf"};
+constexpr std::string_view kFaceFiles[kUiFaceCount] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                                       "fontawesome-webfont.ttf"};
 
 constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
@@ -144,7 +153,8 @@ float UiFonts::AdvanceInEms(UiFace which, char32_t codePoint) const {
     return it->second;
   }
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (Ttf().TTF_GlyphMetrics32(face.measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  if (Ttf().TTF_GlyphMetrics32(face.measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) !=
+      0) {
     advance = 0;
   }
   const float ems = static_cast<float>(advance) / kReferenceSize;
@@ -162,7 +172,7 @@ float UiFonts::LineHeight(float fontSize) const { return _lineHeight * fontSize;
 bool UiFonts::InkBox(UiFace face, char32_t codePoint, Rect& ems) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (Ttf().TTF_GlyphMetrics32(FaceOf(face).measure, codePoint, &minX, &maxX, &minY, &maxY,
-                         &advance) != 0 ||
+                               &advance) != 0 ||
       maxX <= minX || maxY <= minY) {
     return false;
   }

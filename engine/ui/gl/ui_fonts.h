@@ -32,8 +32,8 @@ inline constexpr int kUiFaceCount = 3;
 struct GlyphBitmap {
   int width = 0;
   int height = 0;
-  int left = 0;  // pixels from the pen to the ink's left edge
-  int top = 0;   // pixels from the baseline up to the ink's top edge
+  int left = 0;                        // pixels from the pen to the ink's left edge
+  int top = 0;                         // pixels from the baseline up to the ink's top edge
   std::vector<std::uint8_t> coverage;  // width × height
 };
 

@@ -24,7 +24,9 @@ constexpr AutoplayCare kCareful{
     .patienceSeconds = 25,
 };
 
-float Mix(float careless, float careful, float skill) { return careless + (careful - careless) * skill; }
+float Mix(float careless, float careful, float skill) {
+  return careless + (careful - careless) * skill;
+}
 
 }  // namespace
 

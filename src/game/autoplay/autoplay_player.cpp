@@ -5,9 +5,9 @@
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "src/game/autoplay/screen_rules.h"
 #include "src/game/cars/dolly_cart_custom.h"
@@ -15,9 +15,9 @@
 #include "src/game/lot/lot_car_behaviour.h"
 #include "src/game/lot/lot_remote_tuning.h"
 #include "src/game/lot/parking_lot_controller.h"
+#include "src/game/screens/elements/combo_fill_element.h"
 #include "src/game/screens/elements/multiplier_bar.h"
 #include "src/game/screens/panels/game_over_panel.h"
-#include "src/game/screens/elements/combo_fill_element.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/ad/sdk/local_ad_view.h"
@@ -50,7 +50,8 @@ const LocalAdView* ShownAd(engine::Runtime& runtime) {
 
 bool LevelIsOver() {
   const KelGameController* cycle = KelGameController::Instance();
-  const auto* level = cycle ? dynamic_cast<const VantaroLevelBehaviour*>(cycle->CurrentLevel()) : nullptr;
+  const auto* level =
+      cycle ? dynamic_cast<const VantaroLevelBehaviour*>(cycle->CurrentLevel()) : nullptr;
   return level && (level->HasLevelEnded() || level->IsCompleted());
 }
 

@@ -33,7 +33,7 @@ class Runtime;
 namespace vantaro {
 class KelUIFrameBase;
 class ParkingLotController;
-}
+}  // namespace vantaro
 
 namespace vantaro::autoplay {
 

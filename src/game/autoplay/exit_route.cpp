@@ -11,7 +11,8 @@ ExitRoute::ExitRoute(const engine::SplinePath& path, float fromDistance, float h
                      float halfLength, float centerAhead)
     : _start(fromDistance), _halfWidth(halfWidth), _halfLength(halfLength) {
   const float end = path.PathLength();
-  const int count = std::max(1, static_cast<int>(std::ceil((end - fromDistance) / kSampleSpacing)) + 1);
+  const int count =
+      std::max(1, static_cast<int>(std::ceil((end - fromDistance) / kSampleSpacing)) + 1);
   _points.reserve(count);
   for (int i = 0; i < count; ++i) {
     const float d = std::min(fromDistance + kSampleSpacing * static_cast<float>(i), end);

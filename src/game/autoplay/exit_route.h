@@ -26,7 +26,9 @@ class ExitRoute {
 
   bool Empty() const { return _points.empty(); }
   float StartDistance() const { return _start; }
-  float EndDistance() const { return _start + kSampleSpacing * static_cast<float>(_points.size() - 1); }
+  float EndDistance() const {
+    return _start + kSampleSpacing * static_cast<float>(_points.size() - 1);
+  }
   // The footprint at a path distance, clamped to the route.
   GroundBox BoxAt(float distance) const;
 

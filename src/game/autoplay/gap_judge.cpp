@@ -11,8 +11,8 @@ float Radius(const GroundBox& box) { return std::hypot(box.halfWidth, box.halfLe
 
 // The obstacles that could reach the route in time at all; the rest are not looked at again.
 std::vector<const RoadObstacle*> WithinReach(const ExitRoute& route, const Departure& departure,
-                                             std::span<const RoadObstacle> obstacles,
-                                             float seconds, float speedFactor, float clearance) {
+                                             std::span<const RoadObstacle> obstacles, float seconds,
+                                             float speedFactor, float clearance) {
   const GroundBox start = route.BoxAt(departure.fromDistance);
   const GroundBox end = route.BoxAt(route.EndDistance());
   const engine::Vec2 middle = (start.center + end.center) * 0.5f;
@@ -29,9 +29,10 @@ std::vector<const RoadObstacle*> WithinReach(const ExitRoute& route, const Depar
 }  // namespace
 
 float GapJudge::RiskEnds(const Departure& departure) {
-  const float drive = departure.speed > 1e-4f
-                          ? std::max(departure.joinDistance - departure.fromDistance, 0.0f) / departure.speed
-                          : 0;
+  const float drive =
+      departure.speed > 1e-4f
+          ? std::max(departure.joinDistance - departure.fromDistance, 0.0f) / departure.speed
+          : 0;
   return departure.leavesInSeconds + drive + departure.mergeSeconds;
 }
 
@@ -48,7 +49,8 @@ std::optional<float> GapJudge::FirstTouch(const ExitRoute& route, const Departur
     const GroundBox car = route.BoxAt(departure.fromDistance + driven);
     const engine::Vec2 carVelocity = car.forward * departure.speed;
     for (const RoadObstacle* o : near) {
-      const engine::Vec2 velocity = t < o->standsFor ? engine::Vec2{0, 0} : o->velocity * reading.speedFactor;
+      const engine::Vec2 velocity =
+          t < o->standsFor ? engine::Vec2{0, 0} : o->velocity * reading.speedFactor;
       GroundBox seen = o->box;
       seen.center = o->CenterAt(t, reading.speedFactor);
       // Between two pictured moments either may move half a step; that much more room keeps a

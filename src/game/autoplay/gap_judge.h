@@ -35,8 +35,8 @@ struct Departure {
 
 // How the player reads the scene for this car.
 struct Reading {
-  float clearance = 0;      // world units it wants between footprints; below 0 when misjudged
-  float speedFactor = 1;    // the traffic speeds as it reads them
+  float clearance = 0;    // world units it wants between footprints; below 0 when misjudged
+  float speedFactor = 1;  // the traffic speeds as it reads them
 };
 
 class GapJudge {

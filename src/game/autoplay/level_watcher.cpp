@@ -113,8 +113,8 @@ void LevelWatcher::Begin(KelLevelBehaviourBase& level) {
   if (level.IsCompleted()) OnCompleted(false);
 }
 
-void LevelWatcher::OnPlayReport(const std::string& status, const std::string& reason, int,
-                                double, bool isSuccess) {
+void LevelWatcher::OnPlayReport(const std::string& status, const std::string& reason, int, double,
+                                bool isSuccess) {
   if (!_level || _playEnded || status != "Complete") return;
   _playEnded = true;
   _outcome.success = isSuccess;

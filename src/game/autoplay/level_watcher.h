@@ -19,7 +19,7 @@ class Runtime;
 namespace vantaro {
 class KelAdController;
 class KelLevelBehaviourBase;
-}
+}  // namespace vantaro
 
 namespace vantaro::autoplay {
 
@@ -35,8 +35,8 @@ struct LevelOutcome {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;
-  int adsShown = 0;      // interstitials and rewarded ads displayed
-  int coinsFromAds = 0;  // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
+  int adsShown = 0;        // interstitials and rewarded ads displayed
+  int coinsFromAds = 0;    // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
   int roadCoins = 0;       // coins picked up on the road (part of coinsEarned)
   int roadKeys = 0;        // keys picked up on the road, kept or not
   int roadComboItems = 0;  // combo items picked up on the road

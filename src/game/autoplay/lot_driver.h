@@ -73,9 +73,11 @@ class LotDriver {
   float AnticipatedDelay() const { return _judging.reactionSeconds * _care.anticipation; }
   // Once the way is clear for a car leaving in `leavesIn`: how much longer to wait so that it
   // merges as an item passes, still clear; 0 to go as planned.
-  float PickupWait(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn, double now);
+  float PickupWait(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn,
+                   double now);
   // Decides the press for the car judged: after the reaction, and any wait for an item.
-  void PlanPress(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn, double now);
+  void PlanPress(const engine::Runtime& runtime, const ParkingLotController& lot, float leavesIn,
+                 double now);
 
   PointerHand& _hand;
   AutoplayCare _care;

@@ -16,7 +16,8 @@ engine::Vec2 VelocityAlongRoad(const DollyCartCustom* cart) {
   if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
   const engine::SplinePath* path = cart->Path();
   if (!path) return {0, 0};
-  const float here = path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
+  const float here =
+      path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
   return GroundDirection(path->EvaluateTangent(here)) * cart->m_Speed;
 }
 
@@ -24,8 +25,10 @@ template <class TItem>
 void Gather(const engine::Runtime& runtime, std::vector<SeenPickup>& out) {
   for (engine::Component* c : runtime.OfExactType<TItem>()) {
     auto* item = static_cast<TItem*>(c);
-    if (item->IsCollected() || item->IsDestroying() || !item->entity().ActiveInHierarchy()) continue;
-    out.push_back({Ground(item->transform().Position()), VelocityAlongRoad(item->template GetComponent<DollyCartCustom>())});
+    if (item->IsCollected() || item->IsDestroying() || !item->entity().ActiveInHierarchy())
+      continue;
+    out.push_back({Ground(item->transform().Position()),
+                   VelocityAlongRoad(item->template GetComponent<DollyCartCustom>())});
   }
 }
 
@@ -38,7 +41,8 @@ void GatherPickups(const engine::Runtime& runtime, std::vector<SeenPickup>& out)
   Gather<CollectableComboItemBehaviour>(runtime, out);
 }
 
-std::optional<float> PickupTiming::WaitForPickup(engine::Vec2 mergeAt, float reach, float arrivesInSeconds,
+std::optional<float> PickupTiming::WaitForPickup(engine::Vec2 mergeAt, float reach,
+                                                 float arrivesInSeconds,
                                                  std::span<const SeenPickup> pickups) {
   for (float wait = 0; wait <= kMostWaitSeconds + 1e-4f; wait += kStepSeconds) {
     const float from = std::max(arrivesInSeconds + wait - kInLaneBeforeSeconds, 0.0f);

@@ -35,7 +35,8 @@ class PickupTiming {
   // The shortest wait (0 included) after which a car that reaches the spot `mergeAt` in
   // `arrivesInSeconds` meets an item there, within `reach` of its centre; none when no item
   // comes by within the longest wait.
-  static std::optional<float> WaitForPickup(engine::Vec2 mergeAt, float reach, float arrivesInSeconds,
+  static std::optional<float> WaitForPickup(engine::Vec2 mergeAt, float reach,
+                                            float arrivesInSeconds,
                                             std::span<const SeenPickup> pickups);
 };
 

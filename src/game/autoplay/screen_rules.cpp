@@ -14,7 +14,8 @@
 namespace vantaro::autoplay {
 namespace {
 
-constexpr std::string_view kContinue[] = {"Continue", "NoThanks", "NoThanksButton", "ContinueButton"};
+constexpr std::string_view kContinue[] = {"Continue", "NoThanks", "NoThanksButton",
+                                          "ContinueButton"};
 constexpr std::string_view kPlay[] = {"PlayButton", "Play"};
 // A fail panel's free way on; "try again" costs an advertisement.
 constexpr std::string_view kSkipLevel[] = {"SkipLevelButton", "SkipLevel"};
@@ -38,8 +39,9 @@ constexpr ScreenRule kRules[] = {
 };
 
 // Viewport points tried for the playfield, the middle first.
-constexpr engine::Vec2 kPlayfieldCandidates[] = {
-    {0.5f, 0.5f}, {0.5f, 0.4f}, {0.5f, 0.6f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}};
+constexpr engine::Vec2 kPlayfieldCandidates[] = {{0.5f, 0.5f}, {0.5f, 0.4f}, {0.5f, 0.6f},
+                                                 {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f},
+                                                 {0.5f, 0.7f}};
 
 bool IsWithin(const engine::Entity* e, const engine::Entity& ancestor) {
   for (; e; e = e->Parent()) {

@@ -8,8 +8,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<BicycleDespawnerBehaviour> kBicycleDespawnerBehaviourComponent{
-    "BicycleDespawnerBehaviour"};
+static const engine::RegisterComponent<BicycleDespawnerBehaviour>
+    kBicycleDespawnerBehaviourComponent{"BicycleDespawnerBehaviour"};
 
 void BicycleDespawnerBehaviour::OnTriggerEnter(engine::Collider& other) {
   // The cyclist sits on the body its colliders move with.

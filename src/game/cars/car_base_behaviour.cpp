@@ -31,7 +31,8 @@ engine::MeshRenderer* CarBaseBehaviour::BodyRenderer() {
   if (!parent) return nullptr;
   engine::Entity* model = CurrentModel(*parent);
   if (!model) return nullptr;
-  if (auto* visual = model->GetComponent<SpawnableLotCarVisual>()) meshRenderer = visual->BodyRenderer();
+  if (auto* visual = model->GetComponent<SpawnableLotCarVisual>())
+    meshRenderer = visual->BodyRenderer();
   return meshRenderer.Get();
 }
 
@@ -101,8 +102,8 @@ bool CarBaseBehaviour::ChangeVisualCarTemplate(const engine::Asset<engine::Templ
   auto* spawnable = model->GetComponent<SpawnableLotCarVisual>();
   if (!spawnable) {
     ComponentExtensions::KelLog(
-        *this, fmt::format("{} is not a car visual: its root has no SpawnableLotCarVisual",
-                           visual.Name()),
+        *this,
+        fmt::format("{} is not a car visual: its root has no SpawnableLotCarVisual", visual.Name()),
         KelLogger::LogType::Error);
     runtime().Destroy(model);
     return false;

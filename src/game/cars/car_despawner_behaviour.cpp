@@ -8,7 +8,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarDespawnerBehaviour> kCarDespawnerBehaviourComponent{"CarDespawnerBehaviour"};
+static const engine::RegisterComponent<CarDespawnerBehaviour> kCarDespawnerBehaviourComponent{
+    "CarDespawnerBehaviour"};
 
 void CarDespawnerBehaviour::OnTriggerEnter(engine::Collider& other) {
   engine::Entity* owner = &other.entity();

@@ -8,7 +8,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CyclistBehaviour> kCyclistBehaviourComponent{"CyclistBehaviour"};
+static const engine::RegisterComponent<CyclistBehaviour> kCyclistBehaviourComponent{
+    "CyclistBehaviour"};
 
 namespace {
 constexpr float kCrashLift = 1.5f;

@@ -6,7 +6,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<DollyCartCustom> kDollyCartCustomComponent{"DollyCartCustom"};
+static const engine::RegisterComponent<DollyCartCustom> kDollyCartCustomComponent{
+    "DollyCartCustom"};
 
 void DollyCartCustom::Describe(engine::FieldList<DollyCartCustom>& fields) {
   fields.Add("m_Path", &DollyCartCustom::m_Path)
@@ -33,9 +34,14 @@ unsigned HierarchyVersion(const engine::Transform& transform) {
 }  // namespace
 
 DollyCartCustom::Placement DollyCartCustom::CurrentPlacement(const engine::SplinePath& path,
-                                                           float position) const {
-  return {&path, position, m_MovementEnabled, m_RotationEnabled, HierarchyVersion(transform()),
-          HierarchyVersion(path.transform()), true};
+                                                             float position) const {
+  return {&path,
+          position,
+          m_MovementEnabled,
+          m_RotationEnabled,
+          HierarchyVersion(transform()),
+          HierarchyVersion(path.transform()),
+          true};
 }
 
 void DollyCartCustom::SetCartPosition(float position) {

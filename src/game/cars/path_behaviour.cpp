@@ -7,7 +7,8 @@ namespace vantaro {
 static const engine::RegisterComponent<PathBehaviour> kPathBehaviourComponent{"PathBehaviour"};
 
 void PathBehaviour::Describe(engine::FieldList<PathBehaviour>& fields) {
-  fields.Add("entrancePoint", &PathBehaviour::entrancePoint).Add("exitPoint", &PathBehaviour::exitPoint);
+  fields.Add("entrancePoint", &PathBehaviour::entrancePoint)
+      .Add("exitPoint", &PathBehaviour::exitPoint);
 }
 
 }  // namespace vantaro

@@ -12,7 +12,8 @@
 namespace vantaro {
 
 engine::Asset<engine::Template> SelectedCarVisual() {
-  const std::string carName = KelPlayerDataManager::GetStringPlayerPref(VantaroPlayerData::SelectedCarKey);
+  const std::string carName =
+      KelPlayerDataManager::GetStringPlayerPref(VantaroPlayerData::SelectedCarKey);
   const GameConfig* config = GameConfig::Instance();
   if (carName.empty() || !config) return {};
   try {

@@ -5,7 +5,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SpawnableLotCarVisual> kSpawnableLotCarVisualComponent{"SpawnableLotCarVisual"};
+static const engine::RegisterComponent<SpawnableLotCarVisual> kSpawnableLotCarVisualComponent{
+    "SpawnableLotCarVisual"};
 
 void SpawnableLotCarVisual::Describe(engine::FieldList<SpawnableLotCarVisual>& fields) {
   fields.Add("_bodyRenderer", &SpawnableLotCarVisual::_bodyRenderer);

@@ -7,7 +7,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TrafficCarBehaviour> kTrafficCarBehaviourComponent{"TrafficCarBehaviour"};
+static const engine::RegisterComponent<TrafficCarBehaviour> kTrafficCarBehaviourComponent{
+    "TrafficCarBehaviour"};
 
 void TrafficCarBehaviour::Describe(engine::FieldList<TrafficCarBehaviour>& fields) {
   CarBaseBehaviour::Describe(fields);
@@ -73,7 +74,8 @@ void TrafficCarBehaviour::HoldOnRoad() {
 
 void TrafficCarBehaviour::FixedUpdate() { HoldOnRoad(); }
 
-void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) {
+void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition,
+                                    float crashForceApplied) {
   if (DollyCartCustom* cart = dolly.Get()) cart->Toggle(false);
   crashed = true;
   WreckBehaviour::Mark(entity());
@@ -83,7 +85,8 @@ void TrafficCarBehaviour::OnCrashed(const engine::Vec3& crashWorldPosition, floa
     const engine::Vec3 away = transform().Position() - crashWorldPosition;
     const float distance = glm::length(away);
     const engine::Vec3 unit = distance <= 1e-5f ? engine::Vec3{0} : away / distance;
-    body->AddForce((engine::kUp * 3.0f + unit) * crashForceApplied, engine::ForceMode::VelocityChange);
+    body->AddForce((engine::kUp * 3.0f + unit) * crashForceApplied,
+                   engine::ForceMode::VelocityChange);
   }
   Crashed.Raise(this);
 }

@@ -12,7 +12,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<VantaroThemeCatalog> kVantaroThemeCatalogRecord{"VantaroThemeCatalog"};
+static const engine::RegisterRecord<VantaroThemeCatalog> kVantaroThemeCatalogRecord{
+    "VantaroThemeCatalog"};
 namespace {
 
 constexpr std::string_view kUniqueLevelPrefix = "Unique Level ";

@@ -15,8 +15,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CollectableCollectorBehaviour> kCollectableCollectorBehaviourComponent{
-    "CollectableCollectorBehaviour"};
+static const engine::RegisterComponent<CollectableCollectorBehaviour>
+    kCollectableCollectorBehaviourComponent{"CollectableCollectorBehaviour"};
 
 namespace {
 
@@ -26,7 +26,8 @@ float ComboFillPerItem() {
   if (const auto* remote = RemoteDataAccessController::Instance()) {
     return remote->GetComboFillAmountPerComboPieceCollect();
   }
-  const RemoteConfigDefaults& defaults = RemoteDataAccessController::DefaultRemoteValuesDictionary();
+  const RemoteConfigDefaults& defaults =
+      RemoteDataAccessController::DefaultRemoteValuesDictionary();
   const auto found = defaults.find(RemoteKeys::kComboFillAmountPerComboPieceCollect);
   return found == defaults.end() ? 1.0f : RemoteValueText::ParseFloat(found->second).value_or(1.0f);
 }

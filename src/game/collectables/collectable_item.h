@@ -24,7 +24,8 @@ class CollectableItem : public engine::Component, public IDespawnable {
   void Despawn() override;
 
  protected:
-  explicit CollectableItem(std::string_view collectedEventName) : _collectedEventName(collectedEventName) {}
+  explicit CollectableItem(std::string_view collectedEventName)
+      : _collectedEventName(collectedEventName) {}
   void Awake() override;
   void OnDestroy() override;
 

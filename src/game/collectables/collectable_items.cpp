@@ -4,10 +4,12 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CollectableCoinBehaviour> kCoinRegistration{"CollectableCoinBehaviour"};
+static const engine::RegisterComponent<CollectableCoinBehaviour> kCoinRegistration{
+    "CollectableCoinBehaviour"};
 static const engine::RegisterComponent<CollectableComboItemBehaviour> kComboItemRegistration{
     "CollectableComboItemBehaviour"};
-static const engine::RegisterComponent<CollectableKeyBehaviour> kKeyRegistration{"CollectableKeyBehaviour"};
+static const engine::RegisterComponent<CollectableKeyBehaviour> kKeyRegistration{
+    "CollectableKeyBehaviour"};
 
 void CollectableCoinBehaviour::Describe(engine::FieldList<CollectableCoinBehaviour>& fields) {
   fields.Add("_coinToBeGranted", &CollectableCoinBehaviour::_coinToBeGranted);

@@ -11,7 +11,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterRecord<LeftCarProgressABDataSet> kLeftCarProgressABDataSetRecord{"LeftCarProgressABDataSet"};
+static const engine::RegisterRecord<LeftCarProgressABDataSet> kLeftCarProgressABDataSetRecord{
+    "LeftCarProgressABDataSet"};
 
 namespace {
 

@@ -37,9 +37,12 @@ using procedural_mesh::Shape;
 
 engine::Mesh BuildPart(const MeshPart& part) {
   switch (part.shape) {
-    case Shape::Box: return engine::MakeBox(part.size);
-    case Shape::RoundedBox: return engine::MakeRoundedBox(part.size, part.bevel);
-    case Shape::Cylinder: return engine::MakeCylinder(part.size.x * 0.5f, part.size.y, part.segments);
+    case Shape::Box:
+      return engine::MakeBox(part.size);
+    case Shape::RoundedBox:
+      return engine::MakeRoundedBox(part.size, part.bevel);
+    case Shape::Cylinder:
+      return engine::MakeCylinder(part.size.x * 0.5f, part.size.y, part.segments);
     case Shape::Ring:
       return engine::MakeRing(part.size.z * 0.5f, part.size.x * 0.5f, part.segments);
   }
@@ -96,7 +99,8 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
       out.uvs.push_back(i < mesh.uvs.size() ? mesh.uvs[i] : engine::Vec2{0});
     }
     if (part.shape == Shape::Ring && part.thinningShape) {
-      for (const engine::Vec3& d : ThinningDeltas(mesh, part.size.x * 0.5f)) thinning.push_back(turn * d);
+      for (const engine::Vec3& d : ThinningDeltas(mesh, part.size.x * 0.5f))
+        thinning.push_back(turn * d);
       hasThinning = true;
     } else {
       thinning.resize(thinning.size() + mesh.positions.size(), engine::Vec3{0});
@@ -105,7 +109,8 @@ engine::Mesh BuildPartsMesh(std::span<const MeshPart> parts, int slotCount) {
     for (std::uint32_t index : mesh.indices) into.push_back(base + index);
   }
   for (const auto& indices : indicesBySlot) {
-    out.subMeshes.push_back({static_cast<int>(out.indices.size()), static_cast<int>(indices.size())});
+    out.subMeshes.push_back(
+        {static_cast<int>(out.indices.size()), static_cast<int>(indices.size())});
     out.indices.insert(out.indices.end(), indices.begin(), indices.end());
   }
   if (hasThinning) out.blendShapes.push_back({"Thin", std::move(thinning)});

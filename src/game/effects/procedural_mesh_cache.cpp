@@ -7,9 +7,7 @@
 namespace vantaro {
 namespace {
 
-void Mix(std::size_t& hash, std::uint32_t value) {
-  hash = (hash ^ value) * 1099511628211ull;
-}
+void Mix(std::size_t& hash, std::uint32_t value) { hash = (hash ^ value) * 1099511628211ull; }
 void Mix(std::size_t& hash, float value) { Mix(hash, std::bit_cast<std::uint32_t>(value)); }
 
 std::size_t HashOf(std::span<const MeshPart> parts, int slotCount) {

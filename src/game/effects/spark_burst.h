@@ -21,7 +21,7 @@ class SparkBurst : public engine::Component {
   float speed = 4;
   float lifetime = 0.6f;
   float size = 0.12f;
-  float gravityModifier = 0.6f;  // negative: rises (smoke)
+  float gravityModifier = 0.6f;    // negative: rises (smoke)
   float endSizeMultiplier = 0.2f;  // above 1: grows as it ages (smoke)
   float drag = 0;                  // share of speed lost per second
   float endAlpha = 1;              // opacity at death, of the start's

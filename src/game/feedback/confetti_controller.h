@@ -8,7 +8,8 @@
 #include "src/utils/singleton_component.h"
 
 namespace engine {
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 }
 
 namespace vantaro {

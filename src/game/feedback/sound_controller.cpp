@@ -10,7 +10,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<SoundController> kSoundControllerRegistration{"SoundController"};
+static const engine::RegisterComponent<SoundController> kSoundControllerRegistration{
+    "SoundController"};
 
 void SoundController::Describe(engine::FieldList<SoundController>& fields) {
   fields.Add("soundEffectAudioSource", &SoundController::soundEffectAudioSource)

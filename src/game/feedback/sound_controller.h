@@ -11,7 +11,8 @@
 #include "src/utils/singleton_component.h"
 
 namespace engine {
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 }
 
 namespace vantaro {
@@ -22,7 +23,7 @@ class SoundController final : public SingletonComponent<SoundController> {
   engine::Ref<engine::AudioSource> soundEffectAudioSource;
   engine::AudioClipHandle crashSound;
   engine::AudioClipHandle carHornSound;
-  engine::AudioClipHandle winSound;  // a won level's jingle
+  engine::AudioClipHandle winSound;                            // a won level's jingle
   std::vector<engine::AudioClipHandle> defaultRoadJoinSounds;  // first merge of a series first
   std::vector<engine::AudioClipHandle> comboRoadJoinSounds;
 

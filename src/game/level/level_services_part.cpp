@@ -12,7 +12,8 @@ class ServicesPart final : public LevelServices {
  public:
   void EarnedClearLotProgress() override {}  // no missions in the build yet
 
-  void TryShowInterstitial(int playedLevelNumber, bool /*isSuccess: the progress record has it*/) override {
+  void TryShowInterstitial(int playedLevelNumber,
+                           bool /*isSuccess: the progress record has it*/) override {
     KelAdController* ads = KelAdController::Instance();
     KelAdInterstitialController* interstitials = ads ? ads->InterstitialAdController() : nullptr;
     if (!interstitials ||

@@ -15,9 +15,9 @@ void LevelSpeedModes::Apply(const LevelData& levelData, int carsInLot, engine::C
   switch (_mode) {
     case LevelSpeedMode::InstantSpeedChange:
       _isAtMinSpeed = true;
-      _speedChangeRoutine = owner.StartCoroutine(
-          InstantSpeedChange(levelData.MinSpeed, levelData.MinSpeedDuration, levelData.MaxSpeed,
-                             levelData.MaxSpeedDuration));
+      _speedChangeRoutine =
+          owner.StartCoroutine(InstantSpeedChange(levelData.MinSpeed, levelData.MinSpeedDuration,
+                                                  levelData.MaxSpeed, levelData.MaxSpeedDuration));
       break;
     case LevelSpeedMode::SpeedChangeWithAcceleration: {
       _setSpeed(levelData.MinSpeed);

@@ -18,7 +18,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarJoinComboBehaviour> kCarJoinComboBehaviourComponent{"CarJoinComboBehaviour"};
+static const engine::RegisterComponent<CarJoinComboBehaviour> kCarJoinComboBehaviourComponent{
+    "CarJoinComboBehaviour"};
 
 void CarJoinComboBehaviour::Describe(engine::FieldList<CarJoinComboBehaviour>& fields) {
   using C = CarJoinComboBehaviour;
@@ -33,7 +34,8 @@ float CarJoinComboBehaviour::ComboEmptyTime() { return LotRemoteTuning::GetCombo
 
 void CarJoinComboBehaviour::Initialize(ComboType comboType) {
   if (static_cast<int>(comboType) > static_cast<int>(ComboType::CollectItemAndClickButton)) {
-    throw std::out_of_range(fmt::format("comboType {} is not a combo type", static_cast<int>(comboType)));
+    throw std::out_of_range(
+        fmt::format("comboType {} is not a combo type", static_cast<int>(comboType)));
   }
   _comboType = comboType;
   _turnedOff = false;
@@ -75,17 +77,21 @@ void CarJoinComboBehaviour::TurnOnCombo() {
 
 void CarJoinComboBehaviour::SubscribeToItems() {
   if (_subscribedToItems) return;
-  CollectableCollectorBehaviour::CollectedComboItem.Subscribe(this, &CarJoinComboBehaviour::OnCollectedComboItem);
+  CollectableCollectorBehaviour::CollectedComboItem.Subscribe(
+      this, &CarJoinComboBehaviour::OnCollectedComboItem);
   _subscribedToItems = true;
 }
 
 void CarJoinComboBehaviour::UnSubscribeFromItems() {
   if (!_subscribedToItems) return;
-  CollectableCollectorBehaviour::CollectedComboItem.UnSubscribe(this, &CarJoinComboBehaviour::OnCollectedComboItem);
+  CollectableCollectorBehaviour::CollectedComboItem.UnSubscribe(
+      this, &CarJoinComboBehaviour::OnCollectedComboItem);
   _subscribedToItems = false;
 }
 
-void CarJoinComboBehaviour::OnCollectedComboItem(float amount, const engine::Vec3&) { ComboScoreEarned(amount); }
+void CarJoinComboBehaviour::OnCollectedComboItem(float amount, const engine::Vec3&) {
+  ComboScoreEarned(amount);
+}
 
 void CarJoinComboBehaviour::ComboScoreEarned(float increaseValueOnCombo) {
   if (_comboIsActive || _turnedOff) return;
@@ -100,7 +106,8 @@ void CarJoinComboBehaviour::ComboScoreEarned(float increaseValueOnCombo) {
 void CarJoinComboBehaviour::OnComboButtonClicked() {
   VantaroPlayerData* player = PlayerRecord::Current();
   // After the level's end the button keeps the stored items for the next level.
-  if (!player || player->GetComboProgress() < kButtonProgress || _comboIsActive || _turnedOff) return;
+  if (!player || player->GetComboProgress() < kButtonProgress || _comboIsActive || _turnedOff)
+    return;
   _currentComboValue = 1;
   ToggleCombo(true);
   player->ResetComboProgress();
@@ -140,7 +147,8 @@ void CarJoinComboBehaviour::ToggleCombo(bool isStarted) {
   if (SoundController* sound = SoundController::Instance()) sound->SwitchRoadJoinSounds(!isStarted);
   if (isStarted) {
     _comboCountdownTime = ComboEmptyTime();
-    ComponentExtensions::KelLog(*this, fmt::format("Combo started (combo type {})", static_cast<int>(_comboType)));
+    ComponentExtensions::KelLog(
+        *this, fmt::format("Combo started (combo type {})", static_cast<int>(_comboType)));
     ComboStarted.Raise(comboColors);
     StartColorCycle();
     return;
@@ -160,10 +168,11 @@ void CarJoinComboBehaviour::StartColorCycle() {
   _comboColorSequence = engine::Sequence::Create();
   for (size_t i = 1; i <= comboColors.size(); ++i) {
     const engine::Color next = comboColors[i % comboColors.size()];
-    _comboColorSequence.Append(engine::Tween::To<engine::Color>(
-                                   [this] { return _barColor; },
-                                   [this](const engine::Color& c) { TintBar(c); }, next, kColorStepSeconds)
-                                   .SetEase(engine::Ease::Linear));
+    _comboColorSequence.Append(
+        engine::Tween::To<engine::Color>([this] { return _barColor; },
+                                         [this](const engine::Color& c) { TintBar(c); }, next,
+                                         kColorStepSeconds)
+            .SetEase(engine::Ease::Linear));
   }
   _comboColorSequence.SetLoops(-1).SetTarget(this);
 }

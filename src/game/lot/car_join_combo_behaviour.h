@@ -36,10 +36,11 @@ class CarJoinComboBehaviour final : public engine::Component, public ICarJoinCom
   static void Describe(engine::FieldList<CarJoinComboBehaviour>& fields);
 
   // Designer fields.
-  float DefaultEmptyTime = 4;  // seconds a full bar takes to drain outside a combo
-  engine::Ref<engine::Entity> fillImage;         // the in-world bar's fill: x scale and tint
+  float DefaultEmptyTime = 4;             // seconds a full bar takes to drain outside a combo
+  engine::Ref<engine::Entity> fillImage;  // the in-world bar's fill: x scale and tint
   engine::Ref<engine::Entity> comboFillElement;  // the in-world bar, shown and hidden
-  std::vector<engine::Color> comboColors{{1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}};
+  std::vector<engine::Color> comboColors{
+      {1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}};
   engine::Color comboBarDefaultColor{1, 1, 1, 1};
 
   void UseGauge(std::shared_ptr<ComboGauge> gauge) override { _gauge = std::move(gauge); }

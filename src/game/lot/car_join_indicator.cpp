@@ -10,7 +10,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarJoinIndicator> kCarJoinIndicatorComponent{"CarJoinIndicator"};
+static const engine::RegisterComponent<CarJoinIndicator> kCarJoinIndicatorComponent{
+    "CarJoinIndicator"};
 
 void CarJoinIndicator::Describe(engine::FieldList<CarJoinIndicator>& fields) {
   fields.Add("indicatorTemplate", &CarJoinIndicator::indicatorTemplate);
@@ -36,17 +37,18 @@ void CarJoinIndicator::Play(int joinIndicatorSpawnAmount, float spawnInterval, f
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalRotation({1, 0, 0, 0});
     lastStart += spawnInterval;
-    sequence.Insert(lastStart, engine::tweens::Scale(t, engine::Vec3{animationSize, 1, animationSize}, scaleTime)
+    sequence.Insert(lastStart, engine::tweens::Scale(
+                                   t, engine::Vec3{animationSize, 1, animationSize}, scaleTime)
                                    .SetEase(engine::Ease::Linear));
     end = std::max(end, lastStart + scaleTime);
     if (engine::MeshRenderer* renderer = RingRenderer(*ring)) {
       engine::Ref<engine::MeshRenderer> weak(renderer);
-      sequence.Insert(end, engine::Tween::To<float>(
-                               [] { return 0.0f; },
-                               [weak](const float& w) {
-                                 if (auto* r = weak.Get()) r->SetBlendShapeWeight(0, w);
-                               },
-                               engine::kFullBlendShapeWeight, animationTime)
+      sequence.Insert(end, engine::Tween::To<float>([] { return 0.0f; },
+                                                    [weak](const float& w) {
+                                                      if (auto* r = weak.Get())
+                                                        r->SetBlendShapeWeight(0, w);
+                                                    },
+                                                    engine::kFullBlendShapeWeight, animationTime)
                                .SetEase(engine::Ease::Linear));
       lastStart = end;
       end += animationTime;

@@ -16,6 +16,6 @@ ComboType GetComboType();                     // "combo_type", its low 8 bits
 // (or not a number) would empty the bar at once or never; it is refused with a warning naming
 // the key, and the built-in default is used.
 float GetComboCooldownTime();
-std::uint8_t GetLeaderboardType();            // "leaderboard_type", its low 8 bits
+std::uint8_t GetLeaderboardType();  // "leaderboard_type", its low 8 bits
 
 }  // namespace vantaro::LotRemoteTuning

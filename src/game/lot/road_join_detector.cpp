@@ -19,7 +19,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RoadJoinDetector> kRoadJoinDetectorComponent{"RoadJoinDetector"};
+static const engine::RegisterComponent<RoadJoinDetector> kRoadJoinDetectorComponent{
+    "RoadJoinDetector"};
 
 void RoadJoinDetector::Describe(engine::FieldList<RoadJoinDetector>& fields) {
   fields.Add("carJoinIndicator", &RoadJoinDetector::carJoinIndicator)
@@ -34,7 +35,8 @@ constexpr float kLeastComboFill = 0.01f;
 // The game's points table; without a GameConfig merges earn nothing.
 RoadJoinScoreConfig ScoreConfig() {
   if (const GameConfig* config = GameConfig::Instance()) return config->RoadJoinScoreConfig();
-  KelLogger::Log("RoadJoinDetector: no GameConfig, so no merge points table", KelLogger::LogType::Error);
+  KelLogger::Log("RoadJoinDetector: no GameConfig, so no merge points table",
+                 KelLogger::LogType::Error);
   return {};
 }
 }  // namespace
@@ -54,7 +56,8 @@ void RoadJoinDetector::Initialize(const LevelData& levelData,
       combo->Initialize(LotRemoteTuning::GetComboType());
     } catch (const std::out_of_range& e) {
       // A remote combo type the game does not know: the lot plays without a combo.
-      ComponentExtensions::KelLog(*this, fmt::format("combo not started: {}", e.what()), KelLogger::LogType::Error);
+      ComponentExtensions::KelLog(*this, fmt::format("combo not started: {}", e.what()),
+                                  KelLogger::LogType::Error);
     }
   }
   SubscribeToCombo();
@@ -81,7 +84,9 @@ void RoadJoinDetector::UnSubscribeFromCombo() {
 
 void RoadJoinDetector::OnDestroy() { UnSubscribeFromCombo(); }
 
-ParkingLotController* RoadJoinDetector::OwnerLot() const { return _ownerParkingLotController.Get(); }
+ParkingLotController* RoadJoinDetector::OwnerLot() const {
+  return _ownerParkingLotController.Get();
+}
 
 bool RoadJoinDetector::ComboIsActive() const {
   const ICarJoinCombo* combo = carJoinComboBehaviour.Get();
@@ -134,12 +139,14 @@ void RoadJoinDetector::AddTheCarToTheRoad(LotCarBehaviour& car) {
     indicator->transform().SetLocalPosition({0, 0, 0});
     indicator->transform().SetLocalRotation({1, 0, 0, 0});
     if (auto* rings = indicator->GetComponent<CarJoinIndicator>()) {
-      rings->Play(_joinIndicatorSpawnAmount, _joinIndicatorSpawnInterval, _joinIndicatorAnimationTime,
-                  _joinIndicatorAnimationSize, _joinIndicatorScaleTime);
+      rings->Play(_joinIndicatorSpawnAmount, _joinIndicatorSpawnInterval,
+                  _joinIndicatorAnimationTime, _joinIndicatorAnimationSize,
+                  _joinIndicatorScaleTime);
     }
   }
   if (_comboEnabled && LotRemoteTuning::GetComboType() == ComboType::EnterRoad) {
-    if (ICarJoinCombo* combo = carJoinComboBehaviour.Get()) combo->ComboScoreEarned(_comboFillAmountPerCarJoin);
+    if (ICarJoinCombo* combo = carJoinComboBehaviour.Get())
+      combo->ComboScoreEarned(_comboFillAmountPerCarJoin);
   }
 
   auto* traffic = car.entity().AddDisabledComponent<TrafficCarBehaviour>();
@@ -153,13 +160,15 @@ void RoadJoinDetector::AddTheCarToTheRoad(LotCarBehaviour& car) {
   engine::Ref<TrafficCarBehaviour> joined(traffic);
   engine::Ref<DollyCartCustom> joinedCart(cart);
   engine::Ref<RoadJoinDetector> self(this);
-  car.StartJoinRoadSequenceAndReportOnComplete(_joinYAxisRotationAmount, [joined, joinedCart, self] {
-    TrafficCarBehaviour* trafficCar = joined.Get();
-    if (!trafficCar) return;
-    trafficCar->JoinTrafficFromLot(joinedCart.Get());
-    if (RoadJoinDetector* detector = self.Get()) detector->CarJoinedTheRoad.Raise(trafficCar, kJoinedCarValue);
-    if (DollyCartCustom* c = joinedCart.Get()) c->m_RotationEnabled = true;
-  });
+  car.StartJoinRoadSequenceAndReportOnComplete(
+      _joinYAxisRotationAmount, [joined, joinedCart, self] {
+        TrafficCarBehaviour* trafficCar = joined.Get();
+        if (!trafficCar) return;
+        trafficCar->JoinTrafficFromLot(joinedCart.Get());
+        if (RoadJoinDetector* detector = self.Get())
+          detector->CarJoinedTheRoad.Raise(trafficCar, kJoinedCarValue);
+        if (DollyCartCustom* c = joinedCart.Get()) c->m_RotationEnabled = true;
+      });
   if (_changeLotCarBodyToTrafficCarBodyColorOnJoin && trafficCarMaterial) {
     car.ChangeBodyColor(trafficCarMaterial);
   }
@@ -179,9 +188,10 @@ void RoadJoinDetector::OnLevelEnded(bool success) {
   if (!success || !_roadJoinScoreHandler) return;
   // The leaderboard takes the total when its remote rule is not "None".
   ComponentExtensions::KelLog(
-      *this, fmt::format("Level won with a merge score of {} for the leaderboard (leaderboard type {})",
-                         _roadJoinScoreHandler->CurrentJoinScore(),
-                         static_cast<int>(LotRemoteTuning::GetLeaderboardType())),
+      *this,
+      fmt::format("Level won with a merge score of {} for the leaderboard (leaderboard type {})",
+                  _roadJoinScoreHandler->CurrentJoinScore(),
+                  static_cast<int>(LotRemoteTuning::GetLeaderboardType())),
       KelLogger::LogType::Debug);
 }
 
@@ -209,7 +219,8 @@ void RoadJoinDetector::SetDebugSettings(const RoadJoinDebugSettings& settings) {
   _joinIndicatorScaleTime = settings.joinIndicatorScaleTime;
   _joinIndicatorEnabled = settings.joinIndicatorEnabled;
   _comboFillAmountPerCarJoin = settings.increaseValueOnCombo;
-  _changeLotCarBodyToTrafficCarBodyColorOnJoin = settings.changeLotCarBodyToTrafficCarBodyColorOnJoin;
+  _changeLotCarBodyToTrafficCarBodyColorOnJoin =
+      settings.changeLotCarBodyToTrafficCarBodyColorOnJoin;
   _comboEnabled = settings.comboEnabled;
 }
 

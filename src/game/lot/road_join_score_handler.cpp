@@ -8,7 +8,8 @@
 
 namespace vantaro {
 
-RoadJoinScoreHandler::RoadJoinScoreHandler(RoadJoinScoreConfig config) : _config(std::move(config)) {
+RoadJoinScoreHandler::RoadJoinScoreHandler(RoadJoinScoreConfig config)
+    : _config(std::move(config)) {
   _stopwatch.Start();
   ScoreReset.Raise();
 }

@@ -25,7 +25,8 @@ class SpeedProposals {
   float Resolve(float currentSpeed) const {
     if (_lastWriteIndex < 0) return currentSpeed;
     float smallest = _speeds[0];
-    for (int i = 1; i <= _lastWriteIndex; ++i) smallest = _speeds[i] < smallest ? _speeds[i] : smallest;
+    for (int i = 1; i <= _lastWriteIndex; ++i)
+      smallest = _speeds[i] < smallest ? _speeds[i] : smallest;
     if (smallest > -kCrawl && smallest < kCrawl) return 0;
     return smallest < 0 ? smallest * 2 : smallest;
   }

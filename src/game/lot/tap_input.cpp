@@ -9,7 +9,8 @@ TapInput::TapInput(int maxExitOrderCount) : _maxExitOrderCount(maxExitOrderCount
   Listen(KelInputController::OnPressStarted, [this](engine::Vec2, bool overUI) {
     if (!overUI && _tapCount < _maxExitOrderCount) SetTapCount(_tapCount + 1);
   });
-  Listen(RoadJoinDetector::CarJoiningTheRoad, [this](LotCarBehaviour*) { SetTapCount(_tapCount - 1); });
+  Listen(RoadJoinDetector::CarJoiningTheRoad,
+         [this](LotCarBehaviour*) { SetTapCount(_tapCount - 1); });
 }
 
 }  // namespace vantaro

@@ -13,7 +13,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<VantaroInputController> kVantaroInputControllerComponent{"VantaroInputController"};
+static const engine::RegisterComponent<VantaroInputController> kVantaroInputControllerComponent{
+    "VantaroInputController"};
 
 void VantaroInputController::Describe(engine::FieldList<VantaroInputController>& fields) {
   fields.Add("_maxExitOrderCount", &VantaroInputController::_maxExitOrderCount);
@@ -21,7 +22,8 @@ void VantaroInputController::Describe(engine::FieldList<VantaroInputController>&
 
 bool VantaroInputController::ShouldMoveCars() const {
   if (!_activeSubInput) return false;
-  return _activeSubInput->ShouldMoveCars() || (_comboEnabled && LotRemoteTuning::GetComboFinishesTheLevel());
+  return _activeSubInput->ShouldMoveCars() ||
+         (_comboEnabled && LotRemoteTuning::GetComboFinishesTheLevel());
 }
 
 void VantaroInputController::Reset() {
@@ -42,11 +44,13 @@ void VantaroInputController::DropCombo() {
   _carJoinComboBehaviour.Reset();
 }
 
-void VantaroInputController::Initialize(const std::string& subInputName, RoadJoinDetector* roadJoinDetector) {
+void VantaroInputController::Initialize(const std::string& subInputName,
+                                        RoadJoinDetector* roadJoinDetector) {
   Reset();
   DropCombo();
   _roadJoinDetector = roadJoinDetector;
-  _carJoinComboBehaviour = roadJoinDetector ? roadJoinDetector->carJoinComboBehaviour : engine::Ref<ICarJoinCombo>();
+  _carJoinComboBehaviour =
+      roadJoinDetector ? roadJoinDetector->carJoinComboBehaviour : engine::Ref<ICarJoinCombo>();
   _waitForFirstCar = StartCoroutine(WaitForFirstCarThenStart(subInputName, _roadJoinDetector));
   if (ICarJoinCombo* combo = _carJoinComboBehaviour.Get()) {
     combo->ComboStarted.Subscribe(this, &VantaroInputController::OnComboStarted);
@@ -66,8 +70,8 @@ void VantaroInputController::OnDestroy() {
   DropCombo();
 }
 
-engine::Routine VantaroInputController::WaitForFirstCarThenStart(std::string subInputName,
-                                                                 engine::Ref<RoadJoinDetector> detector) {
+engine::Routine VantaroInputController::WaitForFirstCarThenStart(
+    std::string subInputName, engine::Ref<RoadJoinDetector> detector) {
   // A detector destroyed meanwhile ends the wait without a mode. (Named, not a temporary of
   // the co_await: see engine/core/routine.h.)
   engine::WaitUntil firstCarAtStopPoint{[detector] {
@@ -84,18 +88,21 @@ engine::Routine VantaroInputController::WaitForFirstCarThenStart(std::string sub
       this, [this](bool moved) { OnMoveCarStatusChanged(moved); });
 }
 
-std::unique_ptr<SubInputControllerBase> VantaroInputController::MakeSubInput(const std::string& name,
-                                                                             RoadJoinDetector* detector) {
+std::unique_ptr<SubInputControllerBase> VantaroInputController::MakeSubInput(
+    const std::string& name, RoadJoinDetector* detector) {
   if (name == "Tap") return std::make_unique<TapInput>(_maxExitOrderCount);
   if (name == "Hold") return std::make_unique<TapAndHoldInput>();
   if (name == "Mix") return std::make_unique<MixInput>(detector, _maxExitOrderCount);
   ComponentExtensions::KelLog(
-      *this, fmt::format("input type \"{}\" is none of Tap, Hold and Mix; cars will not move", name),
+      *this,
+      fmt::format("input type \"{}\" is none of Tap, Hold and Mix; cars will not move", name),
       KelLogger::LogType::Error);
   return nullptr;
 }
 
-void VantaroInputController::OnMoveCarStatusChanged(bool) { MoveCarStatusChanged.Raise(ShouldMoveCars()); }
+void VantaroInputController::OnMoveCarStatusChanged(bool) {
+  MoveCarStatusChanged.Raise(ShouldMoveCars());
+}
 
 void VantaroInputController::OnComboStarted(const std::vector<engine::Color>&) {
   _comboEnabled = true;

@@ -4,7 +4,8 @@
 // combo when the remote "combo_finishes_the_level" is on. The lots follow its change event; the
 // level hands the lots' cars and road join detectors a query of it (MayDriveQuery).
 //
-//   VantaroInputController::Instance()->Initialize(LotRemoteTuning::GetInputType(), lot->RoadJoinDetector());
+//   VantaroInputController::Instance()->Initialize(LotRemoteTuning::GetInputType(),
+//   lot->RoadJoinDetector());
 //   ...
 //   VantaroInputController::Instance()->DeInitialize();  // lot cleared, level over
 #include <memory>
@@ -57,8 +58,10 @@ class VantaroInputController : public SingletonComponent<VantaroInputController>
  private:
   void Reset();
   void DropCombo();
-  engine::Routine WaitForFirstCarThenStart(std::string subInputName, engine::Ref<RoadJoinDetector> detector);
-  std::unique_ptr<SubInputControllerBase> MakeSubInput(const std::string& name, RoadJoinDetector* detector);
+  engine::Routine WaitForFirstCarThenStart(std::string subInputName,
+                                           engine::Ref<RoadJoinDetector> detector);
+  std::unique_ptr<SubInputControllerBase> MakeSubInput(const std::string& name,
+                                                       RoadJoinDetector* detector);
   void OnMoveCarStatusChanged(bool);
   void OnComboStarted(const std::vector<engine::Color>&);
   void OnComboEnded();

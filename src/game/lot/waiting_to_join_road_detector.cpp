@@ -7,8 +7,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<WaitingToJoinRoadDetector> kWaitingToJoinRoadDetectorComponent{
-    "WaitingToJoinRoadDetector"};
+static const engine::RegisterComponent<WaitingToJoinRoadDetector>
+    kWaitingToJoinRoadDetectorComponent{"WaitingToJoinRoadDetector"};
 
 void WaitingToJoinRoadDetector::OnTriggerEnter(engine::Collider& other) {
   engine::Entity* car = &other.entity();

@@ -11,8 +11,8 @@ namespace {
 
 void LogTransaction(std::string_view sign, int amount, Currency currency, EconomyReason reason,
                     int balance) {
-  KelLogger::Log(fmt::format("Economy: {}{} {} for {}, {} now", sign, amount, CurrencyName(currency),
-                             ReasonName(reason), balance));
+  KelLogger::Log(fmt::format("Economy: {}{} {} for {}, {} now", sign, amount,
+                             CurrencyName(currency), ReasonName(reason), balance));
 }
 
 }  // namespace

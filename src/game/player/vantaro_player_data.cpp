@@ -38,9 +38,9 @@ VantaroPlayerData::VantaroPlayerData(std::vector<std::string> themeCatalogKeys,
   if (_isFirstOpen) Prefs::SetBooleanPlayerPref(FirstOpenKey, false);
 
   _moneyAmount = StoredInt(MoneyPlayerPrefKey, MoneyPlayerPrefDefaultValue);
-  _unlockedLevelThemeSets = CommaSeparatedList::Split(Prefs::GetStringPlayerPref(
-      UnlockedLevelThemeSetsPlayerPrefKey,
-      std::string(UnlockedLevelThemeSetsPlayerPrefDefaultValue)));
+  _unlockedLevelThemeSets = CommaSeparatedList::Split(
+      Prefs::GetStringPlayerPref(UnlockedLevelThemeSetsPlayerPrefKey,
+                                 std::string(UnlockedLevelThemeSetsPlayerPrefDefaultValue)));
   SelectedThemeKey =
       Prefs::GetStringPlayerPref(SelectedThemeSetKey, std::string(SelectedThemeSetDefaultValue));
 
@@ -52,7 +52,8 @@ VantaroPlayerData::VantaroPlayerData(std::vector<std::string> themeCatalogKeys,
   // The designer-chosen theme comes first; the ones before it go round to the end.
   const std::string nextTheme =
       Prefs::GetStringPlayerPref(NextThemeNameKey, std::string(NextThemeNameDefaultValue));
-  if (auto first = std::ranges::find(_notOpenedThemes, nextTheme); first != _notOpenedThemes.end()) {
+  if (auto first = std::ranges::find(_notOpenedThemes, nextTheme);
+      first != _notOpenedThemes.end()) {
     std::rotate(_notOpenedThemes.begin(), first, _notOpenedThemes.end());
   }
   if (!_notOpenedThemes.empty()) NextThemeName = _notOpenedThemes.front();
@@ -124,8 +125,8 @@ bool VantaroPlayerData::TryGetCarInProgressName(std::string& carName) const {
     carName = stored;
     return true;
   }
-  const std::vector<std::string> order = _carProgressOrder ? _carProgressOrder()
-                                                           : std::vector<std::string>{};
+  const std::vector<std::string> order =
+      _carProgressOrder ? _carProgressOrder() : std::vector<std::string>{};
   if (order.empty()) return false;  // no progress order: nothing can be earned
   carName = order.front();
   return true;
@@ -150,14 +151,15 @@ std::vector<std::string> VantaroPlayerData::CarProgressCandidates() const {
 
 std::string VantaroPlayerData::NextCandidateAfter(const std::vector<std::string>& candidates,
                                                   const std::string& current) {
-  const bool othersLeft = std::ranges::any_of(
-      candidates, [&](const std::string& name) { return name != current; });
+  const bool othersLeft =
+      std::ranges::any_of(candidates, [&](const std::string& name) { return name != current; });
   if (!othersLeft) return {};
   const auto at = std::ranges::find(candidates, current);
   // A current car that is no longer a candidate (bought meanwhile) hands over to the first.
   const std::size_t next =
-      at == candidates.end() ? 0 : (static_cast<std::size_t>(at - candidates.begin()) + 1) %
-                                       candidates.size();
+      at == candidates.end()
+          ? 0
+          : (static_cast<std::size_t>(at - candidates.begin()) + 1) % candidates.size();
   return candidates[next];
 }
 
@@ -208,7 +210,9 @@ void VantaroPlayerData::SaveUnlockedLevelThemeSet(const std::string& saveKey) {
 void VantaroPlayerData::IncreaseComboProgress(int amount) {
   AddToStoredInt(CurrentComboProgressKey, amount);
 }
-void VantaroPlayerData::ResetComboProgress() { Prefs::SetIntPlayerPref(CurrentComboProgressKey, 0); }
+void VantaroPlayerData::ResetComboProgress() {
+  Prefs::SetIntPlayerPref(CurrentComboProgressKey, 0);
+}
 int VantaroPlayerData::GetComboProgress() const { return StoredInt(CurrentComboProgressKey); }
 
 // Leaderboard and name.

@@ -141,10 +141,11 @@ void BicycleTrafficController::OnCyclistDespawned(CyclistBehaviour* cyclist) {
 
 void BicycleTrafficController::SortByDistance() {
   std::erase_if(cyclistsOnTheRoad, [](const engine::Ref<CyclistBehaviour>& c) { return !c; });
-  std::stable_sort(cyclistsOnTheRoad.begin(), cyclistsOnTheRoad.end(),
-                   [](const engine::Ref<CyclistBehaviour>& a, const engine::Ref<CyclistBehaviour>& b) {
-                     return a->CurrentDollyPosition() > b->CurrentDollyPosition();
-                   });
+  std::stable_sort(
+      cyclistsOnTheRoad.begin(), cyclistsOnTheRoad.end(),
+      [](const engine::Ref<CyclistBehaviour>& a, const engine::Ref<CyclistBehaviour>& b) {
+        return a->CurrentDollyPosition() > b->CurrentDollyPosition();
+      });
 }
 
 void BicycleTrafficController::ToggleTraffic(bool isEnabled) {

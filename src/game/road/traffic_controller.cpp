@@ -17,7 +17,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TrafficController> kTrafficControllerComponent{"TrafficController"};
+static const engine::RegisterComponent<TrafficController> kTrafficControllerComponent{
+    "TrafficController"};
 
 namespace {
 // A pattern slot is as long as the shortest car template below this.
@@ -40,12 +41,14 @@ void TrafficController::Describe(engine::FieldList<TrafficController>& fields) {
 }
 
 void TrafficController::Fail(const std::string& problem) const {
-  throw std::invalid_argument(fmt::format("TrafficController '{0}': {1}", entity().Path(), problem));
+  throw std::invalid_argument(
+      fmt::format("TrafficController '{0}': {1}", entity().Path(), problem));
 }
 
 void TrafficController::Initialize(const LevelData& levelData, bool isBonusLevel,
                                    bool isSideTrafficController, LevelType levelType) {
-  Initialize(levelData, isBonusLevel, isSideTrafficController, levelType, TrafficTuning::FromGame());
+  Initialize(levelData, isBonusLevel, isSideTrafficController, levelType,
+             TrafficTuning::FromGame());
 }
 
 void TrafficController::Initialize(const LevelData& levelData, bool isBonusLevel,
@@ -63,9 +66,9 @@ void TrafficController::Initialize(const LevelData& levelData, bool isBonusLevel
     ChooseGapSource(levelData, tuning);
   }
   for (size_t n = 0; n < _gapChances.comboItemByGapLength.size(); ++n) {
-    _gapChances.comboItemByGapLength[n] = ComboItemSpawnChance(
-        tuning.comboItemSpawnChances[n], tuning.comboType, tuning.levelNumber,
-        tuning.comboItemSpawnChanceChangeInterval, isSideTrafficController);
+    _gapChances.comboItemByGapLength[n] =
+        ComboItemSpawnChance(tuning.comboItemSpawnChances[n], tuning.comboType, tuning.levelNumber,
+                             tuning.comboItemSpawnChanceChangeInterval, isSideTrafficController);
   }
   MeasureCarTemplates();
   _isLooped = levelData.IsLooped();
@@ -108,8 +111,9 @@ void TrafficController::ChooseGapSource(const LevelData& levelData, const Traffi
     case Type::Unknown:
       break;
   }
-  throw std::out_of_range(fmt::format("empty_space_distribution_type {0} is not a distribution type",
-                                      tuning.emptySpaceDistributionType));
+  throw std::out_of_range(
+      fmt::format("empty_space_distribution_type {0} is not a distribution type",
+                  tuning.emptySpaceDistributionType));
 }
 
 void TrafficController::MeasureCarTemplates() {
@@ -175,8 +179,8 @@ void TrafficController::StartSpawningTraffic() {
   // The prefill has just taken the slot at the start: the first decision waits one interval,
   // until that slot has moved on.
   StopCoroutine(_carSpawningRoutine);
-  _carSpawningRoutine = StartCoroutine(CarSpawnerRoutine(SlotClock(RoadNow() + _spawnInterval,
-                                                                   _spawnInterval)));
+  _carSpawningRoutine =
+      StartCoroutine(CarSpawnerRoutine(SlotClock(RoadNow() + _spawnInterval, _spawnInterval)));
 }
 
 engine::Routine TrafficController::CarSpawnerRoutine(SlotClock clock) {
@@ -236,10 +240,17 @@ void TrafficController::SpawnGapSlot(const SlotRuns::Slot& slot, float position)
                          _keySpawnSpaceNumber};
   const float r = GapSlotTakesADraw(slot) ? engine::GlobalRandom().Value() : 0;
   switch (ChooseGapSlotItem(slot, keys, _gapChances, r)) {
-    case GapItem::Coin: SpawnCoin(position); break;
-    case GapItem::ComboItem: SpawnComboItem(position); break;
-    case GapItem::Key: SpawnKeyItem(position); break;
-    case GapItem::None: break;
+    case GapItem::Coin:
+      SpawnCoin(position);
+      break;
+    case GapItem::ComboItem:
+      SpawnComboItem(position);
+      break;
+    case GapItem::Key:
+      SpawnKeyItem(position);
+      break;
+    case GapItem::None:
+      break;
   }
 }
 

@@ -171,7 +171,7 @@ class TrafficController : public engine::Component {
   float _spawnInterval = 0;
   std::vector<float> _carTemplateLengths;  // box length of each car template, in order
   DollyCartCustom::UpdateMethod _cartUpdateMethod = DollyCartCustom::UpdateMethod::PhysicsStep;
-  GapItemChances _gapChances;  // the combo item chances and the level's coin chance
+  GapItemChances _gapChances;            // the combo item chances and the level's coin chance
   std::optional<SlotRuns> _spawnerRuns;  // distribution mode; its gap count is _spaceCount
   engine::Asset<engine::Template> _selectedCarVisual;
 };

@@ -24,7 +24,8 @@ engine::Vec3 RoadStart(const engine::SplinePath& path) { return path.WaypointPos
 }  // namespace
 
 TrafficCarBehaviour* TrafficController::SpawnCarAt(float position, bool addToListFromEnd) {
-  const engine::Asset<engine::Template>& chosen = CollectionExtensions::GetRandomElement(carTemplates);
+  const engine::Asset<engine::Template>& chosen =
+      CollectionExtensions::GetRandomElement(carTemplates);
   engine::Entity* root = chosen->Instantiate(runtime(), &entity());
   root->transform().SetPosition(RoadStart(*trafficPath.Get()));
   auto* car = root->GetComponent<TrafficCarBehaviour>();  // checked at Initialize
@@ -136,7 +137,9 @@ void TrafficController::TellCarsTheLotCombo(bool active) {
   }
 }
 
-void TrafficController::OnComboStarted(const std::vector<engine::Color>&) { TellCarsTheLotCombo(true); }
+void TrafficController::OnComboStarted(const std::vector<engine::Color>&) {
+  TellCarsTheLotCombo(true);
+}
 
 void TrafficController::OnComboEnded() {
   TellCarsTheLotCombo(false);

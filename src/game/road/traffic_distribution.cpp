@@ -26,8 +26,8 @@ std::optional<std::string> FindBadEntry(const DistributionVector& distribution,
     const engine::Vec2& entry = distribution[i];
     if (!std::isfinite(entry.x) || !std::isfinite(entry.y) || entry.x < 0 ||
         entry.x > kLongestRun) {
-      return fmt::format("{0} entry {1} ({2}, {3}) is not a count of slots from 0 to {4}", name,
-                         i, entry.x, entry.y, kLongestRun);
+      return fmt::format("{0} entry {1} ({2}, {3}) is not a count of slots from 0 to {4}", name, i,
+                         entry.x, entry.y, kLongestRun);
     }
   }
   return std::nullopt;

@@ -15,7 +15,7 @@ enum class GapItem { None, Coin, ComboItem, Key };
 inline constexpr int kSpawnKeyIn = 3;
 
 struct GapKeyState {
-  int spaceCount = 0;           // gaps drawn so far, this one included
+  int spaceCount = 0;  // gaps drawn so far, this one included
   bool keySpawned = false;
   bool canSpawnKey = false;     // the early key is armed
   int keySpawnSpaceNumber = 0;  // the first gap the early key may come in
@@ -23,7 +23,7 @@ struct GapKeyState {
 
 struct GapItemChances {
   std::array<float, 3> comboItemByGapLength{0, 0, 0};  // gaps of 1, 2 and 3 slots
-  float coinSpawnProbability = 0;                       // longer gaps
+  float coinSpawnProbability = 0;                      // longer gaps
 };
 
 // True for the slots the rule draws for (the first and the last of a gap).

@@ -20,9 +20,9 @@ class SlotRuns {
 
   struct Slot {
     Turn turn = Turn::Empty;
-    int index = 0;         // within its run
+    int index = 0;  // within its run
     int runLength = 1;
-    bool filler = false;   // stands for a cycle of empty runs; belongs to no drawn gap
+    bool filler = false;  // stands for a cycle of empty runs; belongs to no drawn gap
 
     bool IsFilled() const { return turn == Turn::Filled; }
     bool IsFirstOfRun() const { return index == 0; }

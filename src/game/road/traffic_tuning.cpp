@@ -5,8 +5,7 @@
 
 namespace vantaro {
 
-TrafficTuning TrafficTuning::FromRemote(const RemoteDataAccessController& remote,
-                                        int levelNumber) {
+TrafficTuning TrafficTuning::FromRemote(const RemoteDataAccessController& remote, int levelNumber) {
   TrafficTuning tuning;
   tuning.levelNumber = levelNumber;
   tuning.emptySpaceDistributionType = remote.GetEmptySpaceDistributionType();

@@ -22,11 +22,13 @@ const std::string& Address() { return StoredAddress(); }
 
 bool Open() {
   if (!Opener()) {
-    KelLogger::Log("Privacy policy: no browser in this run; not opened.", KelLogger::LogType::Warning);
+    KelLogger::Log("Privacy policy: no browser in this run; not opened.",
+                   KelLogger::LogType::Warning);
     return false;
   }
   const bool opened = Opener()(StoredAddress());
-  if (!opened) KelLogger::Log("Privacy policy: the browser did not open.", KelLogger::LogType::Warning);
+  if (!opened)
+    KelLogger::Log("Privacy policy: the browser did not open.", KelLogger::LogType::Warning);
   return opened;
 }
 

@@ -16,9 +16,9 @@ engine::Event<int, const std::string&>& Credited() {
 bool Credit(int amount, EconomyReason reason) {
   VantaroPlayerData* player = PlayerRecord::Current();
   if (!player) {
-    KelLogger::Log(fmt::format("{0} coins for {1} not paid: no progress record", amount,
-                               ReasonName(reason)),
-                   KelLogger::LogType::Warning);
+    KelLogger::Log(
+        fmt::format("{0} coins for {1} not paid: no progress record", amount, ReasonName(reason)),
+        KelLogger::LogType::Warning);
     return false;
   }
   Economy(*player).Credit(Currency::Coins, amount, reason);

@@ -33,8 +33,8 @@ void KelAdBannerController::SwitchState(AdTypeControllerState newState) {
 }
 
 void KelAdBannerController::ToggleBanner(bool isEnabled) {
-  KelLogger::Log(fmt::format("[ADTEST: ADBANNERCONTROLLER] Toggle Banner {0}",
-                             isEnabled ? "True" : "False"));
+  KelLogger::Log(
+      fmt::format("[ADTEST: ADBANNERCONTROLLER] Toggle Banner {0}", isEnabled ? "True" : "False"));
   AdAdapter.ToggleBanners(isEnabled);
 }
 

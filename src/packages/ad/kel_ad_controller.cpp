@@ -15,7 +15,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelAdController> kKelAdControllerComponent{"KelAdController"};
+static const engine::RegisterComponent<KelAdController> kKelAdControllerComponent{
+    "KelAdController"};
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "src/game/progression/vantaro_game_manager.h"
 #include "src/logger/kel_logger.h"
 #include "src/packages/ad/ad_stored_time.h"
 #include "src/packages/ad/interstitial_pacing.h"
-#include "src/game/progression/vantaro_game_manager.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/remote_keys.h"
 #include "src/packages/remoteconfig/remote_value_text.h"
@@ -19,11 +19,13 @@ namespace vantaro {
 namespace {
 
 std::string_view IntervalKey(bool afterWin) {
-  return afterWin ? RemoteKeys::kInterstitialIntervals : RemoteKeys::kInterstitialIntervalsAfterLose;
+  return afterWin ? RemoteKeys::kInterstitialIntervals
+                  : RemoteKeys::kInterstitialIntervalsAfterLose;
 }
 
 std::vector<int> BuiltInList(std::string_view key) {
-  const RemoteConfigDefaults& defaults = RemoteDataAccessController::DefaultRemoteValuesDictionary();
+  const RemoteConfigDefaults& defaults =
+      RemoteDataAccessController::DefaultRemoteValuesDictionary();
   const auto found = defaults.find(key);
   if (found == defaults.end()) return {};
   return RemoteValueText::ParseList<int>(found->second, &RemoteValueText::ParseInt)
@@ -31,7 +33,8 @@ std::vector<int> BuiltInList(std::string_view key) {
 }
 
 int BuiltInInt(std::string_view key) {
-  const RemoteConfigDefaults& defaults = RemoteDataAccessController::DefaultRemoteValuesDictionary();
+  const RemoteConfigDefaults& defaults =
+      RemoteDataAccessController::DefaultRemoteValuesDictionary();
   const auto found = defaults.find(key);
   return found == defaults.end() ? 0 : RemoteValueText::ParseInt(found->second).value_or(0);
 }
@@ -144,8 +147,10 @@ void KelAdInterstitialController::SetInterstitialCooldown() {
   const int wait = GetNextInterstitialWaitTime();
   KelLogger::Log(fmt::format("Setting interstitial cooldown for {0} seconds later.", wait));
   const double now = engine::Time::WallNow();
-  KelPlayerDataManager::SetStringPlayerPref(NextInterstitialPrefKey, AdStoredTime::Encode(now + wait));
-  KelPlayerDataManager::SetStringPlayerPref(InterstitialWatchTimePrefKey, AdStoredTime::Encode(now));
+  KelPlayerDataManager::SetStringPlayerPref(NextInterstitialPrefKey,
+                                            AdStoredTime::Encode(now + wait));
+  KelPlayerDataManager::SetStringPlayerPref(InterstitialWatchTimePrefKey,
+                                            AdStoredTime::Encode(now));
 }
 
 double KelAdInterstitialController::SecondsPassedUntilLatestInterstitialWatch(

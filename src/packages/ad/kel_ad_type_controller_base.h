@@ -69,8 +69,8 @@ class KelAdTypeControllerBase {
     _unsubscribers.push_back([&event, id] { event.UnSubscribe(id); });
   }
   // The four events every format has: loaded, started, finished, status.
-  void ListenToFormat(engine::Event<>& loaded, engine::Event<>& started,
-                      engine::Event<>& finished, engine::Event<AdStatus>& status);
+  void ListenToFormat(engine::Event<>& loaded, engine::Event<>& started, engine::Event<>& finished,
+                      engine::Event<AdStatus>& status);
 
   KelAdAdapterBase& AdAdapter;
 

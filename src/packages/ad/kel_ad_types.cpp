@@ -4,19 +4,26 @@ namespace vantaro {
 
 std::string_view AdTypeName(SupportedAdTypes type) {
   switch (type) {
-    case SupportedAdTypes::Banner: return "Banner";
-    case SupportedAdTypes::Interstitial: return "Interstitial";
-    case SupportedAdTypes::Rewarded: return "Rewarded";
+    case SupportedAdTypes::Banner:
+      return "Banner";
+    case SupportedAdTypes::Interstitial:
+      return "Interstitial";
+    case SupportedAdTypes::Rewarded:
+      return "Rewarded";
   }
   return "Unknown";
 }
 
 std::string_view AdStatusName(AdStatus status) {
   switch (status) {
-    case AdStatus::NotInitialized: return "NotInitialized";
-    case AdStatus::Idle: return "Idle";
-    case AdStatus::Requested: return "Requested";
-    case AdStatus::Ready: return "Ready";
+    case AdStatus::NotInitialized:
+      return "NotInitialized";
+    case AdStatus::Idle:
+      return "Idle";
+    case AdStatus::Requested:
+      return "Requested";
+    case AdStatus::Ready:
+      return "Ready";
   }
   return "Unknown";
 }

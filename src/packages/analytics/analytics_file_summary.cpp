@@ -78,24 +78,24 @@ std::string AnalyticsFileSummary::Format() const {
   for (const auto& [name, count] : eventCounts) width = std::max(width, name.size());
   line("");
   line(fmt::format("{0:<{1}}  count", "event", width));
-  for (const auto& [name, count] : eventCounts) line(fmt::format("{0:<{1}}  {2:>5}", name, width, count));
+  for (const auto& [name, count] : eventCounts)
+    line(fmt::format("{0:<{1}}  {2:>5}", name, width, count));
   line("");
   line("level funnel");
   line("level  starts  completions  wins  win rate");
   for (const auto& [number, level] : levels) {
-    const std::string rate =
-        level.completions > 0
-            ? fmt::format("{0:.0f}%", 100.0 * level.wins / level.completions)
-            : std::string("-");
+    const std::string rate = level.completions > 0
+                                 ? fmt::format("{0:.0f}%", 100.0 * level.wins / level.completions)
+                                 : std::string("-");
     line(fmt::format("{0:>5}  {1:>6}  {2:>11}  {3:>4}  {4:>8}", number, level.starts,
                      level.completions, level.wins, rate));
   }
   if (!skipped.empty()) {
     line("");
-    line(fmt::format("skipped {0} line{1} that {2} not a whole event (a run stopped while "
-                     "writing it):",
-                     skipped.size(), skipped.size() == 1 ? "" : "s",
-                     skipped.size() == 1 ? "is" : "are"));
+    line(fmt::format(
+        "skipped {0} line{1} that {2} not a whole event (a run stopped while "
+        "writing it):",
+        skipped.size(), skipped.size() == 1 ? "" : "s", skipped.size() == 1 ? "is" : "are"));
     for (const SkippedLine& skip : skipped) {
       line(fmt::format("  {0} line {1}", skip.file, skip.lineNumber));
     }

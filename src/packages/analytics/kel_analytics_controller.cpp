@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kNotInitialized = "KelAnalyticsController not initialized yet.";
 
-
 }  // namespace
 
 void KelAnalyticsController::Describe(engine::FieldList<KelAnalyticsController>& fields) {
@@ -86,9 +85,9 @@ void KelAnalyticsController::ForEachAdapter(const Send& send) {
     if (adapter->CurrentState() == KelAnalyticsAdapterState::Initialized) {
       send(*adapter);
     } else {
-      KelLogger::Log(fmt::format("Adapter with the type of {0} is not initialized yet.",
-                                 adapter->Name()),
-                     KelLogger::LogType::Warning);
+      KelLogger::Log(
+          fmt::format("Adapter with the type of {0} is not initialized yet.", adapter->Name()),
+          KelLogger::LogType::Warning);
     }
   }
 }
@@ -97,9 +96,8 @@ void KelAnalyticsController::SendCustomEvent(std::string_view eventKey,
                                              std::span<const KelAnalyticsParameter> parameters) {
   if (!CheckInitialized()) return;
   LogDebug(fmt::format("Sending {0} event", eventKey));
-  ForEachAdapter([&](KelAnalyticsAdapterBase& adapter) {
-    adapter.SendCustomEvent(eventKey, parameters);
-  });
+  ForEachAdapter(
+      [&](KelAnalyticsAdapterBase& adapter) { adapter.SendCustomEvent(eventKey, parameters); });
 }
 
 void KelAnalyticsController::SendLevelCompletionEvent(const std::string& levelStatus,
@@ -121,18 +119,17 @@ void KelAnalyticsController::SendAdImpressionEvent(std::string_view adFormat,
   if (!CheckInitialized()) return;
   LogDebug(fmt::format("Sending ad impression event with values:\nAd Type:{0}\nAd Reason:{1}",
                        adFormat, reason));
-  ForEachAdapter([&](KelAnalyticsAdapterBase& adapter) {
-    adapter.SendAdImpressionEvent(adFormat, reason);
-  });
+  ForEachAdapter(
+      [&](KelAnalyticsAdapterBase& adapter) { adapter.SendAdImpressionEvent(adFormat, reason); });
 }
 
 void KelAnalyticsController::SendAdRevenueEvent(const AdRevenueReport& info) {
   if (!CheckInitialized()) return;
-  LogDebug(fmt::format(
-      "Sending ad revenue event with values:\nNetwork:{0}\nPlacement:{1}\nRevenue:{2}\n"
-      "Unit:{3}\nAdapterName:{4}\nKelAdType:{5}",
-      info.networkName, info.placement, info.revenue, info.adUnitIdentifier, info.adapterName,
-      info.adFormat));
+  LogDebug(
+      fmt::format("Sending ad revenue event with values:\nNetwork:{0}\nPlacement:{1}\nRevenue:{2}\n"
+                  "Unit:{3}\nAdapterName:{4}\nKelAdType:{5}",
+                  info.networkName, info.placement, info.revenue, info.adUnitIdentifier,
+                  info.adapterName, info.adFormat));
   ForEachAdapter([&](KelAnalyticsAdapterBase& adapter) { adapter.SendAdRevenueEvent(info); });
 }
 

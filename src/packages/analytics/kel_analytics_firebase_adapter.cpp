@@ -15,9 +15,9 @@ using Wire = AnalyticsWireParameter;
 
 namespace {
 
-
 Wire ToWire(const KelAnalyticsParameter& parameter) {
-  if (const std::string* text = parameter.Text()) return Wire::OfText(parameter.parameterKey, *text);
+  if (const std::string* text = parameter.Text())
+    return Wire::OfText(parameter.parameterKey, *text);
   if (const std::int64_t* integer = parameter.Integer()) {
     return Wire::OfInteger(parameter.parameterKey, *integer);
   }
@@ -70,12 +70,9 @@ void KelAnalyticsFirebaseAdapter::SendAdRevenueEvent(const AdRevenueReport& info
   LogDebug("Firebase trying to send Ad Revenue event...");
   if (!IsInitialized()) return;
   const std::array parameters{
-      Wire::OfText(V::Network, info.networkName),
-      Wire::OfText(V::Placement, info.placement),
-      Wire::OfFloating(V::Revenue, info.revenue),
-      Wire::OfText(V::Unit, info.adUnitIdentifier),
-      Wire::OfText(V::AdapterName, info.adapterName),
-      Wire::OfText(V::KelAdType, info.adFormat),
+      Wire::OfText(V::Network, info.networkName),     Wire::OfText(V::Placement, info.placement),
+      Wire::OfFloating(V::Revenue, info.revenue),     Wire::OfText(V::Unit, info.adUnitIdentifier),
+      Wire::OfText(V::AdapterName, info.adapterName), Wire::OfText(V::KelAdType, info.adFormat),
   };
   _service.LogEvent(V::AdRevenue, parameters);
   LogDebug("Firebase Ad Revenue event sent.");

@@ -9,7 +9,7 @@ namespace vantaro {
 void KelAnalyticsGameAnalyticsAdapter::Initialize() {
   const BuildSettings& settings = KelBuildSettings::Current();
   runtime().GetService<LocalGameAnalyticsSdk>().Initialize(settings.gameAnalyticsGameKey,
-                                                          settings.gameAnalyticsSecretKey);
+                                                           settings.gameAnalyticsSecretKey);
   SetCurrentState(KelAnalyticsAdapterState::Initialized);
 }
 

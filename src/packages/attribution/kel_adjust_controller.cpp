@@ -12,7 +12,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelAdjustController> kKelAdjustControllerComponent{"KelAdjustController"};
+static const engine::RegisterComponent<KelAdjustController> kKelAdjustControllerComponent{
+    "KelAdjustController"};
 
 void KelAdjustController::Initialize() {
   if (_currentStatus == KelAdjustStatus::Initialized) {

@@ -9,7 +9,8 @@
 namespace vantaro {
 
 static const engine::RegisterRecord<BuildSettings> kRecord{"BuildSettings"};
-static const engine::RegisterComponent<KelBuildSettings> kKelBuildSettingsComponent{"KelBuildSettings"};
+static const engine::RegisterComponent<KelBuildSettings> kKelBuildSettingsComponent{
+    "KelBuildSettings"};
 
 void KelBuildSettings::Describe(engine::FieldList<KelBuildSettings>& fields) {
   fields.Add("settings", &KelBuildSettings::settings);

@@ -7,13 +7,12 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelNotificationController> kKelNotificationControllerComponent{
-    "KelNotificationController"};
+static const engine::RegisterComponent<KelNotificationController>
+    kKelNotificationControllerComponent{"KelNotificationController"};
 
 void KelNotificationController::Initialize() {
   if (_notificationAdapter) {
-    KelLogger::Log("KelNotificationController is already initialized",
-                   KelLogger::LogType::Warning);
+    KelLogger::Log("KelNotificationController is already initialized", KelLogger::LogType::Warning);
     return;
   }
   _notificationAdapter = std::make_unique<KelNotificationOneSignalAdapter>(

@@ -4,9 +4,7 @@
 
 namespace vantaro {
 
-bool NotificationStartupService::IsPresent() const {
-  return KelNotificationController::Instance();
-}
+bool NotificationStartupService::IsPresent() const { return KelNotificationController::Instance(); }
 
 void NotificationStartupService::Initialize(std::function<void()> onInitialized) {
   if (KelNotificationController* notifications = KelNotificationController::Instance()) {

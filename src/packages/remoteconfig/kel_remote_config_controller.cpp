@@ -17,8 +17,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KelRemoteConfigController> kKelRemoteConfigControllerComponent{
-    "KelRemoteConfigController"};
+static const engine::RegisterComponent<KelRemoteConfigController>
+    kKelRemoteConfigControllerComponent{"KelRemoteConfigController"};
 
 namespace {
 

@@ -11,7 +11,6 @@ namespace vantaro {
 
 namespace {
 
-
 template <class Result>
 struct Pending {
   bool done = false;
@@ -35,11 +34,11 @@ engine::Routine KelAndroidInAppReviewAdapter::RequestRoutine() {
   LogBasic("Requesting in app review object");
   using Answer = std::pair<std::optional<ReviewHandle>, ReviewErrorCode>;
   auto pending = std::make_shared<Pending<Answer>>();
-  _reviewManager->RequestReviewFlow([pending](std::optional<ReviewHandle> handle,
-                                              ReviewErrorCode error) {
-    pending->result = {handle, error};
-    pending->done = true;
-  });
+  _reviewManager->RequestReviewFlow(
+      [pending](std::optional<ReviewHandle> handle, ReviewErrorCode error) {
+        pending->result = {handle, error};
+        pending->done = true;
+      });
   engine::WaitUntil answered{[pending] { return pending->done; }};
   co_await answered;
   if (pending->result.second != ReviewErrorCode::NoError) {

@@ -64,14 +64,13 @@ void KelInAppReviewController::RequestInAppReview() {
 void KelInAppReviewController::StartInAppReview(std::function<void()> doAfterInAppReviewCompleted) {
   if (!CanProceed(InAppReviewAdapterStatus::InAppReviewReady)) return;
   engine::Ref<KelInAppReviewController> self(this);
-  _inAppReviewAdapter->StartInAppReview(
-      [self, done = std::move(doAfterInAppReviewCompleted)] {
-        if (self.Alive()) {
-          self->_hasAskedAtLeastOnce = true;
-          KelPlayerDataManager::SetBooleanPlayerPref(HasAskedAtLeastOnceKey, true);
-        }
-        if (done) done();
-      });
+  _inAppReviewAdapter->StartInAppReview([self, done = std::move(doAfterInAppReviewCompleted)] {
+    if (self.Alive()) {
+      self->_hasAskedAtLeastOnce = true;
+      KelPlayerDataManager::SetBooleanPlayerPref(HasAskedAtLeastOnceKey, true);
+    }
+    if (done) done();
+  });
 }
 
 void KelInAppReviewController::ForceStartInAppReview() {

@@ -63,17 +63,17 @@ class JsonLinesFile {
 
   const std::filesystem::path _path;
   const std::uintmax_t _maxBytes;
-  std::string _collecting;  // main thread only
+  std::string _collecting;         // main thread only
   std::size_t _completeBytes = 0;  // of _collecting: the whole lines
 
   std::mutex _mutex;
   std::condition_variable _changed;
-  std::string _handedOver;  // guarded
-  bool _writing = false;    // guarded: the writer holds a batch
-  bool _stopping = false;   // guarded
+  std::string _handedOver;              // guarded
+  bool _writing = false;                // guarded: the writer holds a batch
+  bool _stopping = false;               // guarded
   std::optional<std::string> _problem;  // guarded
   bool _problemTaken = false;           // guarded
-  std::thread _writer;      // started with the first hand-over
+  std::thread _writer;                  // started with the first hand-over
 
   // Writer thread only.
   int _fd = -1;

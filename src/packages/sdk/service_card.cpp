@@ -31,9 +31,10 @@ engine::RectTransform* Widget(engine::Runtime& runtime, engine::Entity& parent, 
 }
 
 engine::Text* Label(engine::Runtime& runtime, engine::Entity& parent, const char* name,
-                    engine::Vec2 position, engine::Vec2 size, const std::string& text,
-                    int fontSize, bool bold) {
-  auto* label = Widget(runtime, parent, name, position, size)->entity().AddComponent<engine::Text>();
+                    engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
+                    bool bold) {
+  auto* label =
+      Widget(runtime, parent, name, position, size)->entity().AddComponent<engine::Text>();
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetBold(bold);

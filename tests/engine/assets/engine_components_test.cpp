@@ -21,7 +21,8 @@ TEST(EngineComponentsTest, TemplatesSetBodiesBoxesAndPathsBeforeTheyJoinTheWorld
       {"type": "SplinePath", "looped": false, "waypoints": [
         {"position": [0, 0, 0], "tangent": [0, 0, 1]},
         {"position": [0, 0, 6], "tangent": [0, 0, 1], "roll": 5}]}
-    ]})"), error);
+    ]})"),
+                                      error);
   ASSERT_TRUE(parsed) << error.ToString();
   Entity* root = parsed->Instantiate(runtime);
   const auto* body = root->GetComponent<Rigidbody>();

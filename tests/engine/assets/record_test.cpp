@@ -82,9 +82,11 @@ TEST(RecordTest, TablesKeepTheirStoredOrderAndRepeatedKeys) {
   EXPECT_EQ(first.EmptySpaceDistribution, (std::vector<Vec2>{{1, 0.5f}, {2, 1}}));
   EXPECT_EQ(levels[2].second.at(0).MinSpeed, 2);  // absent fields keep the class's default
 
-  EXPECT_EQ(catalog->_rewards, (std::vector<std::pair<DriveMode, int>>{{DriveMode::Crashed, 10}, {DriveMode::Queue, 20}}));
+  EXPECT_EQ(catalog->_rewards, (std::vector<std::pair<DriveMode, int>>{{DriveMode::Crashed, 10},
+                                                                       {DriveMode::Queue, 20}}));
 
-  EXPECT_EQ(catalog->_names.list, (std::vector<std::pair<std::string, int>>{{"b", 1}, {"a", 2}, {"b", 3}}));
+  EXPECT_EQ(catalog->_names.list,
+            (std::vector<std::pair<std::string, int>>{{"b", 1}, {"a", 2}, {"b", 3}}));
   EXPECT_TRUE(catalog->_names.keyCollision);
   EXPECT_EQ(catalog->_names.index.at("b"), 1);
 
@@ -142,10 +144,13 @@ TEST(RecordTest, RecordFilesNameTheirTypeAndCannotReferenceEntities) {
   };
   const Case cases[] = {
       {R"({"LevelName": "x"})", "type", "names its type"},
-      {R"({"type": "AssetsLevelRecord"})", "type", "holds a AssetsLevelRecord, not a AssetsCatalog"},
-      {R"({"type": "AssetsCatalog", "_levelData": [["Small"]]})", "_levelData[0]", "expected a [key, value] pair"},
+      {R"({"type": "AssetsLevelRecord"})", "type",
+       "holds a AssetsLevelRecord, not a AssetsCatalog"},
+      {R"({"type": "AssetsCatalog", "_levelData": [["Small"]]})", "_levelData[0]",
+       "expected a [key, value] pair"},
       {R"({"type": "AssetsCatalog", "_names": {"a": 1}})", "_names", "expected an array"},
-      {R"({"type": "AssetsCatalog", "_fallback": "Records/Nope"})", "_fallback", "no such AssetsLevelRecord"},
+      {R"({"type": "AssetsCatalog", "_fallback": "Records/Nope"})", "_fallback",
+       "no such AssetsLevelRecord"},
       {R"([1, 2])", "", "expected an object with a \"type\""},
   };
   for (const Case& c : cases) {

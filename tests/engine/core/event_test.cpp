@@ -34,7 +34,11 @@ class EventTest : public ::testing::Test {
   std::function<void(int)> Note(std::string name) {
     return [this, name](int) { calls.push_back(name); };
   }
-  Calls Take() { Calls c = calls; calls.clear(); return c; }
+  Calls Take() {
+    Calls c = calls;
+    calls.clear();
+    return c;
+  }
 };
 
 TEST_F(EventTest, HandlersRunInSubscriptionOrder) {

@@ -32,7 +32,11 @@ class LifecycleTest : public ::testing::Test {
  protected:
   std::vector<std::string> journal;  // outlives the runtime, which tears down last
   Runtime runtime;
-  std::vector<std::string> Take() { auto j = journal; journal.clear(); return j; }
+  std::vector<std::string> Take() {
+    auto j = journal;
+    journal.clear();
+    return j;
+  }
 };
 
 using Journal = std::vector<std::string>;
@@ -96,11 +100,11 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   runtime.Tick();
   Take();
   runtime.Destroy(e);
-  EXPECT_TRUE(ref);              // still answers until the frame ends
+  EXPECT_TRUE(ref);  // still answers until the frame ends
   EXPECT_TRUE(e->IsDestroying());
   EXPECT_FALSE(ref.Alive());
-  EXPECT_TRUE(Take().empty());   // nothing yet
-  runtime.Tick();                // no Update for it, then the deferred teardown
+  EXPECT_TRUE(Take().empty());  // nothing yet
+  runtime.Tick();               // no Update for it, then the deferred teardown
   EXPECT_EQ(Take(), (Journal{"p.OnDisable", "p.OnDestroy"}));
   EXPECT_FALSE(ref);
 }
@@ -141,9 +145,9 @@ TEST_F(LifecycleTest, ComponentSwapAtRunTime) {
   EXPECT_EQ(e->GetComponent<Probe>(), traffic);
   traffic->SetEnabled(true);
   runtime.Tick();
-  EXPECT_EQ(Take(), (Journal{"traffic.Awake", "traffic.OnEnable", "traffic.Start",
-                             "traffic.FixedUpdate", "traffic.Update", "traffic.LateUpdate",
-                             "lot.OnDisable", "lot.OnDestroy"}));
+  EXPECT_EQ(Take(),
+            (Journal{"traffic.Awake", "traffic.OnEnable", "traffic.Start", "traffic.FixedUpdate",
+                     "traffic.Update", "traffic.LateUpdate", "lot.OnDisable", "lot.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyingEntityDestroysChildren) {
@@ -154,7 +158,8 @@ TEST_F(LifecycleTest, DestroyingEntityDestroysChildren) {
   runtime.Destroy(parent);
   runtime.Tick();
   EXPECT_FALSE(childRef);
-  EXPECT_EQ(Take(), (Journal{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"}));
+  EXPECT_EQ(Take(),
+            (Journal{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, PersistentEntitiesSurviveSceneUnload) {

@@ -111,7 +111,7 @@ TEST_F(LookupTest, FindByNameAndPath) {
   EXPECT_EQ(level->Find("Lot"), lot);
   EXPECT_EQ(level->Find("Lot/Car2"), car2);  // inactive ones included
   EXPECT_EQ(level->Find("Road/Traffic"), traffic);
-  EXPECT_EQ(level->Find("Car1"), nullptr);   // not a direct child
+  EXPECT_EQ(level->Find("Car1"), nullptr);  // not a direct child
   EXPECT_EQ(level->Find("Lot/Nope"), nullptr);
   EXPECT_EQ(level->Find("Lot/Car1/Deeper"), nullptr);
   EXPECT_EQ(level->FindDescendant("Traffic"), traffic);

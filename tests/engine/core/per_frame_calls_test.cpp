@@ -70,8 +70,8 @@ TEST_F(PerFrameCallsTest, OnlyClassesWithTheCallGetItInCreationOrder) {
   Add<LateOnly>("l1");
   Add<InheritsUpdate>("i1");
   Add<Updates>("u2");
-  const Journal steady = {"d1.FixedUpdate", "u1.Update", "d1.Update",    "i1.Update",
-                          "u2.Update",      "l1.LateUpdate"};
+  const Journal steady = {"d1.FixedUpdate", "u1.Update", "d1.Update",
+                          "i1.Update",      "u2.Update", "l1.LateUpdate"};
   EXPECT_EQ(Frame(), steady);
   EXPECT_EQ(Frame(), steady);
 
@@ -108,13 +108,18 @@ TEST_F(PerFrameCallsTest, SwitchedDuringAFrameCountsFromItsPlace) {
     std::vector<std::pair<Component*, bool>> switches;
     Journal thisFrame, nextFrame;
   } cases[] = {
-      {"both off", {{before, false}, {after, false}},
-       {"before.Update", "s.Update", "last.Update"}, {"s.Update", "last.Update"}},
-      {"both on again", {{before, true}, {after, true}},
+      {"both off",
+       {{before, false}, {after, false}},
+       {"before.Update", "s.Update", "last.Update"},
+       {"s.Update", "last.Update"}},
+      {"both on again",
+       {{before, true}, {after, true}},
        {"s.Update", "after.Update", "last.Update"},
        {"before.Update", "s.Update", "after.Update", "last.Update"}},
-      {"off and on at once", {{after, false}, {last, false}, {after, true}},
-       {"before.Update", "s.Update", "after.Update"}, {"before.Update", "s.Update", "after.Update"}},
+      {"off and on at once",
+       {{after, false}, {last, false}, {after, true}},
+       {"before.Update", "s.Update", "after.Update"},
+       {"before.Update", "s.Update", "after.Update"}},
   };
   for (const auto& k : cases) {
     switcher->switches = k.switches;

@@ -53,7 +53,10 @@ TEST(RandomTest, CraftedSeedsGiveTheWantedFirstDraw) {
 }
 
 TEST(RandomTest, FloatsReachBothEndsOfTheUnitRange) {
-  const struct { std::uint32_t draw; float value; } cases[] = {
+  const struct {
+    std::uint32_t draw;
+    float value;
+  } cases[] = {
       {0x00000000u, 0.0f},
       {0x000000FFu, 0.0f},  // the low 8 bits are not used
       {0x00000100u, 1.0f / 0xFFFFFF},
@@ -78,7 +81,9 @@ TEST(RandomTest, FloatsStayWithinTheUnitRange) {
 }
 
 TEST(RandomTest, IntegersCoverMinToBelowMax) {
-  const struct { int min, max; } cases[] = {
+  const struct {
+    int min, max;
+  } cases[] = {
       {0, 1}, {0, 3}, {-2, 2}, {INT_MIN, INT_MIN + 3}, {INT_MAX - 3, INT_MAX},
   };
   Random random(11);

@@ -25,8 +25,8 @@ TEST(ReferenceTest, EmptyFromTheEndOfTheFrameOfDestruction) {
   Ref<Component> base(ref);  // converted references share the target's life
   ASSERT_TRUE(ref.Alive());
   runtime.Destroy(&car->entity());
-  EXPECT_EQ(ref.Get(), car);   // still answers until the frame ends
-  EXPECT_FALSE(ref.Alive());   // but is no longer for new work
+  EXPECT_EQ(ref.Get(), car);  // still answers until the frame ends
+  EXPECT_FALSE(ref.Alive());  // but is no longer for new work
   runtime.Tick();
   EXPECT_FALSE(ref);
   EXPECT_EQ(ref.Get(), nullptr);

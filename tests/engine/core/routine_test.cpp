@@ -91,7 +91,10 @@ TEST_F(RoutineTest, RunsToItsFirstWaitInsideStartCoroutine) {
 }
 
 TEST_F(RoutineTest, RoutineWithoutWaitsEndsInsideStartCoroutine) {
-  auto noWait = [](Journal* j) -> Routine { j->push_back("ran"); co_return; };
+  auto noWait = [](Journal* j) -> Routine {
+    j->push_back("ran");
+    co_return;
+  };
   RoutineHandle handle = host->StartCoroutine(noWait(&journal));
   EXPECT_EQ(Steps(), (Journal{"ran"}));
   EXPECT_FALSE(handle.IsRunning());
@@ -109,7 +112,10 @@ TEST_F(RoutineTest, NextFrameResumesAfterTheNextUpdateAndBeforeItsLateUpdate) {
 
 TEST_F(RoutineTest, WaitForSecondsCountsScaledTime) {
   // 1/60 s frames; the wait ends in the first frame whose scaled time reaches 0.26 s.
-  const struct { float timeScale; std::int64_t frame; } cases[] = {{1, 16}, {0.5f, 32}, {2, 8}};
+  const struct {
+    float timeScale;
+    std::int64_t frame;
+  } cases[] = {{1, 16}, {0.5f, 32}, {2, 8}};
   for (const auto& c : cases) {
     Runtime fresh;
     Host* h = fresh.CreateEntity("h")->AddComponent<Host>(&journal);
@@ -143,7 +149,10 @@ TEST_F(RoutineTest, WaitForSecondsRealtimeIgnoresTheTimeScale) {
 TEST_F(RoutineTest, WaitUntilTestsItsConditionOnceAFrame) {
   int tests = 0;
   bool ready = false;
-  auto condition = [&] { ++tests; return ready; };
+  auto condition = [&] {
+    ++tests;
+    return ready;
+  };
   host->StartCoroutine(Note(&journal, "begin", WaitUntil{condition}, "end"));
   EXPECT_EQ(tests, 1);  // tested as the wait begins
   runtime.RunFrames(5);
@@ -221,7 +230,8 @@ TEST_F(RoutineTest, StopsWhenItsComponentOrEntityIsDestroyed) {
     Host* h = runtime.CreateEntity("h")->AddComponent<Host>(&journal);
     h->StartCoroutine(Forever(&ticks, &teardowns));
     runtime.Tick();
-    if (wholeEntity) runtime.Destroy(&h->entity()); else runtime.Destroy(h);
+    if (wholeEntity) runtime.Destroy(&h->entity());
+    else runtime.Destroy(h);
     EXPECT_EQ(teardowns, 1) << "stopped when destruction is asked, not at the frame's end";
     runtime.RunFrames(3);
     EXPECT_EQ(ticks, 2) << (wholeEntity ? "entity" : "component");

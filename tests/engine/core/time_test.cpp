@@ -39,7 +39,8 @@ struct Simulation {
   StepCounter* counter;
   Simulation() : Simulation(std::make_unique<SimulatedClock>()) {}
   explicit Simulation(std::unique_ptr<SimulatedClock> c)
-      : clock(c.get()), runtime(std::move(c)),
+      : clock(c.get()),
+        runtime(std::move(c)),
         counter(runtime.CreateEntity("counter")->AddComponent<StepCounter>()) {}
   int StepsDuring(int frames) {
     const int before = counter->fixedSteps;
@@ -57,7 +58,11 @@ TEST(TimeTest, FixedStepsAreTwentyMillisecondsOfScaledTimeWithinSixtiethFrames) 
 }
 
 TEST(TimeTest, TimeScaleSlowsAndSpeedsTheFixedSteps) {
-  const struct { float timeScale; int frames; int steps; } cases[] = {
+  const struct {
+    float timeScale;
+    int frames;
+    int steps;
+  } cases[] = {
       {1, 60, 50}, {0.5f, 60, 25}, {0.5f, 120, 50}, {2, 60, 100}, {0.1f, 600, 50}, {0, 600, 0},
   };
   for (const auto& c : cases) {
@@ -68,7 +73,10 @@ TEST(TimeTest, TimeScaleSlowsAndSpeedsTheFixedSteps) {
 }
 
 TEST(TimeTest, LongFrameIsBoundedAndItsBacklogIsNotCaughtUpLater) {
-  const struct { float timeScale; int minSteps, maxSteps; } cases[] = {
+  const struct {
+    float timeScale;
+    int minSteps, maxSteps;
+  } cases[] = {
       {1, 16, 17},  // 1/3 s of scaled time: at most ceil((1/3) / 0.02) steps
       {2, 17, 17},  // 2/3 s would need 34: capped, and the rest dropped
   };

@@ -116,7 +116,10 @@ TEST_F(TransformTest, LookAtFacesTheTargetWithUpKeptUp) {
   parent->transform().SetEulerAngles({0, 90, 0});  // a turned parent must not matter
   Transform& c = child->transform();
   c.SetPosition({1, 0, 1});
-  const struct { Vec3 target; Vec3 forward; } cases[] = {
+  const struct {
+    Vec3 target;
+    Vec3 forward;
+  } cases[] = {
       {{1, 0, 5}, {0, 0, 1}},
       {{4, 0, 1}, {1, 0, 0}},
       {{1, 3, 4}, glm::normalize(Vec3{0, 3, 3})},
@@ -135,7 +138,6 @@ TEST_F(TransformTest, LookAtFacesTheTargetWithUpKeptUp) {
   c.LookAt(c.Position());  // no direction: left as it was
   ExpectSameRotation(c.Rotation(), before, "look at itself");
 }
-
 
 // The world values a transform keeps must follow every change above it, whether or not they
 // were read in between: each is compared, exactly, with the product of the local values.
@@ -170,19 +172,38 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     const char* change;
     std::function<void()> apply;
   } cases[] = {
-      {"parent moved", [&] { parent->transform().SetPosition({4, 0, -1}); }},
-      {"parent turned", [&] { parent->transform().SetEulerAngles({0, 45, 10}); }},
-      {"parent scaled", [&] { parent->transform().SetLocalScale({2, 1, 3}); }},
-      {"child moved", [&] { child->transform().SetLocalPosition({1, 1, 1}); }},
-      {"child moved after only its position was read", [&] {
+      {"parent moved",
+       [&] {
+         parent->transform().SetPosition({4, 0, -1});
+       }},
+      {"parent turned",
+       [&] {
+         parent->transform().SetEulerAngles({0, 45, 10});
+       }},
+      {"parent scaled",
+       [&] {
+         parent->transform().SetLocalScale({2, 1, 3});
+       }},
+      {"child moved",
+       [&] {
+         child->transform().SetLocalPosition({1, 1, 1});
+       }},
+      {"child moved after only its position was read",
+       [&] {
          parent->transform().SetPosition({1, 1, 1});
          (void)child->transform().Position();
          child->transform().SetLocalPosition({0, 2, 0});
        }},
       {"child under another parent", [&] { child->SetParent(other, false); }},
-      {"new parent moved", [&] { other->transform().SetPosition({-2, 5, 0}); }},
+      {"new parent moved",
+       [&] {
+         other->transform().SetPosition({-2, 5, 0});
+       }},
       {"child made a root", [&] { child->SetParent(nullptr, false); }},
-      {"old parent moved again", [&] { parent->transform().SetPosition({9, 9, 9}); }},
+      {"old parent moved again",
+       [&] {
+         parent->transform().SetPosition({9, 9, 9});
+       }},
   };
   for (bool readBetween : {true, false}) {
     for (const auto& k : cases) {

@@ -24,7 +24,10 @@ float BruteForceNearestDistance(const SplinePath& path, const Vec3& point) {
 TEST_F(PathTest, ClosestPointOnAStraightPath) {
   // Uneven point spacing: path units and distance differ along it.
   const SplinePath* path = MakePath(SmoothWaypoints({{0, 0, 0}, {0, 0, 10}, {0, 0, 15}}, false));
-  struct Case { Vec3 point; float distance; };
+  struct Case {
+    Vec3 point;
+    float distance;
+  };
   const std::vector<Case> cases = {
       {{1, 0, 4}, 4}, {{-3, 2, 12.5f}, 12.5f}, {{0, 0, 10}, 10}, {{0, 5, -5}, 0}, {{0, 0, 40}, 15}};
   for (const Case& c : cases) {
@@ -37,12 +40,15 @@ TEST_F(PathTest, ClosestPointOnAStraightPath) {
 TEST_F(PathTest, ClosestPointOnACurvedPath) {
   const float r = 5;
   const SplinePath* path = MakePath(QuarterCircle(r), false);
-  struct Case { float degrees, radius; int steps; };
-  const std::vector<Case> cases = {
-      {30, 2, 64}, {30, 8, 64}, {45, 1, 64}, {80, 12, 64}, {10, 4, 2}, {60, 7, 1}};
+  struct Case {
+    float degrees, radius;
+    int steps;
+  };
+  const std::vector<Case> cases = {{30, 2, 64},  {30, 8, 64}, {45, 1, 64},
+                                   {80, 12, 64}, {10, 4, 2},  {60, 7, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << c.radius << ", "
-                                    << c.steps << " steps");
+    SCOPED_TRACE(testing::Message()
+                 << c.degrees << " degrees at " << c.radius << ", " << c.steps << " steps");
     const float a = c.degrees * kDegToRad;
     const Vec3 query{c.radius * std::cos(a), 0, c.radius * std::sin(a)};
     const float u = path->FindClosestPoint(query, 0, -1, c.steps);
@@ -59,7 +65,10 @@ TEST_F(PathTest, ClosestPointOnACurvedPath) {
 
 TEST_F(PathTest, ClosestPointNearTheSeamOfALoop) {
   const SplinePath* circle = MakePath(Circle(3), true);
-  struct Case { float degrees; float expectedUnits; };
+  struct Case {
+    float degrees;
+    float expectedUnits;
+  };
   // Each quarter of the circle is one path unit.
   for (Case c : {Case{-9, 3.9f}, Case{9, 0.1f}, Case{0, 0}}) {
     SCOPED_TRACE(c.degrees);
@@ -85,7 +94,7 @@ TEST_F(PathTest, SearchRadiusLimitsTheSegmentsScanned) {
   // A hairpin: up x = 0, across z = 10, back down x = 2 (and, looped, across z = 0).
   const std::vector<PathWaypoint> hairpin = {
       {{0, 0, 0}, {}, 0}, {{0, 0, 10}, {}, 0}, {{2, 0, 10}, {}, 0}, {{2, 0, 0}, {}, 0}};
-  const Vec3 nearBack{1.5f, 0, 5};     // 0.5 from the way back, 1.5 from the way up
+  const Vec3 nearBack{1.5f, 0, 5};        // 0.5 from the way back, 1.5 from the way up
   const Vec3 belowStart{0.8f, 0, -0.5f};  // nearest the closing side when looped
   const std::vector<RadiusCase> cases = {
       {false, nearBack, 0, -1, {2, 0, 5}},
@@ -93,7 +102,7 @@ TEST_F(PathTest, SearchRadiusLimitsTheSegmentsScanned) {
       {false, nearBack, 0, 1, {0, 0, 5}},
       {false, nearBack, 0, 2, {2, 0, 5}},
       {false, nearBack, 2, 0, {2, 0, 5}},
-      {false, nearBack, 7, 0, {2, 0, 5}},   // a start beyond the end means the last segment
+      {false, nearBack, 7, 0, {2, 0, 5}},  // a start beyond the end means the last segment
       {false, nearBack, -3, 0, {0, 0, 5}},
       {true, belowStart, 0, 1, {0.8f, 0, 0}},   // scans segments 3, 0 and 1
       {true, belowStart, 1, 1, {0, 0, 0}},      // scans 0, 1 and 2

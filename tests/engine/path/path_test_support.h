@@ -38,8 +38,8 @@ inline std::vector<PathWaypoint> Circle(float radius) {
 // Corners of a square with sharp turns (no handles): every segment, the closing one
 // included, is straight.
 inline std::vector<PathWaypoint> Square(float side) {
-  return {{{0, 0, 0}, {}, 0}, {{side, 0, 0}, {}, 0}, {{side, 0, side}, {}, 0},
-          {{0, 0, side}, {}, 0}};
+  return {
+      {{0, 0, 0}, {}, 0}, {{side, 0, 0}, {}, 0}, {{side, 0, side}, {}, 0}, {{0, 0, side}, {}, 0}};
 }
 
 class PathTest : public ::testing::Test {

@@ -24,12 +24,14 @@ struct LengthCase {
 
 TEST_F(PathTest, LengthOfStraightAndCurvedPaths) {
   const std::vector<LengthCase> cases = {
-      {"straight, handles a third of the way", {{{0, 0, 0}, {0, 0, 10.0f / 3}, 0},
-                                                {{0, 0, 10}, {0, 0, 10.0f / 3}, 0}}, false,
-       10, 1e-4f},
+      {"straight, handles a third of the way",
+       {{{0, 0, 0}, {0, 0, 10.0f / 3}, 0}, {{0, 0, 10}, {0, 0, 10.0f / 3}, 0}},
+       false,
+       10,
+       1e-4f},
       {"straight, flat handles", StraightWithFlatHandles(10), false, 10, 1e-4f},
-      {"straight through uneven points", SmoothWaypoints({{0, 0, 0}, {1, 0, 0}, {7, 0, 0},
-                                                          {8, 0, 0}}, false), false, 8, 1e-4f},
+      {"straight through uneven points",
+       SmoothWaypoints({{0, 0, 0}, {1, 0, 0}, {7, 0, 0}, {8, 0, 0}}, false), false, 8, 1e-4f},
       {"square closes on its first corner", Square(5), true, 20, 1e-4f},
       {"square left open", Square(5), false, 15, 1e-4f},
       {"quarter circle", QuarterCircle(10), false, 10 * kPi / 2, 10 * kPi / 2 * 1e-3f},
@@ -62,9 +64,10 @@ std::vector<PathWaypoint> TenThenFive() {
 
 TEST_F(PathTest, ConversionsAgreeAtKnownPoints) {
   const SplinePath* path = MakePath(Square(10), false);  // three straight sides of 10
-  struct Point { float pathUnits, distance, normalized; };
-  const std::vector<Point> points = {
-      {0, 0, 0}, {1, 10, 1.0f / 3}, {2, 20, 2.0f / 3}, {3, 30, 1}};
+  struct Point {
+    float pathUnits, distance, normalized;
+  };
+  const std::vector<Point> points = {{0, 0, 0}, {1, 10, 1.0f / 3}, {2, 20, 2.0f / 3}, {3, 30, 1}};
   for (const Point& p : points) {
     SCOPED_TRACE(p.pathUnits);
     EXPECT_NEAR(path->FromPathUnits(p.pathUnits, U::Distance), p.distance, 1e-4f);
@@ -95,9 +98,10 @@ TEST_F(PathTest, ConversionsRoundTripForEveryKind) {
       {U::Normalized, true, {0, 0.25f, 0.8f, 0.999f}},
   };
   // A curved path whose speed varies along each segment.
-  const std::vector<PathWaypoint> waypoints = {
-      {{0, 0, 0}, {0, 0, 1}, 0}, {{3, 0, 4}, {2, 0, 0.5f}, 0}, {{6, 1, 2}, {0, 0, -2}, 0},
-      {{4, 0, -1}, {-1, 0, 0}, 0}};
+  const std::vector<PathWaypoint> waypoints = {{{0, 0, 0}, {0, 0, 1}, 0},
+                                               {{3, 0, 4}, {2, 0, 0.5f}, 0},
+                                               {{6, 1, 2}, {0, 0, -2}, 0},
+                                               {{4, 0, -1}, {-1, 0, 0}, 0}};
   for (const RoundTripCase& c : cases) {
     const SplinePath* path = MakePath(waypoints, c.looped);
     for (float value : c.values) {
@@ -126,18 +130,17 @@ TEST_F(PathTest, StandardizeClampsOpenPathsAndWrapsLoopedOnes) {
   // Square(5): open is 3 segments and 15 long, looped is 4 segments and 20 long.
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<StandardizeCase> cases = {
-      {false, U::Distance, 7, 7},       {false, U::Distance, -3, 0},
-      {false, U::Distance, 20, 15},     {false, U::PathUnits, 2.5f, 2.5f},
-      {false, U::PathUnits, 3.5f, 3},   {false, U::PathUnits, -1, 0},
-      {false, U::Normalized, 1.5f, 1},  {false, U::Normalized, -0.2f, 0},
-      {false, U::Distance, nan, 0},
-      {true, U::Distance, 7, 7},        {true, U::Distance, 23, 3},
-      {true, U::Distance, 20, 0},       {true, U::Distance, -3, 17},
-      {true, U::Distance, -23, 17},     {true, U::Distance, 45, 5},
-      {true, U::PathUnits, 4.5f, 0.5f}, {true, U::PathUnits, -0.5f, 3.5f},
-      {true, U::PathUnits, -4, 0},      {true, U::Normalized, 1.25f, 0.25f},
-      {true, U::Normalized, -0.25f, 0.75f},
-      {true, U::Distance, nan, 0},      {true, U::Distance, -1e-9f, 0},
+      {false, U::Distance, 7, 7},          {false, U::Distance, -3, 0},
+      {false, U::Distance, 20, 15},        {false, U::PathUnits, 2.5f, 2.5f},
+      {false, U::PathUnits, 3.5f, 3},      {false, U::PathUnits, -1, 0},
+      {false, U::Normalized, 1.5f, 1},     {false, U::Normalized, -0.2f, 0},
+      {false, U::Distance, nan, 0},        {true, U::Distance, 7, 7},
+      {true, U::Distance, 23, 3},          {true, U::Distance, 20, 0},
+      {true, U::Distance, -3, 17},         {true, U::Distance, -23, 17},
+      {true, U::Distance, 45, 5},          {true, U::PathUnits, 4.5f, 0.5f},
+      {true, U::PathUnits, -0.5f, 3.5f},   {true, U::PathUnits, -4, 0},
+      {true, U::Normalized, 1.25f, 0.25f}, {true, U::Normalized, -0.25f, 0.75f},
+      {true, U::Distance, nan, 0},         {true, U::Distance, -1e-9f, 0},
   };
   for (const StandardizeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "looped " << c.looped << " units "
@@ -189,7 +192,9 @@ TEST_F(PathTest, OrientationLooksAlongTheTangentAndRolls) {
 
   // Along +X, rolling from 0 to 90 degrees.
   const SplinePath* banked = MakePath({{{0, 0, 0}, {1, 0, 0}, 0}, {{3, 0, 0}, {1, 0, 0}, 90}});
-  struct RollCase { float pathUnits, roll; };
+  struct RollCase {
+    float pathUnits, roll;
+  };
   for (RollCase c : {RollCase{0, 0}, RollCase{0.5f, 45}, RollCase{1, 90}}) {
     SCOPED_TRACE(c.pathUnits);
     const Quat q = banked->EvaluateOrientation(c.pathUnits, U::PathUnits);
@@ -205,7 +210,10 @@ TEST_F(PathTest, TangentSurvivesHandlesOfZeroLength) {
   EXPECT_TRUE(Near(flat->EvaluateTangent(5), {-0.8f, 0, 0.6f}, 1e-4f));
   // Each corner of a square faces along the side that leaves it.
   const SplinePath* square = MakePath(Square(2), true);
-  struct Case { float pathUnits; Vec3 direction; };
+  struct Case {
+    float pathUnits;
+    Vec3 direction;
+  };
   for (Case c : {Case{0, kRight}, Case{0.99f, kRight}, Case{1, kForward}, Case{2, -kRight},
                  Case{3, -kForward}, Case{3.999f, -kForward}}) {
     SCOPED_TRACE(c.pathUnits);
@@ -250,17 +258,22 @@ TEST_F(PathTest, ChangesAtRunTimeRebuildTheLength) {
       {"SetLooped", [](SplinePath& p) { p.SetLooped(true); }, 20},
       {"looped set directly", [](SplinePath& p) { p.looped = true; }, 20},
       {"waypoint added directly",
-       [](SplinePath& p) { p.waypoints.push_back({{0, 0, 0}, {}, 0}); }, 20},
+       [](SplinePath& p) {
+         p.waypoints.push_back({{0, 0, 0}, {}, 0});
+       },
+       20},
       {"waypoint moved, then invalidated",
        [](SplinePath& p) {
          p.waypoints[3].position = {5, 0, 10};  // the last side now runs along +Z
          p.InvalidateDistanceCache();
-       }, 15},
+       },
+       15},
       {"waypoint moved off the line, then invalidated",
        [](SplinePath& p) {
          p.waypoints[3].position = {5, 0, 15};
          p.InvalidateDistanceCache();
-       }, 20},
+       },
+       20},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,19 +40,27 @@ TEST(RayTestMemoTest, RemembersOnlyWhatWouldComeOutTheSame) {
     btScalar alreadyNearest;  // the caller's nearest hit so far
   } cases[] = {
       {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2}), {0.4f, 0.3f, 0.75f}, 1},
-      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2}), {0.4f, 0.3f, 0.75f}, 1},      // again
-      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.75f}, 1},   // box moved
-      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2.1f}, btQuaternion(btVector3(0, 1, 0), 0.5f)),
-       {0.4f, 0.3f, 0.75f}, 1},                                                   // turned
-      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},    // shorter
+      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2}), {0.4f, 0.3f, 0.75f}, 1},     // again
+      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.75f}, 1},  // box moved
+      {{0, 0.3f, 0},
+       {0, 0.3f, 3},
+       At({0, 0.3f, 2.1f}, btQuaternion(btVector3(0, 1, 0), 0.5f)),
+       {0.4f, 0.3f, 0.75f},
+       1},                                                                             // turned
+      {{0, 0.3f, 0}, {0, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},        // shorter
       {{0.2f, 0.3f, 0}, {0.2f, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},  // ray moved
-      {{0.2f, 0.3f, 0}, {0.2f, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 0.1f},  // nearer held
-      {{3, 0.3f, 0}, {3, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},    // a miss
-      {{3, 0.3f, 0}, {3, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},    // a miss again
+      {{0.2f, 0.3f, 0},
+       {0.2f, 0.3f, 3},
+       At({0, 0.3f, 2.1f}),
+       {0.4f, 0.3f, 0.5f},
+       0.1f},                                                                    // nearer held
+      {{3, 0.3f, 0}, {3, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},  // a miss
+      {{3, 0.3f, 0}, {3, 0.3f, 3}, At({0, 0.3f, 2.1f}), {0.4f, 0.3f, 0.5f}, 1},  // a miss again
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& k = cases[i];
-    box.setImplicitShapeDimensions(k.halfExtents - btVector3(box.getMargin(), box.getMargin(), box.getMargin()));
+    box.setImplicitShapeDimensions(k.halfExtents -
+                                   btVector3(box.getMargin(), box.getMargin(), box.getMargin()));
     object.setWorldTransform(k.pose);
     btTransform from = At(k.from), to = At(k.to);
     Nearest direct, remembered;
@@ -63,7 +71,8 @@ TEST(RayTestMemoTest, RemembersOnlyWhatWouldComeOutTheSame) {
     EXPECT_EQ(remembered.got.fraction, direct.got.fraction) << "case " << i;
     EXPECT_EQ(remembered.got.normal, direct.got.normal) << "case " << i;
   }
-  EXPECT_EQ(memo.Remembered(), 3u) << "the repeated ray, the ray with a nearer hit held, the repeated miss";
+  EXPECT_EQ(memo.Remembered(), 3u)
+      << "the repeated ray, the ray with a nearer hit held, the repeated miss";
 }
 
 }  // namespace

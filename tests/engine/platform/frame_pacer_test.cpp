@@ -14,8 +14,9 @@ TEST(FramePacerTest, ThePeriodFollowsTheTargetElseTheDisplay) {
     double period;
   };
   const std::vector<Case> cases = {
-      {false, 30, 1.0 / 30},  {true, 30, 1.0 / 30},  // a target holds with or without vsync
-      {true, -1, 0},                                 // vsync paces the swaps itself
+      {false, 30, 1.0 / 30},
+      {true, 30, 1.0 / 30},  // a target holds with or without vsync
+      {true, -1, 0},         // vsync paces the swaps itself
       {false, -1, 1.0 / FramePacer::kFallbackFrameRate},
       {false, 0, 1.0 / FramePacer::kFallbackFrameRate},
   };

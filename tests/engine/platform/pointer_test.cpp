@@ -14,7 +14,7 @@ TEST(PointerTest, EdgesCompareEachFrameWithTheOneBefore) {
     bool wentDown, wentUp;
   };
   const std::vector<Frame> frames = {
-      {false, false, false}, {true, true, false},  {true, false, false},
+      {false, false, false}, {true, true, false},   {true, false, false},
       {false, false, true},  {false, false, false}, {true, true, false},
   };
   Pointer pointer;
@@ -60,18 +60,18 @@ TEST(PointerTrackerTest, TheHoldingSourceOwnsThePointerUntilItLetsGo) {
   PointerTracker tracker;
   const std::int64_t finger = 7, other = 8;
   tracker.Press(finger, {100, 100});
-  tracker.Press(other, {5, 5});                    // a second finger: ignored
-  tracker.Press(PointerTracker::kMouse, {6, 6});   // the mouse too
+  tracker.Press(other, {5, 5});                   // a second finger: ignored
+  tracker.Press(PointerTracker::kMouse, {6, 6});  // the mouse too
   tracker.Move(other, {7, 7});
-  tracker.Release(other, {8, 8});                  // and its release
+  tracker.Release(other, {8, 8});  // and its release
   tracker.Move(finger, {110, 120});
-  EXPECT_TRUE(tracker.Sample().down);              // the press
+  EXPECT_TRUE(tracker.Sample().down);  // the press
   const PointerSample held = tracker.Sample();
   EXPECT_TRUE(held.down);
   EXPECT_EQ(held.position, Vec2(110, 120));
   tracker.Release(finger, {111, 121});
   EXPECT_FALSE(tracker.Sample().down);
-  tracker.Press(other, {9, 9});                    // now free for anyone
+  tracker.Press(other, {9, 9});  // now free for anyone
   const PointerSample next = tracker.Sample();
   EXPECT_TRUE(next.down);
   EXPECT_EQ(next.position, Vec2(9, 9));

@@ -1,7 +1,7 @@
 #include "tests/engine/platform/test_display.h"
 
-#include <poll.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -62,8 +62,8 @@ bool SpawnXvfb(const char* screen, pid_t& serverPid, std::string& display, std::
     dup2(quiet, STDERR_FILENO);
     // -noreset: by default the server resets when its last client leaves, and a window opened
     // during the reset fails to connect.
-    execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen,
-           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen, "-nolisten",
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);

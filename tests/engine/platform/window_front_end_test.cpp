@@ -38,16 +38,12 @@ class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
     if (const char* old = std::getenv(name)) _old = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
   }
   ~ScopedEnvironment() {
-    if (_old)
-      setenv(_name, _old->c_str(), 1);
-    else
-      unsetenv(_name);
+    if (_old) setenv(_name, _old->c_str(), 1);
+    else unsetenv(_name);
   }
 
  private:
@@ -160,8 +156,7 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
             nullptr);
   EXPECT_EQ(engine::Screen::Width(), engine::Screen::kDefaultWidth);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-  EXPECT_NE(WhatOpeningARefusedPrivacyLinkSays().find("no browser in this run"),
-            std::string::npos);
+  EXPECT_NE(WhatOpeningARefusedPrivacyLinkSays().find("no browser in this run"), std::string::npos);
   EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);
 }
 
@@ -199,9 +194,7 @@ TEST_F(WindowedRunTest, TimedScreenshotsAreTakenWhenDueAndOneNeverDueFailsTheRun
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_TRUE(std::filesystem::exists(screenshot));
-  EXPECT_NE(said.find("screenshot " + screenshot + " at game second "),
-            std::string::npos)
-      << said;
+  EXPECT_NE(said.find("screenshot " + screenshot + " at game second "), std::string::npos) << said;
   EXPECT_FALSE(std::filesystem::exists(late));
   EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore + 1) << said;
 }
@@ -243,7 +236,9 @@ TEST(ScreenshotOptionsTest, TakeFilesAndTimesAndRefuseHeadlessRuns) {
     bool parsed = true;
     try {
       app.parse(reversed);
-    } catch (const CLI::ParseError&) { parsed = false; }
+    } catch (const CLI::ParseError&) {
+      parsed = false;
+    }
     EXPECT_EQ(parsed, c.parses);
     if (c.parses) {
       EXPECT_EQ(file, c.file);

@@ -57,7 +57,8 @@ float DistanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
 
 // A colour the sky gradient can show: between its horizon and its top or bottom colour.
 bool IsSkyColor(const Vec3& c, const Sky& sky) {
-  const Vec3 top(sky.top.r, sky.top.g, sky.top.b), horizon(sky.horizon.r, sky.horizon.g, sky.horizon.b),
+  const Vec3 top(sky.top.r, sky.top.g, sky.top.b),
+      horizon(sky.horizon.r, sky.horizon.g, sky.horizon.b),
       bottom(sky.bottom.r, sky.bottom.g, sky.bottom.b);
   constexpr float kTolerance = 0.04f;
   return std::min(DistanceToSegment(c, horizon, top), DistanceToSegment(c, horizon, bottom)) <

@@ -12,7 +12,8 @@ namespace {
 constexpr float kPixelTolerance = 0.05f;
 constexpr float kWorldTolerance = 1e-3f;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance, const std::string& what) {
+void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance,
+                const std::string& what) {
   EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
   EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
   EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
@@ -117,7 +118,8 @@ TEST_F(CameraProjectionTest, ScreenToWorldMeetsKnownPointsAndRoundTrips) {
       {"mirrored", true, {0, 0, 1, 1}},
       {"inset viewport", false, {0.1f, 0.25f, 0.6f, 0.5f}},
   };
-  const std::vector<Vec3> screens = {{0, 0, 0.5f}, {1080, 1920, 3}, {123, 1500, 50}, {700, 20, 400}};
+  const std::vector<Vec3> screens = {
+      {0, 0, 0.5f}, {1080, 1920, 3}, {123, 1500, 50}, {700, 20, 400}};
   for (const Setup& s : setups) {
     Camera* camera = MakeCamera({2, 10, -7}, {55, 20, 0});
     camera->SetMirrored(s.mirrored);

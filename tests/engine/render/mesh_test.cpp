@@ -42,7 +42,8 @@ struct Shape {
 };
 
 TEST(MeshBuilders, FacesAreFlatWoundToTheirNormalsAndFaceOutward) {
-  const float prism = 4 * 1.0f * 1.0f * std::sin(glm::two_pi<float>() / 8) * 2;  // 8 sides, r 1, h 2
+  const float prism =
+      4 * 1.0f * 1.0f * std::sin(glm::two_pi<float>() / 8) * 2;  // 8 sides, r 1, h 2
   const std::vector<Shape> shapes = {
       {"box", MakeBox({2, 4, 6}), 12, Facing::Outward, 48},
       {"rounded box", MakeRoundedBox({2, 4, 6}, 0.25f), 12 + 24 + 8, Facing::Outward, 0},

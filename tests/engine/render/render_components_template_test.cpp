@@ -21,7 +21,8 @@ TEST(RenderComponentsTemplateTest, FieldsWrittenInATemplateReachTheComponents) {
       {"type": "CameraBrain", "defaultBlend": {"style": "Linear", "seconds": 1.25},
        "ignoreTimeScale": true},
       {"type": "Light", "color": [1, 0.9, 0.8, 1], "intensity": 1.5}
-    ]})"), error);
+    ]})"),
+                                      error);
   ASSERT_TRUE(parsed) << error.ToString();
   Entity* root = parsed->Instantiate(runtime);
   const auto* camera = root->GetComponent<Camera>();

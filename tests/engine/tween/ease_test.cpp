@@ -27,9 +27,9 @@ struct Midpoint {
 // Values worked out from the textbook formulas, not from our code.
 const Midpoint kMidpoints[] = {
     {Ease::Linear, 0.3f, 0.3f},
-    {Ease::InSine, 0.5f, 0.2928932f},       // 1 - cos(pi/4)
-    {Ease::OutSine, 0.5f, 0.7071068f},      // sin(pi/4)
-    {Ease::InOutSine, 0.25f, 0.1464466f},   // (1 - cos(pi/4)) / 2
+    {Ease::InSine, 0.5f, 0.2928932f},      // 1 - cos(pi/4)
+    {Ease::OutSine, 0.5f, 0.7071068f},     // sin(pi/4)
+    {Ease::InOutSine, 0.25f, 0.1464466f},  // (1 - cos(pi/4)) / 2
     {Ease::InQuad, 0.5f, 0.25f},
     {Ease::OutQuad, 0.5f, 0.75f},
     {Ease::InOutQuad, 0.25f, 0.125f},
@@ -43,13 +43,13 @@ const Midpoint kMidpoints[] = {
     {Ease::InQuint, 0.5f, 0.03125f},
     {Ease::OutQuint, 0.5f, 0.96875f},
     {Ease::InOutQuint, 0.25f, 0.015625f},
-    {Ease::InExpo, 0.5f, 0.03125f},         // 2^-5
+    {Ease::InExpo, 0.5f, 0.03125f},  // 2^-5
     {Ease::OutExpo, 0.5f, 0.96875f},
     {Ease::InOutExpo, 0.25f, 0.015625f},
-    {Ease::InCirc, 0.5f, 0.1339746f},       // 1 - sqrt(3/4)
+    {Ease::InCirc, 0.5f, 0.1339746f},  // 1 - sqrt(3/4)
     {Ease::OutCirc, 0.5f, 0.8660254f},
     {Ease::InOutCirc, 0.25f, 0.0669873f},
-    {Ease::InBack, 0.5f, -0.0876975f},      // overshoots below zero
+    {Ease::InBack, 0.5f, -0.0876975f},  // overshoots below zero
     {Ease::OutBack, 0.5f, 1.0876975f},
     {Ease::InOutBack, 0.25f, -0.0996818f},  // overshoot 1.70158 * 1.525
     {Ease::InElastic, 0.5f, -0.015625f},

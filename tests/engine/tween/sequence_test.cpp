@@ -11,23 +11,24 @@ using Journal = std::vector<std::string>;
 using SequenceTest = TweenFixture;
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksPlaceParts) {
-  Sequence s = Sequence::Create()
-                   .Append(TweenX(1, 0.25f).OnStart(Note("a start")).OnComplete(Note("a done")))
-                   .Join(TweenY(1, 0.5f).OnComplete(Note("b done")))
-                   .Append(TweenX(2, 0.25f).OnStart(Note("c start")).OnComplete(Note("c done")))
-                   .AppendInterval(0.25f)
-                   .AppendCallback(Note("appended callback"))
-                   .InsertCallback(0.125f, Note("inserted callback"))
-                   .Insert(0.25f, Tween::Value(0.0f, 1.0f, 0.125f, [](float) {}).OnStart(Note("d start")))
-                   .OnComplete(Note("sequence done"));
+  Sequence s =
+      Sequence::Create()
+          .Append(TweenX(1, 0.25f).OnStart(Note("a start")).OnComplete(Note("a done")))
+          .Join(TweenY(1, 0.5f).OnComplete(Note("b done")))
+          .Append(TweenX(2, 0.25f).OnStart(Note("c start")).OnComplete(Note("c done")))
+          .AppendInterval(0.25f)
+          .AppendCallback(Note("appended callback"))
+          .InsertCallback(0.125f, Note("inserted callback"))
+          .Insert(0.25f, Tween::Value(0.0f, 1.0f, 0.125f, [](float) {}).OnStart(Note("d start")))
+          .OnComplete(Note("sequence done"));
   EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
   Frames(5);
   EXPECT_FLOAT_EQ(x, 1.5f);  // c half way, from where a left x
   Frames(5);
-  EXPECT_EQ(journal, (Journal{At("a start", 0.125), At("inserted callback", 0.125),
-                              At("a done", 0.25), At("d start", 0.25), At("b done", 0.5),
-                              At("c start", 0.5), At("c done", 0.75),
-                              At("appended callback", 1.0), At("sequence done", 1.0)}));
+  EXPECT_EQ(journal,
+            (Journal{At("a start", 0.125), At("inserted callback", 0.125), At("a done", 0.25),
+                     At("d start", 0.25), At("b done", 0.5), At("c start", 0.5), At("c done", 0.75),
+                     At("appended callback", 1.0), At("sequence done", 1.0)}));
   EXPECT_EQ(x, 2.0f);
   EXPECT_EQ(y, 1.0f);
   EXPECT_FALSE(s.IsActive());
@@ -45,8 +46,9 @@ TEST_F(SequenceTest, RestartingChainReadsEachStartOnceAndRewinds) {
     Frames(1);
     seen.push_back(x);
   }
-  EXPECT_THAT(seen, testing::Pointwise(testing::FloatEq(),
-                                       std::vector<float>{0.5f, 1, 1.5f, 2, 1, 0, 0.5f, 1, 1.5f, 2, 1, 0}));
+  EXPECT_THAT(
+      seen, testing::Pointwise(testing::FloatEq(),
+                               std::vector<float>{0.5f, 1, 1.5f, 2, 1, 0, 0.5f, 1, 1.5f, 2, 1, 0}));
 }
 
 TEST_F(SequenceTest, LoopTypesOfASequence) {
@@ -56,9 +58,11 @@ TEST_F(SequenceTest, LoopTypesOfASequence) {
   };
   const Case cases[] = {
       // At the turn of the loop everything is back at its start, the later y included.
-      {LoopType::Restart, {{0.5f, 0}, {1, 0}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}}},
+      {LoopType::Restart,
+       {{0.5f, 0}, {1, 0}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}}},
       // The second loop plays back: y first, then x.
-      {LoopType::Yoyo, {{0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}, {0, 0}}},
+      {LoopType::Yoyo,
+       {{0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -105,7 +109,8 @@ TEST_F(SequenceTest, PartCallbacksFireAgainInEveryLoop) {
 class WarningCounter {
  public:
   WarningCounter() {
-    _id = Log::Stream().Subscribe([this](const LogMessage& m) { count += m.kind == LogKind::Warning; });
+    _id = Log::Stream().Subscribe(
+        [this](const LogMessage& m) { count += m.kind == LogKind::Warning; });
   }
   ~WarningCounter() { Log::Stream().UnSubscribe(_id); }
   int count = 0;
@@ -142,7 +147,8 @@ TEST_F(SequenceTest, WhatCannotBeAddedIsRefused) {
   Sequence s = Sequence::Create();
   s.Append(running);  // already playing on its own
   s.Append(s);        // itself
-  started.Append(Tween::Value(0.0f, 1.0f, 1.0f, [](float) {})).AppendInterval(1).AppendCallback([] {});
+  started.Append(Tween::Value(0.0f, 1.0f, 1.0f, [](float) {})).AppendInterval(1).AppendCallback([] {
+  });
   EXPECT_EQ(warnings.count, 5);
   EXPECT_FLOAT_EQ(s.Duration(), 0.0f);
   EXPECT_FLOAT_EQ(started.Duration(), 0.5f);
@@ -157,7 +163,8 @@ TEST_F(SequenceTest, WhatCannotBeAddedIsRefused) {
 
 TEST_F(SequenceTest, NestedSequencePlaysItsLoopsInsideTheOuterOne) {
   Sequence inner = Sequence::Create().Append(TweenX(1, 0.25f)).SetLoops(2);
-  Sequence outer = Sequence::Create().Append(inner).Append(TweenY(1, 0.25f)).OnComplete(Note("done"));
+  Sequence outer =
+      Sequence::Create().Append(inner).Append(TweenY(1, 0.25f)).OnComplete(Note("done"));
   EXPECT_FLOAT_EQ(outer.Duration(), 0.75f);
   inner.AppendInterval(5);  // closed once nested
   Frames(3);

@@ -76,7 +76,11 @@ TEST_F(TransformTweensTest, RotateByTurnsAFullCircleInItsOwnOrItsParentsAxes) {
   // Tilted back so that its forward axis points up: a quarter turn about its own up axis
   // swings the forward axis to the left; about the parent's up axis it spins about the
   // forward axis, which stays up.
-  struct Case { tweens::RotateSpace space; Vec3 forward; Vec3 up; };
+  struct Case {
+    tweens::RotateSpace space;
+    Vec3 forward;
+    Vec3 up;
+  };
   const Case cases[] = {
       {tweens::RotateSpace::Self, -kRight, -kForward},
       {tweens::RotateSpace::Parent, kUp, kRight},

@@ -33,7 +33,10 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenItIsOver) {
 }
 
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
-  struct Case { bool relative; float expected; };
+  struct Case {
+    bool relative;
+    float expected;
+  };
   for (Case c : {Case{false, 2.0f}, Case{true, 5.0f}}) {
     SCOPED_TRACE(c.relative);
     x = 3;
@@ -52,8 +55,8 @@ TEST_F(TweenTest, LoopTypesAfterLoopsAndHalfWayThroughTheSecond) {
   };
   // From 2 to 6 (a change of 4), linear, 0.25 s per loop.
   const Case cases[] = {
-      {LoopType::Restart, 3, 4, 6},      {LoopType::Yoyo, 2, 4, 2},
-      {LoopType::Yoyo, 3, 4, 6},         {LoopType::Incremental, 3, 8, 14},
+      {LoopType::Restart, 3, 4, 6},     {LoopType::Yoyo, 2, 4, 2},
+      {LoopType::Yoyo, 3, 4, 6},        {LoopType::Incremental, 3, 8, 14},
       {LoopType::Incremental, 1, 0, 6},
   };
   for (const Case& c : cases) {
@@ -136,7 +139,8 @@ TEST_F(TweenTest, KillAllEndsOnlyTheTweensOfThatTarget) {
   Entity* a = runtime.CreateEntity("a");
   Entity* b = runtime.CreateEntity("b");
   Tween onA1 = TweenX(1.0f, 1.0f).SetTarget(a);
-  Tween onA2 = Tween::To<float>(a, [] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
+  Tween onA2 = Tween::To<float>(
+      a, [] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
   Tween onB = TweenY(1.0f, 1.0f).SetTarget(b).OnComplete(Note("b complete"));
   Tween free = Tween::Value(0.0f, 1.0f, 1.0f, [](float) {});
   EXPECT_EQ(manager.KillAll(a), 2);
@@ -168,7 +172,8 @@ class Owner : public Component {
 TEST_F(TweenTest, DestroyedTargetEndsTheTweenSilently) {
   Entity* e = runtime.CreateEntity("e");
   Owner* owner = e->AddComponent<Owner>();
-  Tween t = Tween::To<float>(owner, [] { return 0.0f; }, [owner](float) { ++owner->calls; }, 1.0f, 1.0f)
+  Tween t = Tween::To<float>(
+                owner, [] { return 0.0f; }, [owner](float) { ++owner->calls; }, 1.0f, 1.0f)
                 .OnUpdate([owner] { ++owner->calls; })
                 .OnComplete([owner] { ++owner->calls; });
   Frames(2);
@@ -224,8 +229,8 @@ TEST_F(TweenTest, TweensMadeInCallbacksStartNextFrameAndSelfKillIsSafe) {
   Tween self;
   self = TweenX(5.0f, 10.0f).SetDelay(1).OnUpdate([&self] { self.Kill(); });
   Frames(8);
-  EXPECT_EQ(journal, (Journal{At("first done", 0.25), At("second start", 0.375),
-                              At("second done", 0.5)}));
+  EXPECT_EQ(journal,
+            (Journal{At("first done", 0.25), At("second start", 0.375), At("second done", 0.5)}));
   EXPECT_FALSE(self.IsActive());
   EXPECT_EQ(manager.ActiveCount(), 0);
 }
@@ -236,11 +241,16 @@ TEST_F(TweenTest, ValueTypesBlendEachInTheirOwnWay) {
   Color color = Color::Black();
   Quat rotation{1, 0, 0, 0};
   Tween::Value(0, 10, 1.0f, [&](int v) { counter = v; }).SetEase(Ease::Linear);
-  Tween::Value(Vec3(0), Vec3(2, 4, -8), 1.0f, [&](const Vec3& v) { position = v; }).SetEase(Ease::Linear);
-  Tween::Value(Color::Black(), Color::Clear(), 1.0f, [&](const Color& c) { color = c; }).SetEase(Ease::Linear);
-  Tween::Value(Quat(1, 0, 0, 0), QuatAngleAxis(90, kUp), 1.0f, [&](const Quat& q) { rotation = q; })
-      .SetEase(Ease::Linear);
-  Frames(3);  // 0.375
+  Tween::Value(Vec3(0), Vec3(2, 4, -8), 1.0f, [&](const Vec3& v) {
+    position = v;
+  }).SetEase(Ease::Linear);
+  Tween::Value(Color::Black(), Color::Clear(), 1.0f, [&](const Color& c) {
+    color = c;
+  }).SetEase(Ease::Linear);
+  Tween::Value(Quat(1, 0, 0, 0), QuatAngleAxis(90, kUp), 1.0f, [&](const Quat& q) {
+    rotation = q;
+  }).SetEase(Ease::Linear);
+  Frames(3);              // 0.375
   EXPECT_EQ(counter, 4);  // 3.75 rounds to the nearest
   EXPECT_FLOAT_EQ(position.z, -3.0f);
   EXPECT_FLOAT_EQ(color.a, 0.625f);

@@ -38,7 +38,8 @@ TEST_F(EventSystemTest, TapGoesToTheTopmostTargetThatTakesIt) {
     return other;
   };
   auto groupOn = [](Entity& e) {
-    return e.GetComponent<CanvasGroup>() ? e.GetComponent<CanvasGroup>() : e.AddComponent<CanvasGroup>();
+    return e.GetComponent<CanvasGroup>() ? e.GetComponent<CanvasGroup>()
+                                         : e.AddComponent<CanvasGroup>();
   };
   const WhoClicks cases[] = {
       {"the later sibling is on top", [](Stack&) {}, "B"},
@@ -46,7 +47,8 @@ TEST_F(EventSystemTest, TapGoesToTheTopmostTargetThatTakesIt) {
        [](Stack& s) { s.b->SetInteractable(false); }, ""},
       {"an image that is no raycast target lets the pointer through",
        [](Stack& s) { s.b->GetComponent<Image>()->SetRaycastTarget(false); }, "A"},
-      {"a disabled image is not hit", [](Stack& s) { s.b->GetComponent<Image>()->SetEnabled(false); }, "A"},
+      {"a disabled image is not hit",
+       [](Stack& s) { s.b->GetComponent<Image>()->SetEnabled(false); }, "A"},
       {"an inactive widget is not hit", [](Stack& s) { s.b->entity().SetActive(false); }, "A"},
       {"a canvas group that blocks nothing lets the pointer through",
        [&](Stack& s) { groupOn(s.b->entity())->SetBlocksRaycasts(false); }, "A"},
@@ -67,9 +69,11 @@ TEST_F(EventSystemTest, TapGoesToTheTopmostTargetThatTakesIt) {
          g->SetEnabled(false);
        },
        "B"},
-      {"a higher canvas sort order beats hierarchy order", [&](Stack& s) { canvasWith(1, s.a); }, "A"},
+      {"a higher canvas sort order beats hierarchy order", [&](Stack& s) { canvasWith(1, s.a); },
+       "A"},
       {"a lower canvas sort order is beneath", [&](Stack& s) { canvasWith(-1, s.b); }, "A"},
-      {"with equal sort orders the later canvas is on top", [&](Stack& s) { canvasWith(0, s.a); }, "A"},
+      {"with equal sort orders the later canvas is on top", [&](Stack& s) { canvasWith(0, s.a); },
+       "A"},
       {"a nested canvas that overrides sorting lifts its widgets",
        [](Stack& s) {
          auto* nested = s.a->entity().AddComponent<Canvas>();
@@ -81,13 +85,14 @@ TEST_F(EventSystemTest, TapGoesToTheTopmostTargetThatTakesIt) {
        [](Stack& s) { s.a->entity().AddComponent<Canvas>()->SetSortOrder(1); }, "B"},
       {"a canvas that takes no raycasts is passed through",
        [&](Stack& s) { canvasWith(5, s.b)->SetReceivesRaycasts(false); }, "A"},
-      {"the UI input switch turns everything off", [this](Stack&) { events().SetInputEnabled(false); }, ""},
+      {"the UI input switch turns everything off",
+       [this](Stack&) { events().SetInputEnabled(false); }, ""},
   };
   for (const WhoClicks& c : cases) {
     SCOPED_TRACE(c.name);
     // A fresh scene per case.
-    for (Entity* root = runtime.ActiveScene().RootCount() ? runtime.ActiveScene().Root(0) : nullptr; root;
-         root = runtime.ActiveScene().RootCount() ? runtime.ActiveScene().Root(0) : nullptr) {
+    for (Entity* root = runtime.ActiveScene().RootCount() ? runtime.ActiveScene().Root(0) : nullptr;
+         root; root = runtime.ActiveScene().RootCount() ? runtime.ActiveScene().Root(0) : nullptr) {
       runtime.Destroy(root);
       runtime.Tick();
     }
@@ -112,7 +117,7 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOnThePressedButton) {
   Tap({700, 500}, {300, 500});
   Tap({300, 500}, {540, 1500});  // released over nothing
   EXPECT_EQ(clicksA + clicksB, 0);
-  Tap({300, 500}, {330, 520});   // moved but still on A (buttons do not drag)
+  Tap({300, 500}, {330, 520});  // moved but still on A (buttons do not drag)
   EXPECT_EQ(clicksA, 1);
 }
 

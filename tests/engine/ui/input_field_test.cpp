@@ -48,7 +48,9 @@ TEST_F(InputFieldTest, ClickFocusesTypingIsLimitedAndEnterEndsTheEdit) {
   EXPECT_EQ(events().Selected(), field.Get());
 
   events().OnTextInput("Ab\ncd");
-  events().OnTextInput("\xC3\xA9" "fg");  // é, then two more than the limit allows
+  events().OnTextInput(
+      "\xC3\xA9"
+      "fg");  // é, then two more than the limit allows
   EXPECT_EQ(field->GetText(), "Abcd\xC3\xA9");
   EXPECT_EQ(label->GetText(), field->GetText());
   EXPECT_FALSE(placeholder->Enabled());

@@ -40,10 +40,14 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceWidgetsOnEveryAspectRatio) {
   };
   Canvas* canvas = MakeCanvas();
   Component* root = canvas->rectTransform();
-  RectTransform* corner = Place(MakeRect(root, "corner", {}, {}), {1, 1}, {1, 1}, {1, 1}, {-20, -30}, {200, 100});
-  RectTransform* bar = Place(MakeRect(root, "bar", {}, {}), {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-40, 200});
-  RectTransform* panel = Place(MakeRect(root, "panel", {}, {}), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
-  RectTransform* button = Place(MakeRect(root, "button", {}, {}), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, -100}, {300, 120});
+  RectTransform* corner =
+      Place(MakeRect(root, "corner", {}, {}), {1, 1}, {1, 1}, {1, 1}, {-20, -30}, {200, 100});
+  RectTransform* bar =
+      Place(MakeRect(root, "bar", {}, {}), {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-40, 200});
+  RectTransform* panel =
+      Place(MakeRect(root, "panel", {}, {}), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
+  RectTransform* button = Place(MakeRect(root, "button", {}, {}), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                {0.5f, 0}, {0, -100}, {300, 120});
 
   for (const AspectCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,8 +73,10 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceWidgetsOnEveryAspectRatio) {
 
 TEST_F(RectTransformTest, NestedStretchAnchorsFollowTheParentAndPivot) {
   Canvas* canvas = MakeCanvas();
-  RectTransform* parent = Place(MakeRect(canvas, "parent", {}, {}), {0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 400});
-  RectTransform* child = Place(MakeRect(parent, "child", {}, {}), {0.25f, 0}, {0.75f, 1}, {0.5f, 1}, {10, -5}, {0, -20});
+  RectTransform* parent =
+      Place(MakeRect(canvas, "parent", {}, {}), {0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 400});
+  RectTransform* child = Place(MakeRect(parent, "child", {}, {}), {0.25f, 0}, {0.75f, 1}, {0.5f, 1},
+                               {10, -5}, {0, -20});
   ExpectNear(child->Size(), {200, 380});
   ExpectRect(child->CanvasBounds(), {210, 215}, {410, 595});
   // Stretching follows the parent's size.
@@ -93,17 +99,20 @@ TEST_F(RectTransformTest, ScaleAndRotationTurnAboutThePivotAndReachChildren) {
 
   RectTransform* parent = MakeRect(canvas, "parent", {540, 960}, {200, 200});
   parent->SetLocalScale({0.5f, 0.5f, 1});
-  RectTransform* badge = Place(MakeRect(parent, "badge", {}, {}), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50});
+  RectTransform* badge =
+      Place(MakeRect(parent, "badge", {}, {}), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50});
   ExpectRect(badge->CanvasBounds(), {565, 985}, {590, 1010});
 }
 
 TEST_F(RectTransformTest, ChangingAnchorsKeepingPlaceDoesNotMoveTheWidget) {
   Canvas* canvas = MakeCanvas();
-  RectTransform* parent = Place(MakeRect(canvas, "parent", {}, {}), {0.1f, 0.2f}, {0.9f, 0.6f}, {0.3f, 0.7f}, {15, -25}, {-30, 40});
+  RectTransform* parent = Place(MakeRect(canvas, "parent", {}, {}), {0.1f, 0.2f}, {0.9f, 0.6f},
+                                {0.3f, 0.7f}, {15, -25}, {-30, 40});
   const Vec2 anchorPairs[][2] = {
       {{0, 0}, {0, 0}}, {{1, 1}, {1, 1}}, {{0, 0}, {1, 1}}, {{0.2f, 0.7f}, {0.9f, 0.8f}}};
   for (const auto& anchors : anchorPairs) {
-    RectTransform* w = Place(MakeRect(parent, "w", {}, {}), {0.5f, 0}, {0.5f, 1}, {0.25f, 0.75f}, {33, -12}, {120, -60});
+    RectTransform* w = Place(MakeRect(parent, "w", {}, {}), {0.5f, 0}, {0.5f, 1}, {0.25f, 0.75f},
+                             {33, -12}, {120, -60});
     w->SetZRotation(30);
     Vec2 before[4], after[4];
     w->GetCanvasCorners(before);
@@ -118,9 +127,12 @@ TEST_F(RectTransformTest, ChangingAnchorsKeepingPlaceDoesNotMoveTheWidget) {
 TEST_F(RectTransformTest, ReparentingKeepsTheScreenPlaceAndSize) {
   Screen::SetSize(720, 1280);  // canvas units are 1.5 pixels
   Canvas* canvas = MakeCanvas();
-  RectTransform* from = Place(MakeRect(canvas, "from", {}, {}), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -400});
-  RectTransform* to = Place(MakeRect(canvas, "to", {}, {}), {1, 0}, {1, 0}, {1, 0}, {-50, 80}, {300, 300});
-  RectTransform* coin = Place(MakeRect(from, "coin", {}, {}), {0, 0}, {1, 0}, {0.5f, 0.5f}, {10, 140}, {-700, 64});
+  RectTransform* from =
+      Place(MakeRect(canvas, "from", {}, {}), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -400});
+  RectTransform* to =
+      Place(MakeRect(canvas, "to", {}, {}), {1, 0}, {1, 0}, {1, 0}, {-50, 80}, {300, 300});
+  RectTransform* coin =
+      Place(MakeRect(from, "coin", {}, {}), {0, 0}, {1, 0}, {0.5f, 0.5f}, {10, 140}, {-700, 64});
 
   const Vec2 place = coin->CanvasPosition();
   const Vec2 size = coin->Size();

@@ -51,8 +51,8 @@ class HandCombo : public engine::Component, public ICarJoinCombo {
 class LotScene : public GameScene {
  protected:
   static constexpr float kExitEnd = 12;
-  static constexpr float kStopFromEnd = 4;   // stop point at z = 8
-  static constexpr float kJoinFromEnd = 2;   // join point at z = 10
+  static constexpr float kStopFromEnd = 4;  // stop point at z = 8
+  static constexpr float kJoinFromEnd = 2;  // join point at z = 10
   static constexpr float kRoadZ = 12.75f;
   static constexpr float kSpeed = 4;
   static constexpr float kMoveBack = 2;
@@ -66,7 +66,8 @@ class LotScene : public GameScene {
     road = MakePath("Road", {-20, 0, kRoadZ}, {20, 0, kRoadZ});
     gameConfig = runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>();
     gameConfig->_roadJoinScoreConfig = {{10, 20, 30}, 2};
-    gameConfig->_vantaroCarData = engine::AssetDatabase::Load<VantaroCarData>("Records/VantaroCarData");
+    gameConfig->_vantaroCarData =
+        engine::AssetDatabase::Load<VantaroCarData>("Records/VantaroCarData");
   }
 
   // A lot car from the template, on its own exit path starting at z = slotZ.
@@ -111,8 +112,10 @@ class LotScene : public GameScene {
     lot->lotCamera = camera;
     lot->roadJoinDetector = detector;
     // The road takes merged cars as the traffic controller does.
-    detector->CarJoinedTheRoad.Subscribe(road, [this](TrafficCarBehaviour* car, int) { MoveOntoRoad(*car, *road); });
-    lot->crashParticleTemplate = engine::AssetDatabase::Load<engine::Template>("Templates/Cars/CrashParticles");
+    detector->CarJoinedTheRoad.Subscribe(
+        road, [this](TrafficCarBehaviour* car, int) { MoveOntoRoad(*car, *road); });
+    lot->crashParticleTemplate =
+        engine::AssetDatabase::Load<engine::Template>("Templates/Cars/CrashParticles");
     for (size_t i = 0; i < cars.size(); ++i) {
       lot->_allCarsInTheLot.emplace_back(cars[i]);
       lot->_normalLotCarPaths.emplace_back(paths[i]);

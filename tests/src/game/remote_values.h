@@ -23,7 +23,8 @@ class RemoteValues {
  public:
   RemoteValues(engine::Runtime& runtime, std::string_view json) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("vantaro_lot_remote_") + info->test_suite_name() + "_" + info->name();
+    std::string name =
+        std::string("vantaro_lot_remote_") + info->test_suite_name() + "_" + info->name();
     for (char& c : name) c = (c == '/') ? '_' : c;  // parameterised tests
     _file = std::filesystem::temp_directory_path() / (name + ".json");
     std::ofstream(_file, std::ios::binary) << json;
@@ -32,8 +33,9 @@ class RemoteValues {
     LocalRemoteConfigOptions options;
     options.serverFile = _file.string();
     options.latencySeconds = 0;
-    remote->SetAdapter(std::make_unique<KelRemoteConfigServiceAdapter>(
-        std::make_unique<LocalRemoteConfigService>(options, runtime.GetService<MainThreadDispatcher>())));
+    remote->SetAdapter(
+        std::make_unique<KelRemoteConfigServiceAdapter>(std::make_unique<LocalRemoteConfigService>(
+            options, runtime.GetService<MainThreadDispatcher>())));
     auto* access = entity->AddComponent<RemoteDataAccessController>();
     access->Initialize();
     for (int frame = 0; frame < 300 && !remote->Initialized(); ++frame) runtime.Tick();

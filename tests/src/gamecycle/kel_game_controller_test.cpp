@@ -41,7 +41,8 @@ class KelGameControllerTest : public ::testing::Test {
       loadedNames.push_back(name);
       if (name == "Levels/Missing") return static_cast<engine::Entity*>(nullptr);
       const bool withLevel = name != "Levels/Scenery";
-      return runtime.Instantiate(engine::Prefab{name, [this, withLevel](engine::Entity& root) {
+      return runtime.Instantiate(engine::Prefab{name,
+                                                [this, withLevel](engine::Entity& root) {
                                                   if (withLevel) {
                                                     root.AddComponent<JournalLevel>(&journal);
                                                   }
@@ -217,7 +218,8 @@ TEST_F(KelGameControllerTest, TheRemoteLevelOrderReplacesTheListUnlessIgnored) {
     controller->UpdateLevelList({"Level_9", "Level_8"});
     EXPECT_EQ(controller->LevelList(), (Journal{"Level_9", "Level_8"}));
     ASSERT_EQ(log.Texts(engine::LogKind::Debug).size(), 1u);
-    EXPECT_TRUE(log.Texts(engine::LogKind::Debug)[0].starts_with("REMOTETEST: Updating level list? "));
+    EXPECT_TRUE(
+        log.Texts(engine::LogKind::Debug)[0].starts_with("REMOTETEST: Updating level list? "));
   }
   {
     testing::LoggedMessages log;

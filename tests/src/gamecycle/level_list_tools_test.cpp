@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "src/gamecycle/kel_game_controller.h"
 #include "engine/core/runtime.h"
+#include "src/gamecycle/kel_game_controller.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 
 namespace vantaro::LevelListTools {
@@ -22,9 +22,14 @@ TEST(LevelListToolsTest, TheLevelNumberLiesBetweenTheLastUnderscoreAndTheNextDot
     std::optional<int> number;
   };
   const Case cases[] = {
-      {"Level_12.json", 12},    {"Bonus_Level_3.json", 3}, {"Level_7", 7},
-      {"Level_5.tar.gz", 5},    {"a.b_9.json", 9},         {"Level.json", std::nullopt},
-      {"Level_.json", std::nullopt}, {"Level_x2.json", std::nullopt},
+      {"Level_12.json", 12},
+      {"Bonus_Level_3.json", 3},
+      {"Level_7", 7},
+      {"Level_5.tar.gz", 5},
+      {"a.b_9.json", 9},
+      {"Level.json", std::nullopt},
+      {"Level_.json", std::nullopt},
+      {"Level_x2.json", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -44,7 +49,9 @@ TEST(LevelListToolsTest, BuildingSortsStablyByLevelNumberAndDropsTheExtension) {
       {"every file", {}, {"Level_1", "Level_2", "Bonus_2", "Level_10", "Intro"}},
       {"one prefix", {"Level_"}, {"Level_1", "Level_2", "Level_10"}},
       // Ties keep the prefix order; a file matching two prefixes is taken once.
-      {"prefixes in turn", {"Bonus_", "Level_", "L"}, {"Level_1", "Bonus_2", "Level_2", "Level_10"}},
+      {"prefixes in turn",
+       {"Bonus_", "Level_", "L"},
+       {"Level_1", "Bonus_2", "Level_2", "Level_10"}},
       {"no match", {"Challenge_"}, {}},
   };
   for (const Case& c : cases) {

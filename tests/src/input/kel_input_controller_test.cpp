@@ -22,14 +22,19 @@ class KelInputControllerTest : public testing::GameScene {
     engine::Screen::SetSize(1080, 1920);
     engine::Entity* e = runtime.CreateEntity("Input");
     controller = e->AddComponent<KelInputController>();
-    KelInputController::OnPressStarted.Subscribe(e, [this](engine::Vec2 p, bool ui) { Note("start", p, ui); });
-    KelInputController::OnPressing.Subscribe(e, [this](engine::Vec2 p, bool ui) { Note("pressing", p, ui); });
+    KelInputController::OnPressStarted.Subscribe(
+        e, [this](engine::Vec2 p, bool ui) { Note("start", p, ui); });
+    KelInputController::OnPressing.Subscribe(
+        e, [this](engine::Vec2 p, bool ui) { Note("pressing", p, ui); });
     KelInputController::OnPressCompleted.Subscribe(e, [this](engine::Vec2 p, bool ui, bool tap) {
       Note(tap ? "completed tap" : "completed", p, ui);
     });
-    KelInputController::Tapped.Subscribe(e, [this](bool ui) { journal.push_back(ui ? "tapped ui" : "tapped"); });
-    KelInputController::PositionRelativeToPressStartPos.Subscribe(e, [this](engine::Vec2 d) { fromStart = d; });
-    KelInputController::PositionRelativeToScreenCenter.Subscribe(e, [this](engine::Vec2 d) { fromCenter = d; });
+    KelInputController::Tapped.Subscribe(
+        e, [this](bool ui) { journal.push_back(ui ? "tapped ui" : "tapped"); });
+    KelInputController::PositionRelativeToPressStartPos.Subscribe(
+        e, [this](engine::Vec2 d) { fromStart = d; });
+    KelInputController::PositionRelativeToScreenCenter.Subscribe(
+        e, [this](engine::Vec2 d) { fromCenter = d; });
   }
 
   // Down for `frames` frames at `at`, then up; the frames of the release included.
@@ -108,14 +113,16 @@ TEST_F(KelInputControllerTest, EachGestureSaysWhetherThePointerIsOverTheUserInte
   controller->Initialize();
   MakePanel();
   Hold(1, {540, 300});  // on the panel
-  EXPECT_EQ(journal, (std::vector<std::string>{"start ui", "pressing ui", "tapped ui", "completed tap ui"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"start ui", "pressing ui", "tapped ui", "completed tap ui"}));
   journal.clear();
   // Pressed on the panel, released above it: the tap keeps where it started.
   pointer.SetPointer(true, {540, 300});
   Frames(1);
   pointer.SetPointer(false, {540, 1500});
   Frames(1);
-  EXPECT_EQ(journal, (std::vector<std::string>{"start ui", "pressing ui", "tapped ui", "completed tap"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"start ui", "pressing ui", "tapped ui", "completed tap"}));
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 #include "src/packages/notification/kel_notification_controller.h"
 #include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/packages/sdk/local_services_settings.h"
+#include "tests/src/gamecycle/gamecycle_test_support.h"
 #include "tests/src/packages/analytics/analytics_lines.h"
 #include "tests/src/packages/remoteconfig/remote_config_fixture.h"
 #include "tests/src/packages/test_build_settings.h"
-#include "tests/src/gamecycle/gamecycle_test_support.h"
 
 namespace vantaro {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(MediatorWithServicesTest, LevelReportsReachAnalytics) {
   const auto lines = testing::AnalyticsLines(runtime);
   std::vector<std::string> statuses;
   for (const auto& line : lines) {
-    if (line.at("name") == "LevelTaskEvent") statuses.push_back(line.at("params").at("LevelTaskStatus"));
+    if (line.at("name") == "LevelTaskEvent")
+      statuses.push_back(line.at("params").at("LevelTaskStatus"));
   }
   EXPECT_EQ(statuses, (std::vector<std::string>{"Start", "Complete"}));
   EXPECT_EQ(lines.back().at("params").at("LevelTaskOutcomeReason"), "challenge_timeout");
@@ -128,7 +129,8 @@ TEST_F(MediatorWithServicesTest, TheAdControllersReportsAreForwarded) {
   EXPECT_NE(ads->CurrentAdControllerMode(), AdControllerMode::NotInitialized);
   EXPECT_LT(LineOf("Kel Ad Controller Initialized."), LineOf("Time Passed Since First Open"));
 
-  ASSERT_TRUE(RunUntil([ads] { return ads->Adapter()->InterstitialStatus() == AdStatus::Ready; }, 2));
+  ASSERT_TRUE(
+      RunUntil([ads] { return ads->Adapter()->InterstitialStatus() == AdStatus::Ready; }, 2));
   const int revenueBefore = log.Count("Sending ad revenue event with values:");
   ads->StartInterstitialAd();
   runtime.RunFrames(2);

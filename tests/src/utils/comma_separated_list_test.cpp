@@ -15,9 +15,8 @@ TEST(CommaSeparatedListTest, SplitKeepsEmptyPartsButAnEmptyTextIsNoList) {
     Parts parts;
   };
   const Case cases[] = {
-      {"", {}},          {"a", {"a"}},          {"a,b", {"a", "b"}},
-      {"a,,b", {"a", "", "b"}}, {",a", {"", "a"}}, {"a,", {"a", ""}}, {",", {"", ""}},
-      {" a, b", {" a", " b"}},
+      {"", {}},          {"a", {"a"}},      {"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}},
+      {",a", {"", "a"}}, {"a,", {"a", ""}}, {",", {"", ""}},     {" a, b", {" a", " b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -16,8 +16,8 @@ TEST(ComponentExtensionsTest, KelLogTagsTheMessageWithTheClassNameAtTheChosenLev
   engine::Runtime runtime;
   auto* controller = runtime.CreateEntity("ads")->AddComponent<KelAdController>();
   std::vector<engine::LogMessage> seen;
-  const auto id = engine::Log::Stream().Subscribe(
-      [&](const engine::LogMessage& m) { seen.push_back(m); });
+  const auto id =
+      engine::Log::Stream().Subscribe([&](const engine::LogMessage& m) { seen.push_back(m); });
   ComponentExtensions::KelLog(*controller, "Start Interstitial", KelLogger::LogType::Warning);
   ComponentExtensions::KelLog(*controller, "{0} stays as written");
   engine::Log::Stream().UnSubscribe(id);

@@ -10,7 +10,10 @@ namespace vantaro {
 namespace {
 
 TEST(SaturatingArithmeticTest, ClampToInt) {
-  const struct { long long value; int expected; } cases[] = {
+  const struct {
+    long long value;
+    int expected;
+  } cases[] = {
       {0, 0},
       {-5, -5},
       {INT_MAX, INT_MAX},
@@ -24,7 +27,11 @@ TEST(SaturatingArithmeticTest, ClampToInt) {
 }
 
 TEST(SaturatingArithmeticTest, SaturatingAdd) {
-  const struct { int amount; long long delta; int expected; } cases[] = {
+  const struct {
+    int amount;
+    long long delta;
+    int expected;
+  } cases[] = {
       {100, 25, 125},
       {100, -150, -50},
       {INT_MAX - 10, 10, INT_MAX},
@@ -43,13 +50,13 @@ TEST(SaturatingArithmeticTest, SaturatingAdd) {
 }
 
 TEST(SaturatingArithmeticTest, SaturatingMultiplyByInteger) {
-  const struct { int amount; int factor; int expected; } cases[] = {
-      {150, 10, 1500},
-      {-7, 3, -21},
-      {INT_MAX, 2, INT_MAX},
-      {INT_MIN, 2, INT_MIN},
-      {INT_MIN, -1, INT_MAX},
-      {INT_MAX / 10 + 1, 10, INT_MAX},
+  const struct {
+    int amount;
+    int factor;
+    int expected;
+  } cases[] = {
+      {150, 10, 1500},       {-7, 3, -21},           {INT_MAX, 2, INT_MAX},
+      {INT_MIN, 2, INT_MIN}, {INT_MIN, -1, INT_MAX}, {INT_MAX / 10 + 1, 10, INT_MAX},
       {INT_MAX, 0, 0},
   };
   for (const auto& c : cases) {
@@ -59,10 +66,14 @@ TEST(SaturatingArithmeticTest, SaturatingMultiplyByInteger) {
 
 TEST(SaturatingArithmeticTest, SaturatingMultiplyByFractionRoundsHalvesToEven) {
   const double inf = std::numeric_limits<double>::infinity();
-  const struct { int amount; double factor; int expected; } cases[] = {
+  const struct {
+    int amount;
+    double factor;
+    int expected;
+  } cases[] = {
       {10, 2.5, 25},
-      {5, 0.5, 2},      // 2.5 -> 2
-      {7, 0.5, 4},      // 3.5 -> 4
+      {5, 0.5, 2},  // 2.5 -> 2
+      {7, 0.5, 4},  // 3.5 -> 4
       {-5, 0.5, -2},
       {3, 1.1, 3},
       {INT_MAX, 1.5, INT_MAX},
@@ -71,7 +82,7 @@ TEST(SaturatingArithmeticTest, SaturatingMultiplyByFractionRoundsHalvesToEven) {
       {INT_MIN, 3.0, INT_MIN},
       {1, inf, INT_MAX},
       {-1, inf, INT_MIN},
-      {0, inf, 0},      // 0 x inf is not a number
+      {0, inf, 0},  // 0 x inf is not a number
       {5, std::nan(""), 0},
   };
   for (const auto& c : cases) {

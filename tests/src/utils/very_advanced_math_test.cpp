@@ -11,12 +11,8 @@ TEST(VeryAdvancedMathTest, RotateVector2ForDegreesTurnsCounterClockwise) {
     float degrees;
     engine::Vec2 expected;
   } cases[] = {
-      {{1, 0}, 90, {0, 1}},
-      {{0, 1}, 90, {-1, 0}},
-      {{1, 0}, -90, {0, -1}},
-      {{2, 0}, 180, {-2, 0}},
-      {{1, 1}, 45, {0, 1.4142135f}},
-      {{3, 4}, 360, {3, 4}},
+      {{1, 0}, 90, {0, 1}},   {{0, 1}, 90, {-1, 0}},         {{1, 0}, -90, {0, -1}},
+      {{2, 0}, 180, {-2, 0}}, {{1, 1}, 45, {0, 1.4142135f}}, {{3, 4}, 360, {3, 4}},
   };
   for (const auto& c : cases) {
     const engine::Vec2 r = VeryAdvancedMath::RotateVector2ForDegrees(c.v, c.degrees);

@@ -7,7 +7,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarCounterElement> kCarCounterElementComponent{"CarCounterElement"};
+static const engine::RegisterComponent<CarCounterElement> kCarCounterElementComponent{
+    "CarCounterElement"};
 
 void CarCounterElement::Describe(engine::FieldList<CarCounterElement>& fields) {
   fields.Add("_carCounterText", &CarCounterElement::_carCounterText);

@@ -14,7 +14,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarProgressElement> kCarProgressElementComponent{"CarProgressElement"};
+static const engine::RegisterComponent<CarProgressElement> kCarProgressElementComponent{
+    "CarProgressElement"};
 
 void CarProgressElement::Describe(engine::FieldList<CarProgressElement>& fields) {
   fields.Add("_progressText", &CarProgressElement::_progressText)
@@ -24,11 +25,13 @@ void CarProgressElement::Describe(engine::FieldList<CarProgressElement>& fields)
 }
 
 std::string CarProgressElement::PercentText(float share) {
-  return fmt::format("{}%", static_cast<long long>(std::nearbyint(static_cast<double>(share) * 100)));
+  return fmt::format("{}%",
+                     static_cast<long long>(std::nearbyint(static_cast<double>(share) * 100)));
 }
 
 void CarProgressElement::Initialize(const std::string& carIcon, float previousProgress,
-                                    float currentProgress, std::function<void()> callbackOnTweenEnd) {
+                                    float currentProgress,
+                                    std::function<void()> callbackOnTweenEnd) {
   _fill.Kill();
   _count.Kill();
   if (engine::Image* outline = _carIcon.Get()) IconGlyphs::ShowIcon(*outline, carIcon);

@@ -11,7 +11,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CarScoreElement> kCarScoreElementComponent{"CarScoreElement"};
+static const engine::RegisterComponent<CarScoreElement> kCarScoreElementComponent{
+    "CarScoreElement"};
 static const engine::RegisterComponent<LookTowardsCamera> kLookRegistration{"LookTowardsCamera"};
 static const engine::RegisterComponent<WorldCanvasCameraSetter> kCanvasRegistration{
     "WorldCanvasCameraSetter"};
@@ -30,9 +31,9 @@ void CarScoreElement::Play(const std::string& message) {
     return;
   }
   rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vec2{0, JumpDistance});
-  WidgetTweens::AnchoredMoveY(*rect, JumpDistance, RiseSeconds)
-      .SetRelative()
-      .OnComplete([self] { self->runtime().Destroy(self); });
+  WidgetTweens::AnchoredMoveY(*rect, JumpDistance, RiseSeconds).SetRelative().OnComplete([self] {
+    self->runtime().Destroy(self);
+  });
 }
 
 void LookTowardsCamera::LateUpdate() {

@@ -12,7 +12,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<CoinContainerElement> kCoinContainerElementComponent{"CoinContainerElement"};
+static const engine::RegisterComponent<CoinContainerElement> kCoinContainerElementComponent{
+    "CoinContainerElement"};
 
 void CoinContainerElement::Describe(engine::FieldList<CoinContainerElement>& fields) {
   fields.Add("_coinText", &CoinContainerElement::_coinText)
@@ -33,7 +34,9 @@ void CoinContainerElement::OnEnable() {
   });
 }
 
-int CoinContainerElement::ShownBalance(int money) { return money - CoinsInFlight::Of(runtime()).Total(); }
+int CoinContainerElement::ShownBalance(int money) {
+  return money - CoinsInFlight::Of(runtime()).Total();
+}
 
 void CoinContainerElement::OnDisable() {
   // A record gone with its owner took its event along.
@@ -68,7 +71,8 @@ void CoinContainerElement::OnMoneyAmountChanged(int newValue) {
 
 void CoinContainerElement::ShowAmount(int amount) {
   _shownAmount = amount;
-  if (engine::Text* text = _coinText.Get()) text->SetText(IntegerExtensions::ShowWithAbbreviation(amount));
+  if (engine::Text* text = _coinText.Get())
+    text->SetText(IntegerExtensions::ShowWithAbbreviation(amount));
 }
 
 void CoinContainerElement::StopPulse() {

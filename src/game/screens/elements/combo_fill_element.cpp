@@ -14,7 +14,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<ComboFillElement> kComboFillElementComponent{"ComboFillElement"};
+static const engine::RegisterComponent<ComboFillElement> kComboFillElementComponent{
+    "ComboFillElement"};
 
 void ComboFillElement::Describe(engine::FieldList<ComboFillElement>& fields) {
   using E = ComboFillElement;
@@ -44,7 +45,8 @@ void ComboFillElement::Initialize(std::function<void()> onClickAction, int curre
 void ComboFillElement::SetProgress(float currentProgress) {
   for (std::size_t i = 0; i < _smallButtons.size(); ++i) {
     if (engine::Image* slot = _smallButtons[i].Get()) {
-      (static_cast<float>(i) < currentProgress ? _smallButtonActiveSprite : _smallButtonDeActiveSprite)
+      (static_cast<float>(i) < currentProgress ? _smallButtonActiveSprite
+                                               : _smallButtonDeActiveSprite)
           .ApplyTo(*slot);
     }
   }

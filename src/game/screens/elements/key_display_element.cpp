@@ -13,7 +13,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<KeyDisplayElement> kKeyDisplayElementComponent{"KeyDisplayElement"};
+static const engine::RegisterComponent<KeyDisplayElement> kKeyDisplayElementComponent{
+    "KeyDisplayElement"};
 
 void KeyDisplayElement::Describe(engine::FieldList<KeyDisplayElement>& fields) {
   using E = KeyDisplayElement;

@@ -21,14 +21,16 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LeftLotCarProgressElement> kLeftLotCarProgressElementComponent{
-    "LeftLotCarProgressElement"};
+static const engine::RegisterComponent<LeftLotCarProgressElement>
+    kLeftLotCarProgressElementComponent{"LeftLotCarProgressElement"};
 
 namespace {
 void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);
 }
-std::string ProgressText(long long owned, int required) { return fmt::format("{0}/{1}", owned, required); }
+std::string ProgressText(long long owned, int required) {
+  return fmt::format("{0}/{1}", owned, required);
+}
 float Share(int owned, int required) {
   return required > 0 ? static_cast<float>(owned) / static_cast<float>(required) : 0.0f;
 }
@@ -91,7 +93,8 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
     engine::Ref<engine::RectTransform> carsRef = cars;
     _sequence.Append(WidgetTweens::CanvasMove(*cars, carsTarget->CanvasPosition(), CarsFlySeconds)
                          .OnComplete([carsRef] {
-                           if (engine::RectTransform* c = carsRef.Get()) c->entity().SetActive(false);
+                           if (engine::RectTransform* c = carsRef.Get())
+                             c->entity().SetActive(false);
                          }));
   } else {
     _sequence.AppendInterval(CarsFlySeconds);
@@ -100,7 +103,8 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
   VantaroPlayerData* player = PlayerRecord::Current();
   GameConfig* config = GameConfig::Instance();
   if (player && config && _leftCarCountLastLevel > 0) {
-    LeftCarProgressItem data = config->GetLeftCarProgressDataAt(player->GetLeftCarProgressVersion());
+    LeftCarProgressItem data =
+        config->GetLeftCarProgressDataAt(player->GetLeftCarProgressVersion());
     int used = 0;
     for (int i = 0; i < _leftCarCountLastLevel; ++i) {
       const int count = _ownedCarCount + i - used + 1;
@@ -111,7 +115,8 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
         if (!element) return;
         if (engine::Image* f = element->_progressFill.Get()) f->SetFillAmount(share);
         SetLabel(element->_progressText,
-                ProgressText(std::llround(std::nearbyint(share * static_cast<float>(required))), required));
+                 ProgressText(std::llround(std::nearbyint(share * static_cast<float>(required))),
+                              required));
       };
       _sequence.Append(engine::Tween::To<float>(
                            [self] {
@@ -127,7 +132,8 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
       player->ResetLeftCarProgressCountOfThisVersion();
       player->IncreaseLeftCarProgressVersion();
       player->IncreaseLeftCarProgressCountOfThisVersion(_leftCarCountLastLevel - (i + 1));
-      Economy(*player).Credit(Currency::Coins, data.CoinRewardAmount, EconomyReason::LeftCarProgress);
+      Economy(*player).Credit(Currency::Coins, data.CoinRewardAmount,
+                              EconomyReason::LeftCarProgress);
       const LeftCarProgressItem next =
           config->GetLeftCarProgressDataAt(player->GetLeftCarProgressVersion());
       used += required - _ownedCarCount;
@@ -148,15 +154,17 @@ void LeftLotCarProgressElement::StartAnimation(std::function<void()> callbackOnF
                            },
                            [self](const float& share) {
                              LeftLotCarProgressElement* e = self.Get();
-                             if (engine::Image* f = e ? e->_progressFill.Get() : nullptr) f->SetFillAmount(share);
+                             if (engine::Image* f = e ? e->_progressFill.Get() : nullptr)
+                               f->SetFillAmount(share);
                            },
                            0.0f, EmptySeconds)
                            .SetEase(engine::Ease::OutQuint));
       data = next;
     }
   } else if (_leftCarCountLastLevel > 0) {
-    KelLogger::Log("LeftLotCarProgressElement: no progress record or game config; the cars are not counted.",
-                   KelLogger::LogType::Error);
+    KelLogger::Log(
+        "LeftLotCarProgressElement: no progress record or game config; the cars are not counted.",
+        KelLogger::LogType::Error);
   }
   _sequence.AppendCallback([callback = std::move(callbackOnFinish)] {
     if (callback) callback();
@@ -175,18 +183,20 @@ void LeftLotCarProgressElement::StartCoinFlight() {
   _coinFlight.SetTarget(&entity());
   const engine::Asset<engine::Template> coinTemplate = _flyingCoinTemplate;
   for (int k = 0; k < FlyingCoinCount; ++k) {
-    _coinFlight.InsertCallback(static_cast<float>(k) * CoinInterval, [coinTemplate, parent, start, end] {
-      if (!parent) return;
-      engine::Entity* coin = engine::InstantiateTemplate(coinTemplate, parent.Get());
-      engine::RectTransform* rect = coin ? engine::RectTransform::Of(*coin) : nullptr;
-      if (!rect) return;
-      rect->SetCanvasPosition(start);
-      WidgetTweens::CanvasMove(*rect, end, CoinFlySeconds)
-          .SetEase(engine::Ease::OutCubic)
-          .OnComplete([coin] { coin->runtime().Destroy(coin); });
-    });
+    _coinFlight.InsertCallback(
+        static_cast<float>(k) * CoinInterval, [coinTemplate, parent, start, end] {
+          if (!parent) return;
+          engine::Entity* coin = engine::InstantiateTemplate(coinTemplate, parent.Get());
+          engine::RectTransform* rect = coin ? engine::RectTransform::Of(*coin) : nullptr;
+          if (!rect) return;
+          rect->SetCanvasPosition(start);
+          WidgetTweens::CanvasMove(*rect, end, CoinFlySeconds)
+              .SetEase(engine::Ease::OutCubic)
+              .OnComplete([coin] { coin->runtime().Destroy(coin); });
+        });
   }
-  _coinFlight.AppendInterval(static_cast<float>(FlyingCoinCount - 1) * CoinInterval + CoinFlySeconds);
+  _coinFlight.AppendInterval(static_cast<float>(FlyingCoinCount - 1) * CoinInterval +
+                             CoinFlySeconds);
 }
 
 }  // namespace vantaro

@@ -50,7 +50,8 @@ class LeftLotCarProgressElement : public engine::Component {
   static void Describe(engine::FieldList<LeftLotCarProgressElement>& fields);
 
   // ownedCarCount already holds the last level's cars.
-  void Initialize(int ownedCarCount, int requiredCarCount, int leftCarCountLastLevel, int coinReward);
+  void Initialize(int ownedCarCount, int requiredCarCount, int leftCarCountLastLevel,
+                  int coinReward);
   void Toggle(bool open);
   // Brings the record up to date (see above) and plays it; callbackOnFinish when it has ended.
   void StartAnimation(std::function<void()> callbackOnFinish);

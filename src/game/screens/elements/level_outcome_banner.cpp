@@ -9,7 +9,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LevelOutcomeBanner> kLevelOutcomeBannerComponent{"LevelOutcomeBanner"};
+static const engine::RegisterComponent<LevelOutcomeBanner> kLevelOutcomeBannerComponent{
+    "LevelOutcomeBanner"};
 
 void LevelOutcomeBanner::Describe(engine::FieldList<LevelOutcomeBanner>& fields) {
   fields.Add("_label", &LevelOutcomeBanner::_label);

@@ -8,7 +8,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<LoadingTextElement> kLoadingTextElementComponent{"LoadingTextElement"};
+static const engine::RegisterComponent<LoadingTextElement> kLoadingTextElementComponent{
+    "LoadingTextElement"};
 
 void LoadingTextElement::Awake() { _text = GetComponent<engine::Text>(); }
 

@@ -18,7 +18,7 @@ class LoadingTextElement : public engine::Component {
  public:
   static constexpr float StepSeconds = 0.2f;
   static constexpr std::array<std::string_view, 4> Captions{"Loading", "Loading.", "Loading..",
-                                                             "Loading..."};
+                                                            "Loading..."};
 
  protected:
   void Awake() override;

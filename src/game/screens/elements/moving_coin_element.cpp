@@ -10,7 +10,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<MovingCoinElement> kMovingCoinElementComponent{"MovingCoinElement"};
+static const engine::RegisterComponent<MovingCoinElement> kMovingCoinElementComponent{
+    "MovingCoinElement"};
 static const engine::RegisterComponent<RadialShineElement> kShineRegistration{"RadialShineElement"};
 
 namespace {

@@ -11,7 +11,8 @@ struct Band {
 };
 
 constexpr Band kBands[] = {
-    {50, false, 2}, {112, false, 3}, {173, false, 5}, {236, true, 10}, {298, true, 5}, {360, true, 3},
+    {50, false, 2},  {112, false, 3}, {173, false, 5},
+    {236, true, 10}, {298, true, 5},  {360, true, 3},
 };
 constexpr int kPastTheLastBand = 2;
 

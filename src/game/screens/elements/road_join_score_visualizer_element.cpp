@@ -14,8 +14,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<RoadJoinScoreVisualizerElement> kRoadJoinScoreVisualizerElementComponent{
-    "RoadJoinScoreVisualizerElement"};
+static const engine::RegisterComponent<RoadJoinScoreVisualizerElement>
+    kRoadJoinScoreVisualizerElementComponent{"RoadJoinScoreVisualizerElement"};
 
 void RoadJoinScoreVisualizerElement::Describe(
     engine::FieldList<RoadJoinScoreVisualizerElement>& fields) {

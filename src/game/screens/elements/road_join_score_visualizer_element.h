@@ -1,7 +1,7 @@
 #pragma once
 // The merge score of the HUD: the level's total, and a "+N" that rises and fades where the car
-// merged. It follows the road-join score handlers' events for its whole life. The floating texts come from a pool of 16 made at creation, which grows when more
-// are in flight at once.
+// merged. It follows the road-join score handlers' events for its whole life. The floating texts
+// come from a pool of 16 made at creation, which grows when more are in flight at once.
 #include <deque>
 
 #include "engine/assets/asset.h"

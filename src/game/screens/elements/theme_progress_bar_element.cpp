@@ -51,7 +51,8 @@ void ThemeProgressBarElement::OnDisable() { StopBlinking(); }
 
 void ThemeProgressBarElement::StopBlinking() {
   currentLevelIndicatorTween.Kill();
-  for (const engine::Ref<engine::Image>& image : {defaultGroupCurrentImage, bonusGroupCurrentImage}) {
+  for (const engine::Ref<engine::Image>& image :
+       {defaultGroupCurrentImage, bonusGroupCurrentImage}) {
     if (engine::Image* i = image.Get()) i->SetAlpha(1);
     ShowBarPart(image, false);
   }

@@ -27,7 +27,9 @@ constexpr Palette kPalettes[] = {
 
 }  // namespace
 
-void ThemeTint::Describe(engine::FieldList<ThemeTint>& fields) { fields.Add("role", &ThemeTint::role); }
+void ThemeTint::Describe(engine::FieldList<ThemeTint>& fields) {
+  fields.Add("role", &ThemeTint::role);
+}
 
 bool ThemeTint::TryGetColor(std::string_view themeKey, Role role, engine::Color& color) {
   for (const Palette& palette : kPalettes) {
@@ -47,7 +49,7 @@ void ThemeTint::OnEnable() {
 
 std::span<const engine::EnumName<ThemeTint::Role>> EnumNames(ThemeTint::Role) {
   static constexpr engine::EnumName<ThemeTint::Role> kNames[] = {{"Main", ThemeTint::Role::Main},
-                                                                  {"Light", ThemeTint::Role::Light}};
+                                                                 {"Light", ThemeTint::Role::Light}};
   return kNames;
 }
 

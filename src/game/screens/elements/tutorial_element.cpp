@@ -7,7 +7,8 @@
 
 namespace vantaro {
 
-static const engine::RegisterComponent<TutorialElement> kTutorialElementComponent{"TutorialElement"};
+static const engine::RegisterComponent<TutorialElement> kTutorialElementComponent{
+    "TutorialElement"};
 
 void TutorialElement::Describe(engine::FieldList<TutorialElement>& fields) {
   fields.Add("handIcon", &TutorialElement::handIcon);

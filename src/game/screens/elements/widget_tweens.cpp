@@ -12,8 +12,9 @@ namespace {
 template <class T, class W, class Get, class Set>
 engine::Tween On(W& widget, Get get, Set set, const T& end, float duration) {
   W* w = &widget;
-  return engine::Tween::To<T>(&widget.entity(), [w, get] { return get(*w); },
-                              [w, set](const T& v) { set(*w, v); }, end, duration);
+  return engine::Tween::To<T>(
+      &widget.entity(), [w, get] { return get(*w); }, [w, set](const T& v) { set(*w, v); }, end,
+      duration);
 }
 
 }  // namespace
@@ -35,14 +36,18 @@ engine::Tween AnchoredMove(engine::RectTransform& rect, engine::Vec2 end, float 
 engine::Tween AnchoredMoveX(engine::RectTransform& rect, float end, float duration) {
   return On<float>(
       rect, [](engine::RectTransform& r) { return r.AnchoredPosition().x; },
-      [](engine::RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); },
+      [](engine::RectTransform& r, float x) {
+        r.SetAnchoredPosition({x, r.AnchoredPosition().y});
+      },
       end, duration);
 }
 
 engine::Tween AnchoredMoveY(engine::RectTransform& rect, float end, float duration) {
   return On<float>(
       rect, [](engine::RectTransform& r) { return r.AnchoredPosition().y; },
-      [](engine::RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); },
+      [](engine::RectTransform& r, float y) {
+        r.SetAnchoredPosition({r.AnchoredPosition().x, y});
+      },
       end, duration);
 }
 

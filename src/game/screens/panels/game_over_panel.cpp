@@ -94,8 +94,10 @@ void GameOverPanel::Initialize() {
   for (const engine::Ref<engine::Button>& button : {_withRewardContinue, _withoutRewardContinue}) {
     if (engine::Button* b = button.Get()) b->ReplaceListeners([this] { OnNoThanksClicked(); });
   }
-  if (engine::Button* b = _rewardButton.Get()) b->ReplaceListeners([this] { OnRewardedMultiplyButtonClick(); });
-  if (engine::Button* b = _skipButton.Get()) b->ReplaceListeners([this] { OnRewardedSkipButtonClick(); });
+  if (engine::Button* b = _rewardButton.Get())
+    b->ReplaceListeners([this] { OnRewardedMultiplyButtonClick(); });
+  if (engine::Button* b = _skipButton.Get())
+    b->ReplaceListeners([this] { OnRewardedSkipButtonClick(); });
 }
 
 bool GameOverPanel::Succeeded() const {
@@ -154,7 +156,8 @@ void GameOverPanel::SetUp() {
 
 void GameOverPanel::SetUpAfterFailure() {
   Show(_withoutMultiplierContainer, true);
-  if (LeftLotCarProgressElement* leftCars = _leftLotCarProgressElement.Get()) leftCars->Toggle(false);
+  if (LeftLotCarProgressElement* leftCars = _leftLotCarProgressElement.Get())
+    leftCars->Toggle(false);
   if (CarProgressElement* car = _carProgressElement.Get()) car->Disable();
   _failContinueRoutine = StartCoroutine(ShowAfter(FailContinueDelay, _withoutRewardContinue));
 }
@@ -279,7 +282,8 @@ engine::Routine GameOverPanel::SkipCountdown() {
   engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
   co_await uncovered;
   if (engine::Image* fill = _revieveButtonFillImage.Get()) {
-    _skipFillTween = WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
+    _skipFillTween =
+        WidgetTweens::Fill(*fill, 0, _skipButtonCooldownInSeconds).SetEase(engine::Ease::Linear);
   }
   co_await engine::WaitForSeconds{_skipButtonCooldownInSeconds};
   Show(_skipButton, false);
@@ -315,25 +319,40 @@ void GameOverPanel::OnRewardedMultiplyButtonClick() {
   _arrowTween.Kill();  // the multiplier stays where the arrow stopped
   engine::Ref<GameOverPanel> self = this;
   _rewardedAd.Start(MultiplyRewardedAdReason,
-                    {.started = [self] { if (self) self->ToggleButtons(false); },
+                    {.started =
+                         [self] {
+                           if (self) self->ToggleButtons(false);
+                         },
                      .rewarded =
                          [self] {
                            GameOverPanel* panel = self.Get();
-                           if (!panel || panel->_isLeaving || panel->_decideRoutine.IsRunning()) return;
+                           if (!panel || panel->_isLeaving || panel->_decideRoutine.IsRunning())
+                             return;
                            panel->_decideRoutine =
                                panel->StartCoroutine(panel->DecideRoutine(panel->_earningMoney));
                          },
-                     .ended = [self] { if (self) self->ToggleButtons(true); }});
+                     .ended =
+                         [self] {
+                           if (self) self->ToggleButtons(true);
+                         }});
 }
 
 void GameOverPanel::OnRewardedSkipButtonClick() {
   if (_isLeaving || State() != FrameState::Open || _rewardedAd.IsPending()) return;
   StopCountdown();
   engine::Ref<GameOverPanel> self = this;
-  _rewardedAd.Start(SkipRewardedAdReason,
-                    {.started = [self] { if (self) self->ToggleButtons(false); },
-                     .rewarded = [self] { if (self) self->LeaveAsWon(); },
-                     .ended = [self] { if (self) self->ToggleButtons(true); }});
+  _rewardedAd.Start(SkipRewardedAdReason, {.started =
+                                               [self] {
+                                                 if (self) self->ToggleButtons(false);
+                                               },
+                                           .rewarded =
+                                               [self] {
+                                                 if (self) self->LeaveAsWon();
+                                               },
+                                           .ended =
+                                               [self] {
+                                                 if (self) self->ToggleButtons(true);
+                                               }});
 }
 
 void GameOverPanel::LeaveAsWon() {
@@ -369,7 +388,8 @@ engine::Routine GameOverPanel::DecideRoutine(int payout) {
   _leaving = engine::Sequence::Create();
   _leaving.SetTarget(&entity());
   if (engine::Entity* group = _withMultiplierContainer.Get()) {
-    _leaving.Insert(GroupShrinkDelay, engine::tweens::Scale(group->transform(), 0.0f, GroupShrinkSeconds));
+    _leaving.Insert(GroupShrinkDelay,
+                    engine::tweens::Scale(group->transform(), 0.0f, GroupShrinkSeconds));
   }
   engine::Ref<GameOverPanel> self = this;
   _leaving.InsertCallback(GroupShrinkDelay + GroupShrinkSeconds, [self, payout] {
@@ -402,11 +422,14 @@ void GameOverPanel::OnNoThanksClicked() {
   _leaving.SetTarget(&entity());
   for (const engine::Ref<engine::Button>& button : {_withRewardContinue, _withoutRewardContinue}) {
     if (engine::Entity* e = EntityOf(button)) {
-      _leaving.Insert(0, engine::tweens::Scale(e->transform(), ContinueShrinkScale, ContinueShrinkSeconds));
+      _leaving.Insert(
+          0, engine::tweens::Scale(e->transform(), ContinueShrinkScale, ContinueShrinkSeconds));
     }
   }
-  if (engine::Entity* group = (success ? _withMultiplierContainer : _withoutMultiplierContainer).Get()) {
-    _leaving.Insert(GroupShrinkDelay, engine::tweens::Scale(group->transform(), 0.0f, GroupShrinkSeconds));
+  if (engine::Entity* group =
+          (success ? _withMultiplierContainer : _withoutMultiplierContainer).Get()) {
+    _leaving.Insert(GroupShrinkDelay,
+                    engine::tweens::Scale(group->transform(), 0.0f, GroupShrinkSeconds));
   }
   engine::Ref<GameOverPanel> self = this;
   _leaving.InsertCallback(ContinueShrinkSeconds, [self, success, earned] {

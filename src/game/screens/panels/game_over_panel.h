@@ -48,7 +48,9 @@ class GameOverPanelParameters : public KelFrameParameters<GameOverPanel> {
  public:
   GameOverPanelParameters(int earnedMoney, bool completedWithSuccess,
                           KelLevelBehaviourBase* endedLevel)
-      : EarnedMoney(earnedMoney), isLevelCompletedWithSuccess(completedWithSuccess), level(endedLevel) {}
+      : EarnedMoney(earnedMoney),
+        isLevelCompletedWithSuccess(completedWithSuccess),
+        level(endedLevel) {}
   int EarnedMoney = 0;  // before any multiplier
   bool isLevelCompletedWithSuccess = false;
   engine::Ref<KelLevelBehaviourBase> level;
@@ -72,9 +74,9 @@ class GameOverPanel : public KelPanelBase {
   // Opens the progress-car offer with (car icon, car name, what to run when it has closed);
   // false when there is no offer to show. The offer's screen registers it; without one the
   // panel goes straight on.
-  using ProgressCarOfferOpener = std::function<bool(const std::string& carIcon,
-                                                    const std::string& carName,
-                                                    std::function<void()> callbackOnPopupClose)>;
+  using ProgressCarOfferOpener =
+      std::function<bool(const std::string& carIcon, const std::string& carName,
+                         std::function<void()> callbackOnPopupClose)>;
   static void SetProgressCarOfferOpener(ProgressCarOfferOpener opener);
 
   // Designer-set.

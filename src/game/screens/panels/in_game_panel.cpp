@@ -72,7 +72,8 @@ void InGamePanel::SubscribeToPickups() {
     _subscribedToPickups = true;
   }
   // Only the button combo has slots for its items.
-  if (!_subscribedToComboItems && LotRemoteTuning::GetComboType() == ComboType::CollectItemAndClickButton) {
+  if (!_subscribedToComboItems &&
+      LotRemoteTuning::GetComboType() == ComboType::CollectItemAndClickButton) {
     Collector::CollectedComboItem.Subscribe(this, &InGamePanel::OnCollectedComboItem);
     _subscribedToComboItems = true;
   }
@@ -106,7 +107,8 @@ void InGamePanel::CountCarsOf(KelLevelBehaviourBase* level) {
   if (level) {
     std::vector<ParkingLotController*> found;
     level->entity().GetComponentsInChildren(found, /*includeInactive=*/true);
-    for (ParkingLotController* lot : found) lots.push_back({lot, lot->CarCountInLot(), &lot->CarLeft});
+    for (ParkingLotController* lot : found)
+      lots.push_back({lot, lot->CarCountInLot(), &lot->CarLeft});
   }
   counter->Initialize(lots);
 }

@@ -53,7 +53,8 @@ void LoadingPanel::OnProgress(float progress) {
   }
   // Clockwise, one turn per circumference driven.
   const float wheelDegrees = -360.0f * driven / CarTireCircumference;
-  for (const engine::Ref<engine::RectTransform>& tire : {progressCarBackTire, progressCarFrontTire}) {
+  for (const engine::Ref<engine::RectTransform>& tire :
+       {progressCarBackTire, progressCarFrontTire}) {
     if (engine::RectTransform* t = tire.Get()) t->SetZRotation(wheelDegrees);
   }
 }

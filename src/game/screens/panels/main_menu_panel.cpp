@@ -87,8 +87,9 @@ void MainMenuPanel::DoBeforeOpening() {
 void MainMenuPanel::DoAfterOpening() {
   KelPanelBase::DoAfterOpening();
   if (TutorialElement* tutorial = tutorialElement.Get()) tutorial->PlayTutorial();
-  SubscribeWhileOpen(nullptr, KelInputController::OnPressStarted,
-                     [this](engine::Vec2 position, bool isOnUI) { OnPressStarted(position, isOnUI); });
+  SubscribeWhileOpen(
+      nullptr, KelInputController::OnPressStarted,
+      [this](engine::Vec2 position, bool isOnUI) { OnPressStarted(position, isOnUI); });
   ToggleButtons(true);
 }
 
@@ -101,14 +102,20 @@ void MainMenuPanel::DoBeforeClosing() {
 void MainMenuPanel::FreeMoneyClicked() {
   if (State() != FrameState::Open) return;
   engine::Ref<MainMenuPanel> self = this;
-  _freeCoinsAd.Start(FreeCoinRewardedAdReason,
-                     {.started = [self] { if (self) self->ToggleButtons(false); },
-                      .rewarded =
-                          [] {
-                            AdRewardCoins::Credit(FreeCoinRewardedAdRewardAmount,
-                                                  EconomyReason::FreeCoinsAd);
-                          },
-                      .ended = [self] { if (self) self->ToggleButtons(true); }});
+  _freeCoinsAd.Start(FreeCoinRewardedAdReason, {.started =
+                                                    [self] {
+                                                      if (self) self->ToggleButtons(false);
+                                                    },
+                                                .rewarded =
+                                                    [] {
+                                                      AdRewardCoins::Credit(
+                                                          FreeCoinRewardedAdRewardAmount,
+                                                          EconomyReason::FreeCoinsAd);
+                                                    },
+                                                .ended =
+                                                    [self] {
+                                                      if (self) self->ToggleButtons(true);
+                                                    }});
 }
 
 void MainMenuPanel::ToggleButtons(bool isEnabled) {

@@ -20,7 +20,8 @@ void ShowPart(const engine::Ref<engine::Entity>& entity, bool shown) {
   if (engine::Entity* e = entity.Get()) e->SetActive(shown);
 }
 void ShowSwitch(bool on, const engine::Ref<engine::Entity>& onImage,
-                const engine::Ref<engine::Entity>& offImage, const engine::Ref<engine::Text>& text) {
+                const engine::Ref<engine::Entity>& offImage,
+                const engine::Ref<engine::Text>& text) {
   ShowPart(onImage, on);
   ShowPart(offImage, !on);
   if (engine::Text* t = text.Get()) t->SetText(on ? "ON" : "OFF");
@@ -77,7 +78,8 @@ void SettingsPopup::RefreshSoundView() {
 }
 
 void SettingsPopup::OnToggleSoundButtonClicked() {
-  if (SoundController* sound = SoundController::Instance()) sound->ToggleSounds(!sound->SoundsEnabled());
+  if (SoundController* sound = SoundController::Instance())
+    sound->ToggleSounds(!sound->SoundsEnabled());
   RefreshSoundView();
 }
 

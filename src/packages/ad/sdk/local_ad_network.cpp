@@ -31,9 +31,8 @@ LocalAdNetwork::~LocalAdNetwork() {
 
 std::unique_ptr<LocalAdNetwork> LocalAdNetwork::MakeFromSettings(engine::Runtime& runtime) {
   const LocalAdNetworkSettings& settings = runtime.GetService<LocalAdNetworkSettings>();
-  return std::make_unique<LocalAdNetwork>(settings.options,
-                                          runtime.GetService<MainThreadDispatcher>(),
-                                          settings.houseAds);
+  return std::make_unique<LocalAdNetwork>(
+      settings.options, runtime.GetService<MainThreadDispatcher>(), settings.houseAds);
 }
 
 void LocalAdNetwork::Later(double delaySeconds, std::function<void()> work) {
@@ -164,8 +163,8 @@ void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitIdentifier) {
 void LocalAdNetwork::ShowFullScreen(AdNetworkFormat format, const std::string& unit) {
   FormatState& state = StateOf(format);
   if (!state.loaded || _showing != Showing::None) {
-    const AdNetworkError error{-23, _showing != Showing::None ? "Another ad is showing"
-                                                              : "No ad is loaded"};
+    const AdNetworkError error{
+        -23, _showing != Showing::None ? "Another ad is showing" : "No ad is loaded"};
     Later(0, [this, format, unit, error] {
       Callbacks(format).OnAdDisplayFailedEvent.Raise(unit, error, InfoFor(format, false));
     });

@@ -30,10 +30,10 @@ class MainThreadDispatcher;
 
 // Filled by the app from its command line (--ads-latency, --ads-fail, --ads-no-fill-rate).
 struct LocalAdNetworkOptions {
-  double latencySeconds = 1.0;   // of a load
-  bool failEveryLoad = false;    // every load fails, as offline
-  double noFillRate = 0;         // share of loads that find no ad, 0 to 1
-  std::uint64_t seed = 1;        // of the stand-in's own draws
+  double latencySeconds = 1.0;  // of a load
+  bool failEveryLoad = false;   // every load fails, as offline
+  double noFillRate = 0;        // share of loads that find no ad, 0 to 1
+  std::uint64_t seed = 1;       // of the stand-in's own draws
   double initializeSeconds = 0.1;
   // How long a full-screen ad plays; an interstitial can be closed when it has played, a
   // rewarded ad can be skipped (without its reward) after the skip time.

@@ -106,8 +106,7 @@ void LocalAdView::BuildBanner(engine::Entity& root) {
   Label(Widget(rt, "Label", badge, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Ad", 26, kBannerInk);
   engine::Entity& icon = Widget(rt, "Icon", strip, {0, 0.5f}, {0, 0.5f}, {150, 0}, {96, 96});
   _bannerIcon = &Glyph(icon, kBannerInk, 0);
-  engine::Entity& headline =
-      Widget(rt, "Headline", strip, {0, 0}, {1, 1}, {110, 0}, {-300, -24});
+  engine::Entity& headline = Widget(rt, "Headline", strip, {0, 0}, {1, 1}, {110, 0}, {-300, -24});
   _bannerHeadline = &Label(headline, "", 40, kBannerInk, engine::Alignment::MiddleLeft);
   strip.SetActive(false);
   _banner = &strip;
@@ -117,21 +116,21 @@ void LocalAdView::BuildFullScreen(engine::Entity& root) {
   engine::Runtime& rt = root.runtime();
   engine::Entity& screen = Widget(rt, "FullScreenAd", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   Fill(screen, kBackdrop, true);  // takes every touch meant for the game beneath
-  engine::Entity& badge =
-      Widget(rt, "Badge", screen, {0, 1}, {0, 1}, {40, -60}, {150, 64}, {0, 1});
+  engine::Entity& badge = Widget(rt, "Badge", screen, {0, 1}, {0, 1}, {40, -60}, {150, 64}, {0, 1});
   Fill(badge, kAccent, false, engine::Image::Shape::RoundedRectangle, 14);
   Label(Widget(rt, "Label", badge, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Ad", 36, kBannerInk);
 
-  engine::Entity& card = Widget(rt, "Card", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 1100});
+  engine::Entity& card =
+      Widget(rt, "Card", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 1100});
   Fill(card, kCard, false, engine::Image::Shape::RoundedRectangle, 48);
   engine::Entity& halo = Widget(rt, "Halo", card, {0.5f, 1}, {0.5f, 1}, {0, -330}, {460, 460});
   Fill(halo, {0.2f, 0.26f, 0.42f, 1}, false, engine::Image::Shape::Circle);
   _icon = &Glyph(Widget(rt, "Icon", halo, {0, 0}, {1, 1}, {0, 0}, {-120, -120}), kAccent, 0);
-  _headline = &Label(Widget(rt, "Headline", card, {0, 0.5f}, {1, 0.5f}, {0, -130}, {-80, 140}),
-                     "", 64, kInk);
+  _headline = &Label(Widget(rt, "Headline", card, {0, 0.5f}, {1, 0.5f}, {0, -130}, {-80, 140}), "",
+                     64, kInk);
   _headline->SetBold(true);
-  _detail = &Label(Widget(rt, "Detail", card, {0, 0.5f}, {1, 0.5f}, {0, -270}, {-120, 120}), "",
-                   42, kMutedInk);
+  _detail = &Label(Widget(rt, "Detail", card, {0, 0.5f}, {1, 0.5f}, {0, -270}, {-120, 120}), "", 42,
+                   kMutedInk);
   engine::Entity& play = Widget(rt, "PlayPill", card, {0.5f, 0}, {0.5f, 0}, {0, 90}, {520, 120});
   Fill(play, kAccent, false, engine::Image::Shape::RoundedRectangle, 60);
   Label(Widget(rt, "Label", play, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Play Vantaro", 48, kBannerInk)
@@ -171,8 +170,8 @@ bool LocalAdView::IsBannerShown() const {
   return banner && banner->ActiveSelf();
 }
 
-void LocalAdView::ShowFullScreen(const HouseAdCreative& creative, bool rewarded,
-                                 double playsUntil, double closableFrom) {
+void LocalAdView::ShowFullScreen(const HouseAdCreative& creative, bool rewarded, double playsUntil,
+                                 double closableFrom) {
   _rewarded = rewarded;
   _playsUntil = playsUntil;
   _shownSeconds = -1;

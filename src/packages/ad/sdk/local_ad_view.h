@@ -24,7 +24,7 @@ namespace vantaro {
 
 class LocalAdView final : public engine::Component {
  public:
-  static constexpr int SortOrder = 100;  // above every screen of the game
+  static constexpr int SortOrder = 100;       // above every screen of the game
   static constexpr float BannerHeight = 150;  // canvas units of the 1080 × 1920 reference
 
   // A new view on its own canvas, kept across level loads.

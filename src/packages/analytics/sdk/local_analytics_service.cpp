@@ -18,7 +18,9 @@ void LocalAnalyticsService::LogEvent(std::string_view name,
   JsonObjectText params = event.Object("params");
   for (const AnalyticsWireParameter& parameter : parameters) {
     switch (parameter.type) {
-      case AnalyticsWireParameter::Type::Text: params.String(parameter.name, parameter.text); break;
+      case AnalyticsWireParameter::Type::Text:
+        params.String(parameter.name, parameter.text);
+        break;
       case AnalyticsWireParameter::Type::Integer:
         params.Integer(parameter.name, parameter.integer);
         break;

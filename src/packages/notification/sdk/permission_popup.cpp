@@ -8,9 +8,9 @@ namespace vantaro {
 
 PermissionPopup* PermissionPopup::Show(engine::Runtime& runtime,
                                        std::function<void(bool granted)> answered) {
-  const ServiceCard::Parts parts = ServiceCard::Build(
-      runtime, kEntityName, "\"Vantaro\" Would Like to Send You Notifications",
-      "Alerts, sounds and badges, now and then.");
+  const ServiceCard::Parts parts =
+      ServiceCard::Build(runtime, kEntityName, "\"Vantaro\" Would Like to Send You Notifications",
+                         "Alerts, sounds and badges, now and then.");
   auto* popup = parts.root->AddComponent<PermissionPopup>();
   popup->_answered = std::move(answered);
   engine::Ref<PermissionPopup> self(popup);

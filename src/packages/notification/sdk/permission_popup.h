@@ -17,7 +17,8 @@ class PermissionPopup : public engine::Component {
  public:
   static constexpr const char* kEntityName = "NotificationPermissionPopup";
 
-  static PermissionPopup* Show(engine::Runtime& runtime, std::function<void(bool granted)> answered);
+  static PermissionPopup* Show(engine::Runtime& runtime,
+                               std::function<void(bool granted)> answered);
 
   void Answer(bool granted);
 

@@ -24,7 +24,9 @@ void LogAnswer(const RatingAnswer& answer) {
     case RatingAnswer::Kind::Rated:
       KelLogger::Log(fmt::format("Rating prompt answered: {0} of 5 stars", answer.stars));
       break;
-    case RatingAnswer::Kind::NotNow: KelLogger::Log("Rating prompt answered: not now"); break;
+    case RatingAnswer::Kind::NotNow:
+      KelLogger::Log("Rating prompt answered: not now");
+      break;
     case RatingAnswer::Kind::TimedOut:
       KelLogger::Log("Rating prompt closed without an answer");
       break;

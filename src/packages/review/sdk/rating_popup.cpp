@@ -9,8 +9,8 @@
 
 namespace vantaro {
 
-RatingPopup* RatingPopup::Show(engine::Runtime& runtime,
-                               std::function<void(RatingAnswer)> answered, double timeoutSeconds) {
+RatingPopup* RatingPopup::Show(engine::Runtime& runtime, std::function<void(RatingAnswer)> answered,
+                               double timeoutSeconds) {
   const ServiceCard::Parts parts =
       ServiceCard::Build(runtime, kEntityName, "Enjoying Vantaro?", "Tap a star to rate it.");
   auto* popup = parts.root->AddComponent<RatingPopup>();
@@ -20,8 +20,8 @@ RatingPopup* RatingPopup::Show(engine::Runtime& runtime,
   engine::Ref<RatingPopup> self(popup);
   for (int star = 1; star <= kStarCount; ++star) {
     const float x = static_cast<float>(star - 3) * 140.0f;
-    ServiceCard::AddStarButton(runtime, *parts.card, fmt::format("Star{0}", star).c_str(),
-                               {x, -58}, [self, star] {
+    ServiceCard::AddStarButton(runtime, *parts.card, fmt::format("Star{0}", star).c_str(), {x, -58},
+                               [self, star] {
                                  if (self.Alive()) self->ChooseStars(star);
                                });
   }

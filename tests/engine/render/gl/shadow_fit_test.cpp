@@ -10,8 +10,8 @@ namespace {
 constexpr int kMapSize = 1024;
 
 Mat4 ViewFrom(const Vec3& eye, float pitchDegrees) {
-  const Mat4 pose = glm::translate(Mat4(1.0f), eye) *
-                    glm::mat4_cast(QuatFromEulerDegrees({pitchDegrees, 0, 0}));
+  const Mat4 pose =
+      glm::translate(Mat4(1.0f), eye) * glm::mat4_cast(QuatFromEulerDegrees({pitchDegrees, 0, 0}));
   return glm::inverse(pose);
 }
 

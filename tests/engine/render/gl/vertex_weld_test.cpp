@@ -13,8 +13,8 @@ namespace {
 
 // What the indices draw, vertex by vertex: welding must leave it exactly as it was.
 template <class Vertex>
-void ExpectSameDrawing(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
-                       const Welded<Vertex>& welded) {
+void ExpectSameDrawing(const std::vector<Vertex>& vertices,
+                       const std::vector<std::uint32_t>& indices, const Welded<Vertex>& welded) {
   ASSERT_EQ(welded.indices.size(), indices.size());
   for (std::size_t i = 0; i < indices.size(); ++i) {
     ASSERT_LT(welded.indices[i], welded.vertices.size());
@@ -31,7 +31,8 @@ TEST(VertexWeldTest, ABoxSharesItsFacesCornersLitAndEveryCornerForTheShadowMap) 
     Vec3 position, normal;
   };
   std::vector<PositionAndNormal> lit;
-  for (std::size_t i = 0; i < box.positions.size(); ++i) lit.push_back({box.positions[i], box.normals[i]});
+  for (std::size_t i = 0; i < box.positions.size(); ++i)
+    lit.push_back({box.positions[i], box.normals[i]});
 
   const Welded<PositionAndNormal> litWelded =
       Weld(std::span<const PositionAndNormal>(lit), box.indices);

@@ -336,7 +336,7 @@ TEST_F(UiLookTest, SortOrderGroupAlphaAndMasksShowInThePicture) {
   faded->entity().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
 
   Image* pane = Picture(back, "Window", {800, 1400}, {200, 200}, Image::Shape::RoundedRectangle,
-                       {0, 0.5f, 0});
+                        {0, 0.5f, 0});
   pane->entity().AddComponent<RectMask>();
   Picture(pane, "Strip", {100, 100}, {800, 60}, Image::Shape::RoundedRectangle, {1, 1, 0});
 

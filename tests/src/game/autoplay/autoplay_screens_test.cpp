@@ -31,7 +31,8 @@ TEST_F(AutoplayScreensTest, ItStartsTheLevelFromTheMenuWithOneTouchOfThePlayfiel
   EXPECT_EQ(ui().CurrentPopup(), nullptr) << "it pressed a menu button";
 }
 
-class AutoplayGameOverTest : public AutoplayScreensTest, public ::testing::WithParamInterface<bool> {};
+class AutoplayGameOverTest : public AutoplayScreensTest,
+                             public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AutoplayGameOverTest, ItContinuesFromTheGameOverPanel) {
   const bool won = GetParam();
@@ -49,7 +50,9 @@ TEST_P(AutoplayGameOverTest, ItContinuesFromTheGameOverPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AutoplayGameOverTest, ::testing::Bool(),
-                         [](const auto& instance) { return instance.param ? "AfterAWin" : "AfterALoss"; });
+                         [](const auto& instance) {
+                           return instance.param ? "AfterAWin" : "AfterALoss";
+                         });
 
 }  // namespace
 }  // namespace vantaro::testing

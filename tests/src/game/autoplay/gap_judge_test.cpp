@@ -24,7 +24,9 @@ RoadObstacle Merging(float seconds) {
   return {{{0, 5}, {1, 0}, kHalfWidth, kHalfLength}, {7, 0}, seconds};
 }
 // A car standing still, heading north.
-RoadObstacle Parked(float x, float z) { return {{{x, z}, {0, 1}, kHalfWidth, kHalfLength}, {0, 0}}; }
+RoadObstacle Parked(float x, float z) {
+  return {{{x, z}, {0, 1}, kHalfWidth, kHalfLength}, {0, 0}};
+}
 
 struct GapCase {
   std::string name;
@@ -39,8 +41,11 @@ TEST_P(GapJudgeTest, ItPicturesTheDriveOutAgainstWhatItSees) {
   const GapCase& c = GetParam();
   // From the stop point at the origin to the join point at z = 3.5, the road just beyond.
   const ExitRoute route = ExitRoute::Straight({0, 0}, {0, 1}, 5, kHalfWidth, kHalfLength);
-  const Departure departure{.fromDistance = 0, .leavesInSeconds = 0.05f, .speed = 4,
-                            .joinDistance = 3.5f, .mergeSeconds = 0.45f};
+  const Departure departure{.fromDistance = 0,
+                            .leavesInSeconds = 0.05f,
+                            .speed = 4,
+                            .joinDistance = 3.5f,
+                            .mergeSeconds = 0.45f};
   const std::optional<float> touch = GapJudge::FirstTouch(route, departure, c.road, c.reading);
   EXPECT_EQ(touch.has_value(), c.touches);
 }
@@ -57,11 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"JustGone", {Traffic(2.5f, 4)}, kCareful, false},
         GapCase{"StandingInTheWay", {Traffic(0, 0)}, kCareful, true},
         // 0.3 between the boxes as the traffic passes: too close for a careful player...
-        GapCase{"Grazing", {Parked(1.1f, 3.0f)}, kCareful,
-                true},
+        GapCase{"Grazing", {Parked(1.1f, 3.0f)}, kCareful, true},
         // ...while one that misjudges gaps sees room.
-        GapCase{"GrazingMisjudged", {Parked(1.1f, 3.0f)},
-                {.clearance = -0.5f, .speedFactor = 1}, false},
+        GapCase{"GrazingMisjudged",
+                {Parked(1.1f, 3.0f)},
+                {.clearance = -0.5f, .speedFactor = 1},
+                false},
         // Far enough at its real speed, not at the speed it is thought to have.
         GapCase{"SlowerThanItLooks", {Traffic(-12, 4)}, kCareful, false},
         GapCase{"SpeedMisread", {Traffic(-12, 4)}, {.clearance = 0.45f, .speedFactor = 3}, true},
@@ -69,17 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"MergingAheadStillThere", {Merging(2.0f)}, kCareful, true},
         GapCase{"MergingAheadGoneInTime", {Merging(0.2f)}, kCareful, false},
         // Only what can reach the way in time counts: a car on another road far behind.
-        GapCase{"BehindTheLot", {{{{0, -20}, {1, 0}, kHalfWidth, kHalfLength}, {4, 0}}}, kCareful,
+        GapCase{"BehindTheLot",
+                {{{{0, -20}, {1, 0}, kHalfWidth, kHalfLength}, {4, 0}}},
+                kCareful,
                 false}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST(GroundBoxTest, CrossedBoxesTouchOnlyWithinTheirReachAndClearance) {
   const GroundBox northbound{{0, 0}, {0, 1}, 0.4f, 0.75f};
   auto eastbound = [](float x, float z) { return GroundBox{{x, z}, {1, 0}, 0.4f, 0.75f}; };
-  EXPECT_TRUE(Overlap(northbound, eastbound(1.1f, 0), 0));    // 0.4 + 0.75 > 1.1
+  EXPECT_TRUE(Overlap(northbound, eastbound(1.1f, 0), 0));  // 0.4 + 0.75 > 1.1
   EXPECT_FALSE(Overlap(northbound, eastbound(1.2f, 0), 0));
   EXPECT_TRUE(Overlap(northbound, eastbound(1.2f, 0), 0.1f));
-  EXPECT_FALSE(Overlap(northbound, eastbound(0, 1.2f), 0));   // 0.75 + 0.4 < 1.2
+  EXPECT_FALSE(Overlap(northbound, eastbound(0, 1.2f), 0));  // 0.75 + 0.4 < 1.2
   // Turned 45 degrees, its corner reaches further along the diagonal than its sides.
   const float h = 0.70710678f;
   const GroundBox diagonal{{1.2f, 0}, {h, h}, 0.4f, 0.75f};

@@ -77,14 +77,16 @@ class LotDriverTest : public testing::LotScene {
     StartLot();
     MakeInput(mode);
     MakeTraffic();
-    lot->CarCrashed.Subscribe([this](IDespawnable*, IDespawnable*, bool, const std::string&) { ++crashes; });
+    lot->CarCrashed.Subscribe(
+        [this](IDespawnable*, IDespawnable*, bool, const std::string&) { ++crashes; });
   }
 
   std::vector<TrafficCarBehaviour*> traffic;
   int crashes = 0;
 };
 
-class CarefulPlayerTest : public LotDriverTest, public ::testing::WithParamInterface<const char*> {};
+class CarefulPlayerTest : public LotDriverTest,
+                          public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CarefulPlayerTest, EmptiesTheLotWithoutATouch) {
   const std::string mode = GetParam();
@@ -123,13 +125,16 @@ TEST_P(CarefulPlayerAtUnevenFramesTest, EmptiesTheLotWithoutATouch) {
   constexpr int kFrameRates[] = {20, 9, 14, 25, 11, 16, 10};
   int frame = 0;
   const bool emptied = Play(
-      [&](double) { runtime.time().targetFrameRate = kFrameRates[frame++ % std::size(kFrameRates)]; },
+      [&](double) {
+        runtime.time().targetFrameRate = kFrameRates[frame++ % std::size(kFrameRates)];
+      },
       120);
   runtime.Hook(engine::Phase::Input).UnSubscribe(hook);
   EXPECT_TRUE(emptied) << (AnyCrashed() ? "a car crashed" : "the lot was not emptied in time");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CarefulPlayerAtUnevenFramesTest, ::testing::Values("Mix", "Tap", "Hold"));
+INSTANTIATE_TEST_SUITE_P(Modes, CarefulPlayerAtUnevenFramesTest,
+                         ::testing::Values("Mix", "Tap", "Hold"));
 
 TEST_F(LotDriverTest, APlayerWhoOnlyHoldsRunsIntoTheTraffic) {
   StartPlay("Mix");

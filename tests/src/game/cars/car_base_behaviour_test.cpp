@@ -63,7 +63,8 @@ TEST_F(CarBaseTest, GettingAngryFlashesTheLightsTwice) {
     bool on;
   };
   double now = 0;
-  for (const Moment& m : {Moment{0.07, true}, Moment{0.22, false}, Moment{0.37, true}, Moment{0.52, false}}) {
+  for (const Moment& m :
+       {Moment{0.07, true}, Moment{0.22, false}, Moment{0.37, true}, Moment{0.52, false}}) {
     Seconds(m.at - now);
     now = m.at;
     EXPECT_EQ(LightsOn(), m.on) << m.at;

@@ -20,7 +20,9 @@ namespace {
 
 class CarTemplatesTest : public testing::GameScene {
  protected:
-  CarTemplatesTest() { engine::AssetDatabase::SetRoot(std::filesystem::path(VANTARO_SOURCE_DIR) / "assets"); }
+  CarTemplatesTest() {
+    engine::AssetDatabase::SetRoot(std::filesystem::path(VANTARO_SOURCE_DIR) / "assets");
+  }
 };
 
 TEST_F(CarTemplatesTest, EveryCarRecordNamesAVisualWithABodyToPaint) {
@@ -46,7 +48,8 @@ TEST_F(CarTemplatesTest, LotAndTrafficCarsStandOnTheirLayersWithBodiesAndBoxes) 
     int layer;
     bool gravity;
   };
-  for (const Case& c : {Case{"Templates/Cars/LotCar", 6, false}, Case{"Templates/Cars/TrafficCar", 7, true}}) {
+  for (const Case& c :
+       {Case{"Templates/Cars/LotCar", 6, false}, Case{"Templates/Cars/TrafficCar", 7, true}}) {
     SCOPED_TRACE(c.name);
     engine::Entity* car = engine::InstantiateTemplate(c.name);
     ASSERT_NE(car, nullptr);
@@ -62,7 +65,8 @@ TEST_F(CarTemplatesTest, LotAndTrafficCarsStandOnTheirLayersWithBodiesAndBoxes) 
     EXPECT_EQ(base->lights.size(), 4u);
     EXPECT_EQ(base->dolly.Get(), car->GetComponent<DollyCartCustom>());
   }
-  auto* lotCar = engine::InstantiateTemplate("Templates/Cars/LotCar")->GetComponent<LotCarBehaviour>();
+  auto* lotCar =
+      engine::InstantiateTemplate("Templates/Cars/LotCar")->GetComponent<LotCarBehaviour>();
   EXPECT_EQ(lotCar->_raycastPoints.points.size(), 4u);
   EXPECT_EQ(lotCar->selfRigidbody.Get(), lotCar->GetComponent<engine::Rigidbody>());
   EXPECT_NE(lotCar->trailsParent.Get(), nullptr);

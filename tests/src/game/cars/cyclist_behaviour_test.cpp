@@ -32,8 +32,8 @@ TEST_F(CyclistBehaviourTest, ALotCarSeesACrashableOfTypeBicycleThatFliesOffOnce)
     engine::Vec3 crashOffset;  // from the cyclist
     engine::Vec3 velocity;     // for a force of 2 on a body of mass 1
   };
-  for (const Case& c : {Case{"at the cyclist", {0, 0, 0}, {0, 3, 0}},
-                        Case{"from behind", {0, 0, -2}, {0, 3, 2}}}) {
+  for (const Case& c :
+       {Case{"at the cyclist", {0, 0, 0}, {0, 3, 0}}, Case{"from behind", {0, 0, -2}, {0, 3, 2}}}) {
     SCOPED_TRACE(c.what);
     engine::Entity* e = CyclistTemplate(1)->Instantiate(runtime);
     e->GetComponent<CyclistBehaviour>()->Initialize(lane, 4);

@@ -26,9 +26,11 @@ class CollectorTest : public LotScene {
     PlayerRecord::HandOver(runtime, player);
     gameConfig->_maxCollectableKeyCount = 3;
     using C = CollectableCollectorBehaviour;
-    C::CollectedCoin.Subscribe(gameConfig, [this](int amount, const engine::Vec3&) { coins.push_back(amount); });
+    C::CollectedCoin.Subscribe(
+        gameConfig, [this](int amount, const engine::Vec3&) { coins.push_back(amount); });
     C::CollectedKeyItem.Subscribe(gameConfig, [this](const engine::Vec3&) { ++keyEvents; });
-    C::CollectedComboItem.Subscribe(gameConfig, [this](float fill, const engine::Vec3&) { fills.push_back(fill); });
+    C::CollectedComboItem.Subscribe(
+        gameConfig, [this](float fill, const engine::Vec3&) { fills.push_back(fill); });
   }
 
   // A body that reaches for items, as a lot car's does, standing at x.
@@ -87,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickupCase{"KeyIsKept", "Key", 1, false, 0, 2, 0, 1, 0},
                       PickupCase{"KeyAtTheMostIsShownNotKept", "Key", 3, false, 0, 3, 0, 1, 0},
                       PickupCase{"ComboItemFills", "ComboItem", 0, false, 0, 0, 0, 0, 1},
-                      PickupCase{"ComboItemDuringTheComboIsUsedUpWithoutFill", "ComboItem", 0, true, 0, 0, 0, 0,
-                                 0}),
+                      PickupCase{"ComboItemDuringTheComboIsUsedUpWithoutFill", "ComboItem", 0, true,
+                                 0, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectorTest, ACollectorSwitchedOffPicksUpNothing) {

@@ -37,7 +37,8 @@ class ConfettiControllerTest : public ::testing::Test {
     return controller;
   }
   engine::Entity* Hidden(const char* name) {
-    engine::Entity* e = runtime.CreateEntity(name, &runtime.FindFirst<ConfettiController>()->entity());
+    engine::Entity* e =
+        runtime.CreateEntity(name, &runtime.FindFirst<ConfettiController>()->entity());
     e->SetActive(false);
     return e;
   }

@@ -20,7 +20,8 @@ class KelHapticControllerTest : public ::testing::Test {
   }
 
   engine::testing::ScratchDirectory dir;
-  std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInDirectory(dir.Path());
+  std::unique_ptr<engine::PreferenceStore> store =
+      engine::PreferenceStore::OpenInDirectory(dir.Path());
   engine::ScopedCurrentPreferences currentStore{*store};
   std::vector<HapticPreset> felt;
 };

@@ -55,7 +55,8 @@ class SoundControllerTest : public testing::RemoteConfigFixture {
   }
 
   engine::testing::ScratchDirectory dir;
-  std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInDirectory(dir.Path());
+  std::unique_ptr<engine::PreferenceStore> store =
+      engine::PreferenceStore::OpenInDirectory(dir.Path());
   engine::ScopedCurrentPreferences currentStore{*store};
   engine::NullAudioBackend& played = engine::testing::RecordAudio(runtime);
 };

@@ -31,9 +31,9 @@ class LevelRemoteTuningTest : public testing::LevelTest {
     auto* remote = entity->AddComponent<KelRemoteConfigController>();
     LocalRemoteConfigOptions options;
     options.serverFile = _serverFile.string();
-    remote->SetAdapter(std::make_unique<KelRemoteConfigServiceAdapter>(
-        std::make_unique<LocalRemoteConfigService>(options,
-                                                   runtime.GetService<MainThreadDispatcher>())));
+    remote->SetAdapter(
+        std::make_unique<KelRemoteConfigServiceAdapter>(std::make_unique<LocalRemoteConfigService>(
+            options, runtime.GetService<MainThreadDispatcher>())));
     entity->AddComponent<RemoteDataAccessController>()->Initialize();
     ASSERT_TRUE(RunUntil([remote] { return remote->Initialized(); }, 5));
   }

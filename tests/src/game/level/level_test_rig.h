@@ -64,8 +64,8 @@ class LevelTest : public GameScene {
   }
 
   FakeLot& AddLot(int slots = 8, int paths = 8, int reversePaths = 8) {
-    lots.push_back(std::make_shared<FakeLot>("lot" + std::to_string(lots.size()), log, slots,
-                                             paths, reversePaths));
+    lots.push_back(std::make_shared<FakeLot>("lot" + std::to_string(lots.size()), log, slots, paths,
+                                             reversePaths));
     return *lots.back();
   }
 

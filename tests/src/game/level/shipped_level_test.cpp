@@ -69,7 +69,8 @@ class ShippedLevelTest : public ::testing::Test {
 
   // The theme whose scenery the level shows, by its ground's material.
   static std::string SceneryGround(const VantaroLevelBehaviour& level) {
-    engine::Entity* ground = level.entity().Find("EnvironmentParentObject/EnvironmentObjects/Ground");
+    engine::Entity* ground =
+        level.entity().Find("EnvironmentParentObject/EnvironmentObjects/Ground");
     const auto* mesh = ground ? ground->GetComponent<ProceduralMesh>() : nullptr;
     return mesh && !mesh->materials.empty() ? mesh->materials.front().name : "";
   }
@@ -102,7 +103,8 @@ TEST_F(ShippedLevelTest, EveryLayoutInitialisesWithItsLevelsCarCounts) {
       const ParkingLotController* controller = level->parkingLotControllers[lot].Get();
       EXPECT_EQ(controller->CarCountInLot(), first.CarCount[lot]);
       int active = 0;
-      for (const auto& car : controller->_allCarsInTheLot) active += car.Get()->entity().ActiveSelf();
+      for (const auto& car : controller->_allCarsInTheLot)
+        active += car.Get()->entity().ActiveSelf();
       EXPECT_EQ(active, first.CarCount[lot]) << "lot " << lot;
     }
     cycle->DisposeLevel();
@@ -154,7 +156,8 @@ TEST_F(ShippedLevelTest, EveryKindOfLevelOfEveryLayoutPlaysWithoutAnError) {
       const double end = now + 8;
       while (engine::Time::Seconds() < end && !level->HasLevelEnded()) runtime.Tick();
 
-      EXPECT_TRUE(logged.Texts(engine::LogKind::Error).empty()) << logged.Texts(engine::LogKind::Error).front();
+      EXPECT_TRUE(logged.Texts(engine::LogKind::Error).empty())
+          << logged.Texts(engine::LogKind::Error).front();
       EXPECT_TRUE(level->LeftLotCarCount() > 0 || level->HasLevelEnded()) << "the cars drove out";
       const TrafficController* road = level->trafficController.Get();
       ASSERT_NE(road, nullptr);
@@ -165,7 +168,8 @@ TEST_F(ShippedLevelTest, EveryKindOfLevelOfEveryLayoutPlaysWithoutAnError) {
         while (engine::Time::Seconds() < end) runtime.Tick();
         std::vector<const TrafficController*> roads{road};
         for (const auto& side : level->sideTrafficControllers) roads.push_back(side.Get());
-        const float left = record.TrafficFlowSpeed * static_cast<float>(engine::Time::Seconds() - now) - 3;
+        const float left =
+            record.TrafficFlowSpeed * static_cast<float>(engine::Time::Seconds() - now) - 3;
         for (const TrafficController* r : roads) {
           const std::vector<std::string> pattern = ConstructSpawnPattern(r->SpawnSequenceText());
           if (std::none_of(pattern.begin(), pattern.end(), IsCarSlot)) continue;  // an empty road
@@ -216,7 +220,8 @@ TEST_F(ShippedLevelTest, MergedCarsLeaveAtTheRoadsEndAndTheLevelIsWon) {
   RoadJoinDetector::CarJoiningTheRoad.Subscribe(level, [&](LotCarBehaviour*) { ++merged; });
   std::string error;
   engine::PointerScriptPlayer pointer(
-      runtime, *engine::PointerScript::Parse(std::to_string(engine::Time::Seconds() + 0.5) + " down 540 960\n", error));
+      runtime, *engine::PointerScript::Parse(
+                   std::to_string(engine::Time::Seconds() + 0.5) + " down 540 960\n", error));
 
   const TrafficController* road = level->trafficController.Get();
   const auto mergedCarsOnTheRoad = [&] {
@@ -231,11 +236,15 @@ TEST_F(ShippedLevelTest, MergedCarsLeaveAtTheRoadsEndAndTheLevelIsWon) {
 
   // The road is 44 long and the merged cars ride it at the lot cars' speed, 6 or less.
   const bool allGone = RunUntilTrue(
-      [&] { return std::none_of(lotCars.begin(), lotCars.end(), [](const auto& car) { return bool(car); }); },
+      [&] {
+        return std::none_of(lotCars.begin(), lotCars.end(),
+                            [](const auto& car) { return bool(car); });
+      },
       10);
   EXPECT_TRUE(allGone) << "a merged car drove past the road's end and stayed";
   EXPECT_EQ(mergedCarsOnTheRoad(), 0);
-  EXPECT_TRUE(logged.Texts(engine::LogKind::Error).empty()) << logged.Texts(engine::LogKind::Error).front();
+  EXPECT_TRUE(logged.Texts(engine::LogKind::Error).empty())
+      << logged.Texts(engine::LogKind::Error).front();
 }
 
 // Nobody plays: the coins, combo items and keys of a shipped level's road ride to its end, and
@@ -250,17 +259,21 @@ TEST_F(ShippedLevelTest, EveryItemNobodyPicksUpIsGoneAfterTheRoadsEnd) {
   const auto noteItems = [&] {
     for (int i = 0; i < road->entity().ChildCount(); ++i) {
       engine::Entity* child = road->entity().Child(i);
-      if (!child->GetComponent<IDespawnable>() || child->GetComponent<TrafficCarBehaviour>()) continue;
-      if (std::none_of(items.begin(), items.end(), [&](const auto& r) { return r.Get() == child; })) {
+      if (!child->GetComponent<IDespawnable>() || child->GetComponent<TrafficCarBehaviour>())
+        continue;
+      if (std::none_of(items.begin(), items.end(),
+                       [&](const auto& r) { return r.Get() == child; })) {
         items.emplace_back(child);
       }
     }
   };
   const double rideSeconds = road->trafficPath.Get()->PathLength() / road->TrafficFlowSpeed();
-  RunUntilTrue([&] {
-    noteItems();
-    return false;
-  }, 20);
+  RunUntilTrue(
+      [&] {
+        noteItems();
+        return false;
+      },
+      20);
   ASSERT_GE(items.size(), 3u) << "coins, combo items or a key rode the road";
   const double lastSeen = engine::Time::Seconds();
   RunUntilTrue([] { return false; }, rideSeconds + 1);

@@ -22,13 +22,17 @@ class InputModesTest : public ::testing::Test {
   void Watch(SubInputControllerBase& mode) {
     mode.MoveCarStatusChanged.Subscribe([this](bool move) { announced.push_back(move); });
   }
-  static void PressStarted(bool overUI = false) { Input::OnPressStarted.Raise({0.5f, 0.5f}, overUI); }
+  static void PressStarted(bool overUI = false) {
+    Input::OnPressStarted.Raise({0.5f, 0.5f}, overUI);
+  }
   static void Tap(bool overUI = false) {
     PressStarted(overUI);
     Input::Tapped.Raise(overUI);
     Input::OnPressCompleted.Raise({0.5f, 0.5f}, overUI, true);
   }
-  static void HoldReleased(bool overUI = false) { Input::OnPressCompleted.Raise({0.5f, 0.5f}, overUI, false); }
+  static void HoldReleased(bool overUI = false) {
+    Input::OnPressCompleted.Raise({0.5f, 0.5f}, overUI, false);
+  }
   static void CarJoins() { RoadJoinDetector::CarJoiningTheRoad.Raise(nullptr); }
 
   engine::Runtime runtime;

@@ -82,8 +82,7 @@ TEST_P(FastArrivalTest, TheCarSettlesAtTheStopPointWithoutRockingToAndFro) {
   EXPECT_EQ(Speed(car), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartingPoints, FastArrivalTest,
-                         ::testing::Range(0.0f, 0.2f, 0.01f));
+INSTANTIATE_TEST_SUITE_P(StartingPoints, FastArrivalTest, ::testing::Range(0.0f, 0.2f, 0.01f));
 
 TEST_F(LotCarTest, TheBodyTakesPartInPhysicsOnlyFromTheStopWindowToTheJoinPoint) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
@@ -126,7 +125,9 @@ TEST_P(ReleaseInExitZoneTest, TheCarReversesBehindTheStopPointAndCreepsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepOrders, ReleaseInExitZoneTest, ::testing::Bool(),
-                         [](const auto& instance) { return instance.param ? "DetectorFirst" : "CarFirst"; });
+                         [](const auto& instance) {
+                           return instance.param ? "DetectorFirst" : "CarFirst";
+                         });
 
 TEST_F(LotCarTest, AQueueStopsAboutThreeEighthsBehindEachCar) {
   // A follower stops as soon as 2d - 0.75 drops below the 0.1 crawl, a little short of 0.375.
@@ -195,7 +196,8 @@ float YawDegrees(const engine::Transform& t) {
 TEST_F(LotCarMergeTest, TheMergeTurnsTowardsTheRoadThenFacesItsEndWithTrailsBehind) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   // An exit whose last leg bends 45 degrees to the right: from (0, 0, 12) to (4, 0, 16).
-  paths[0]->SetWaypoints({{{0, 0, 0}, {0, 0, 2}, 0}, {{0, 0, 12}, {0, 0, 0}, 0}, {{4, 0, 16}, {0, 0, 0}, 0}});
+  paths[0]->SetWaypoints(
+      {{{0, 0, 0}, {0, 0, 2}, 0}, {{0, 0, 12}, {0, 0, 0}, 0}, {{4, 0, 16}, {0, 0, 0}, 0}});
   StartLot();
   car->dolly->Toggle(false);  // the pose belongs to the animation alone here
   engine::Entity* trails = car->trailsParent.Get();

@@ -61,8 +61,8 @@ class LotCarContactTest : public LotScene {
     MakeInput("Hold");
     EXPECT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
     Press();
-    car->Crashed.Subscribe([this](IDespawnable* other, LotCarBehaviour* c, engine::Vec3 point, bool complete,
-                                  const std::string& type) {
+    car->Crashed.Subscribe([this](IDespawnable* other, LotCarBehaviour* c, engine::Vec3 point,
+                                  bool complete, const std::string& type) {
       reports.push_back({other, c, point, complete, type});
     });
     return car;
@@ -104,7 +104,9 @@ TEST_F(LotCarContactTest, TrafficOutsideComboCrashesBothAndFailsTheLevel) {
   EXPECT_EQ(r.type, "traffic_car");
   EXPECT_EQ(trafficCrashes, std::vector<ICrashable*>{traffic});
   // Both are thrown from the crash point, the traffic car with three times the lift.
-  auto away = [&](const CarBaseBehaviour* c) { return glm::normalize(c->transform().Position() - r.point); };
+  auto away = [&](const CarBaseBehaviour* c) {
+    return glm::normalize(c->transform().Position() - r.point);
+  };
   const engine::Vec3 trafficKick = (engine::kUp * 3.0f + away(traffic)) * 1.35f;
   const engine::Vec3 carKick = (engine::kUp + away(car)) * 1.35f;
   EXPECT_NEAR(glm::length(traffic->selfRigidbody->Velocity() - trafficKick), 0, 1e-3);
@@ -151,7 +153,8 @@ TEST_F(LotCarContactTest, ACarMergingIsNotCrashedIntoByTheCarBehindIt) {
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));
   Press();
   int crashes = 0;
-  back->Crashed.Subscribe([&](IDespawnable*, LotCarBehaviour*, engine::Vec3, bool, const std::string&) { ++crashes; });
+  back->Crashed.Subscribe(
+      [&](IDespawnable*, LotCarBehaviour*, engine::Vec3, bool, const std::string&) { ++crashes; });
   // As the front car starts merging the back car is put right into its tail.
   RoadJoinDetector::CarJoiningTheRoad.Subscribe(back, [&](LotCarBehaviour* merging) {
     if (merging != front) return;

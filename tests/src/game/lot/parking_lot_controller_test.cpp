@@ -24,7 +24,9 @@ class ParkingLotTest : public LotScene {
   // Cars placed in the template as the level sees them before initialisation: inactive.
   void MakeParkedCars(int count) {
     for (int i = 0; i < count; ++i) {
-      MakeCar("Car" + std::to_string(i), -2.0f * static_cast<float>(i), count - i)->entity().SetActive(false);
+      MakeCar("Car" + std::to_string(i), -2.0f * static_cast<float>(i), count - i)
+          ->entity()
+          .SetActive(false);
     }
   }
   int AngryCars() const {
@@ -106,8 +108,9 @@ TEST_P(LotRoadKindTest, TheLevelsKindOfRoadChoosesTheDistancesAndPaths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LotRoadKindTest,
-                         ::testing::Values(RoadKind{false, false, 4, 2}, RoadKind{false, true, 5, 2},
-                                           RoadKind{true, false, 6, 3}, RoadKind{true, true, 7, 3}),
+                         ::testing::Values(RoadKind{false, false, 4, 2},
+                                           RoadKind{false, true, 5, 2}, RoadKind{true, false, 6, 3},
+                                           RoadKind{true, true, 7, 3}),
                          [](const auto& instance) {
                            return std::string(instance.param.reverse ? "Reverse" : "Normal") +
                                   (instance.param.bicycle ? "Bicycle" : "");
@@ -132,7 +135,7 @@ TEST_F(ParkingLotTest, StartingCarsAgainNeitherListensNorHonksTwice) {
   const int listeners = VantaroInputController::MoveCarStatusChanged.Count();
   StartLot();
   cars[0]->ToggleMovement(false);
-  lot->StartCars();  // the level starts the first lot a second time
+  lot->StartCars();                       // the level starts the first lot a second time
   EXPECT_TRUE(cars[0]->movementEnabled);  // the cars were started again
   EXPECT_EQ(VantaroInputController::MoveCarStatusChanged.Count(), listeners + 1);
   EXPECT_EQ(detector->ComboStarted.Count(), 1);
@@ -195,7 +198,8 @@ TEST_F(ParkingLotTest, AComboPaintsTheCarsAndCyclesTheColoursUntilItEnds) {
     engine::Color color;
   };
   double now = 0;
-  for (const Step& step : {Step{0.76, green}, Step{1.51, blue}, Step{2.26, red}, Step{3.01, green}}) {
+  for (const Step& step :
+       {Step{0.76, green}, Step{1.51, blue}, Step{2.26, red}, Step{3.01, green}}) {
     Seconds(step.at - now);
     now = step.at;
     const engine::Color c = lot->ComboMaterial()->color;
@@ -235,9 +239,10 @@ TEST_F(ParkingLotTest, ACrashIsReportedWithSparksAndTheCarIsForgottenWithoutClea
     std::string name;
   };
   std::vector<Report> reports;
-  lot->CarCrashed.Subscribe([&](IDespawnable*, IDespawnable* lotCar, bool complete, const std::string& name) {
-    reports.push_back({lotCar, complete, name});
-  });
+  lot->CarCrashed.Subscribe(
+      [&](IDespawnable*, IDespawnable* lotCar, bool complete, const std::string& name) {
+        reports.push_back({lotCar, complete, name});
+      });
   int cleared = 0;
   lot->LotCleared.Subscribe([&] { ++cleared; });
   ASSERT_TRUE(RunUntil([&] { return input->ActiveSubInput() != nullptr; }, 5));

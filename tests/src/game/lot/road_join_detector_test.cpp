@@ -47,7 +47,8 @@ TEST_F(RoadJoinDetectorTest, AMergedCarBecomesTrafficRidingTheRoadFromItsClosest
   lot->CarLeft.Subscribe([&] { ++lotLeft; });
   lot->LotCleared.Subscribe([&] { ++lotCleared; });
   std::vector<LotCarBehaviour*> joining;
-  RoadJoinDetector::CarJoiningTheRoad.Subscribe(lot, [&](LotCarBehaviour* c) { joining.push_back(c); });
+  RoadJoinDetector::CarJoiningTheRoad.Subscribe(lot,
+                                                [&](LotCarBehaviour* c) { joining.push_back(c); });
 
   ASSERT_TRUE(RunUntil([&] { return car->joiningTheRoad; }, 5));
   EXPECT_EQ(joining, std::vector<LotCarBehaviour*>{car});
@@ -129,7 +130,8 @@ TEST_F(RoadJoinDetectorTest, AChallengeCarOnlyLeavesTheLotAndDrivesOn) {
 TEST_F(RoadJoinDetectorTest, TheIndicatorRingsGrowUnderTheMergingCarThenGo) {
   LotCarBehaviour* car = MakeCar("Car", 0, 1);
   MakeLot();
-  detector->carJoinIndicator = engine::AssetDatabase::Load<engine::Template>("Templates/Cars/CarJoinIndicator");
+  detector->carJoinIndicator =
+      engine::AssetDatabase::Load<engine::Template>("Templates/Cars/CarJoinIndicator");
   RoadJoinDebugSettings settings = detector->GetDebugSettings();
   settings.joinIndicatorEnabled = true;
   detector->SetDebugSettings(settings);
@@ -200,7 +202,8 @@ TEST_F(RoadJoinDetectorTest, TheExitVolumeReportsLotCarsDrivingIntoItAndNothingE
   StartLot();
   // Traffic crossing the volume early is no lot car.
   TrafficCarBehaviour* traffic = MakeStandingTraffic(0);
-  traffic->Initialize(MakePath("Crossing", {-6, 0, kExitEnd - kStopFromEnd}, {6, 0, kExitEnd - kStopFromEnd}), 8);
+  traffic->Initialize(
+      MakePath("Crossing", {-6, 0, kExitEnd - kStopFromEnd}, {6, 0, kExitEnd - kStopFromEnd}), 8);
   ASSERT_TRUE(RunUntil([&] { return car->IsAtStopDistance(); }, 5));
   Frames(2);
   EXPECT_EQ(reported, std::vector<engine::Entity*>{&car->entity()});

@@ -16,10 +16,11 @@ namespace {
 class RoadJoinScoreTest : public testing::GameScene {
  protected:
   RoadJoinScoreTest() {
-    RoadJoinScoreHandler::ScoreEarned.Subscribe(_owner, [this](int points, int total, engine::Vec3) {
-      earned.push_back(points);
-      lastTotal = total;
-    });
+    RoadJoinScoreHandler::ScoreEarned.Subscribe(_owner,
+                                                [this](int points, int total, engine::Vec3) {
+                                                  earned.push_back(points);
+                                                  lastTotal = total;
+                                                });
   }
   ~RoadJoinScoreTest() override { runtime.Destroy(_owner); }
 

@@ -17,7 +17,8 @@ using testing::LotScene;
 class VantaroInputControllerTest : public LotScene {
  protected:
   VantaroInputControllerTest() {
-    VantaroInputController::MoveCarStatusChanged.Subscribe(_listener, [this](bool move) { announced.push_back(move); });
+    VantaroInputController::MoveCarStatusChanged.Subscribe(
+        _listener, [this](bool move) { announced.push_back(move); });
   }
   // A quick tap: down one frame, up the next.
   void Tap() {
@@ -68,7 +69,8 @@ TEST_F(VantaroInputControllerTest, AnUnknownInputTypeLeavesNoModeAndSaysSo) {
   EXPECT_EQ(log.Count("input type \"Swipe\" is none of Tap, Hold and Mix"), 1);
 }
 
-TEST_F(VantaroInputControllerTest, InitialisingAgainOrDeinitialisingDropsTheWaitAndTheComboListening) {
+TEST_F(VantaroInputControllerTest,
+       InitialisingAgainOrDeinitialisingDropsTheWaitAndTheComboListening) {
   MakeCar("Car", 0, 1);
   StartLot();
   const int comboListeners = combo->ComboStarted.Count();  // the detector's

@@ -22,7 +22,8 @@ using Prefs = KelPlayerDataManager;
 class VantaroPlayerDataTest : public ::testing::Test {
  protected:
   // A record as a new run of the game makes it.
-  std::unique_ptr<VantaroPlayerData> NewRun(Names themeKeys = {"missouri_theme", "Desert", "City"}) {
+  std::unique_ptr<VantaroPlayerData> NewRun(Names themeKeys = {"missouri_theme", "Desert",
+                                                               "City"}) {
     return std::make_unique<VantaroPlayerData>(std::move(themeKeys),
                                                [this] { return progressOrder; });
   }
@@ -201,7 +202,8 @@ TEST_F(VantaroPlayerDataTest, SkippingTheCarInProgressWrapsRoundTheLockedOnes) {
   data->SkipCarInProgressAndSwitchToNext();
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "B");
 
-  Economy(*data).UnlockCar("C", EconomyReason::CarProgress);  // only B is left: it stays in progress
+  Economy(*data).UnlockCar("C",
+                           EconomyReason::CarProgress);  // only B is left: it stays in progress
   data->SkipCarInProgressAndSwitchToNext();
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "B");
   EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "A,C");

@@ -17,10 +17,9 @@ struct SequenceCase {
 
 TEST(LevelSequenceTest, TheListPlaysOnceThenCyclesFromTheRepeatEntry) {
   const SequenceCase cases[] = {
-      {10, 5, 1, 1},   {10, 5, 4, 4},   {10, 5, 5, 5},  {10, 5, 10, 10},
-      {10, 5, 11, 5},  {10, 5, 12, 6},  {10, 5, 16, 10}, {10, 5, 17, 5},
-      {10, 5, 23, 5},  {10, 1, 10, 10}, {10, 1, 11, 1},  {10, 10, 11, 10},
-      {1, 1, 1, 1},    {1, 1, 500, 1},
+      {10, 5, 1, 1},  {10, 5, 4, 4},    {10, 5, 5, 5},  {10, 5, 10, 10}, {10, 5, 11, 5},
+      {10, 5, 12, 6}, {10, 5, 16, 10},  {10, 5, 17, 5}, {10, 5, 23, 5},  {10, 1, 10, 10},
+      {10, 1, 11, 1}, {10, 10, 11, 10}, {1, 1, 1, 1},   {1, 1, 500, 1},
   };
   for (const SequenceCase& c : cases) {
     const std::optional<int> index =
@@ -35,9 +34,9 @@ TEST(LevelSequenceTest, TheListPlaysOnceThenCyclesFromTheRepeatEntry) {
 // list's end; the repeat entry is taken as the nearest end of the list instead.
 TEST(LevelSequenceTest, ARepeatEntryOutsideTheListIsClampedAndEveryIndexIsInTheList) {
   const SequenceCase cases[] = {
-      {3, 5, 3, 3},  {3, 5, 4, 3},  {3, 5, 9, 3},  // R past the end: the last entry repeats
-      {3, 4, 4, 3},  {4, 0, 5, 1},  {4, -2, 6, 2},  // R below 1: the whole list repeats
-      {4, 2, 0, 1},  {4, 2, -7, 1},                 // a level number below 1 plays the first
+      {3, 5, 3, 3}, {3, 5, 4, 3},  {3, 5, 9, 3},   // R past the end: the last entry repeats
+      {3, 4, 4, 3}, {4, 0, 5, 1},  {4, -2, 6, 2},  // R below 1: the whole list repeats
+      {4, 2, 0, 1}, {4, 2, -7, 1},                 // a level number below 1 plays the first
   };
   for (const SequenceCase& c : cases) {
     const std::optional<int> index =

@@ -132,7 +132,11 @@ TEST_F(BicycleLaneTest, DataThatCannotFillTheLaneIsRejectedBeforeAnythingSpawns)
   const Case cases[] = {
       {"no template", [](auto& c) { c.cyclistTemplates.clear(); }, "cyclistTemplates"},
       {"no gaps", [](auto& c) { c.emptySpaceDistribution.clear(); }, "emptySpaceDistribution"},
-      {"nothing but zeros", [](auto& c) { c.bicycleDistribution = {{0, 0}}; }, "yield no slot"},
+      {"nothing but zeros",
+       [](auto& c) {
+         c.bicycleDistribution = {{0, 0}};
+       },
+       "yield no slot"},
       {"no slot length", [](auto& c) { c.cyclistFollowDistance = -1; }, "cyclistFollowDistance"},
       {"standing still", [](auto& c) { c.pathFlowSpeed = 0; }, "pathFlowSpeed"},
       {"no path", [](auto& c) { c.bicyclePath = nullptr; }, "bicyclePath"},

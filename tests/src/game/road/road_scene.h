@@ -33,7 +33,7 @@ class RoadScene : public GameScene {
         {{"type": "Rigidbody", "isKinematic": true}},
         {{"type": "BoxCollider", "size": [0.4, 1.2, {0}], "center": [0, 0.6, 0]}}
       ]}})",
-                                                                   length));
+                                                                       length));
   }
 
   // A traffic car 1.5 long, painted "Paint/Traffic", its cart moving in the physics step.
@@ -53,7 +53,7 @@ class RoadScene : public GameScene {
           "materials": [{{"name": "Paint/Traffic", "color": [0.9, 0.9, 0.9, 1]}}],
           "parts": [{{"shape": "Box", "size": [0.8, 0.5, {0}]}}]}}]}}]}}]
       }})",
-                                                                      length));
+                                                                          length));
   }
 
   // A collectable: a trigger box on a kinematic body, named after what it is.

@@ -205,11 +205,12 @@ TEST_F(TrafficRoadTest, ALoopedRoadIsFilledOnceWithCoinsInRandomFreeSlots) {
     LevelType type;
     int coins;
   };
-  for (const Case& c : {Case{LevelType::Default, 3}, Case{LevelType::Bonus, 5},
-                        Case{LevelType::Challenge, 0}}) {
+  for (const Case& c :
+       {Case{LevelType::Default, 3}, Case{LevelType::Bonus, 5}, Case{LevelType::Challenge, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     engine::Entity* loopEntity = runtime.CreateEntity("Loop");
-    auto* loop = loopEntity->AddComponent<engine::SplinePath>(engine::SmoothWaypoints(circle, true));
+    auto* loop =
+        loopEntity->AddComponent<engine::SplinePath>(engine::SmoothWaypoints(circle, true));
     loop->SetLooped(true);
     road = runtime.CreateEntity("LoopRoad")->AddComponent<TrafficController>();
     road->carTemplates = {TrafficCarTemplate()};
@@ -333,7 +334,7 @@ TEST_F(TrafficRoadTest, TheRemoteDistributionTypeChoosesWhereTheGapsComeFrom) {
     bool designerDistributionMode;
     LevelType levelType;
     bool distributionMode;
-    float gaps;          // the first count of the gap distribution in force
+    float gaps;  // the first count of the gap distribution in force
     const char* pattern;
   };
   const Case cases[] = {
@@ -383,12 +384,14 @@ TEST_F(TrafficRoadTest, CarsWearThePlayersCarInTheTrafficPaintAndGetItBackAfterA
     assets.Write(fmt::format("Templates/Cars/{0}.json", car), fmt::format(R"({{"components": [
         {{"type": "SpawnableLotCarVisual", "_bodyRenderer": ""}},
         {{"type": "ProceduralMesh", "materials": [{{"name": "Paint/{0}"}}],
-          "parts": [{{"shape": "Box"}}]}}]}})", car));
+          "parts": [{{"shape": "Box"}}]}}]}})",
+                                                                          car));
   }
   // The car records name each car's visual.
   assets.Write("Records/Cars.json", R"({"type": "VantaroCarData", "_carData": [
       {"CarName": "Van", "Visual": "Templates/Cars/Van"}, {"CarName": "Bus", "Visual": "Templates/Cars/Bus"}]})");
-  GameConfig::Instance()->_vantaroCarData = engine::AssetDatabase::Load<VantaroCarData>("Records/Cars");
+  GameConfig::Instance()->_vantaroCarData =
+      engine::AssetDatabase::Load<VantaroCarData>("Records/Cars");
   engine::testing::ScratchDirectory dir;
   auto store = engine::PreferenceStore::OpenInDirectory(dir.Path());
   engine::ScopedCurrentPreferences current{*store};
@@ -443,9 +446,8 @@ TEST_F(TrafficRoadTest, DataThatCannotFillTheRoadIsRejectedBeforeAnythingSpawns)
       {"a standing road", [](auto&, auto& l, auto&) { l.TrafficFlowSpeed = 0; }, false,
        "TrafficFlowSpeed"},
       {"no path", [](auto& r, auto&, auto&) { r.trafficPath = nullptr; }, false, "trafficPath"},
-      {"unknown distribution type",
-       [](auto&, auto&, auto& t) { t.emptySpaceDistributionType = 0; }, true,
-       "empty_space_distribution_type"},
+      {"unknown distribution type", [](auto&, auto&, auto& t) { t.emptySpaceDistributionType = 0; },
+       true, "empty_space_distribution_type"},
       {"unknown combo type", [](auto&, auto&, auto& t) { t.comboType = 9; }, true, "combo_type"},
   };
   for (const Case& c : cases) {

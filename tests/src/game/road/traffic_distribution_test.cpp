@@ -15,8 +15,8 @@ TEST(TrafficDistributionTest, ADrawTakesTheLastEntryWhoseBoundLiesBelowIt) {
     float r;
     int count;
   };
-  for (const Case& c : {Case{0, 1}, Case{0.5f, 1}, Case{0.50001f, 2}, Case{0.8f, 2},
-                        Case{0.9f, 4}, Case{1.0f, 4}}) {
+  for (const Case& c : {Case{0, 1}, Case{0.5f, 1}, Case{0.50001f, 2}, Case{0.8f, 2}, Case{0.9f, 4},
+                        Case{1.0f, 4}}) {
     EXPECT_EQ(CountForDraw(distribution, c.r), c.count) << "r = " << c.r;
   }
   EXPECT_EQ(CountForDraw({{2.9f, 0}}, 0.3f), 2) << "counts are truncated";
@@ -38,9 +38,13 @@ TEST(TrafficDistributionTest, DataThatCannotYieldASlotIsNamed) {
       {"every count 0", {{0, 0}, {0, 0.5f}}, {{0, 0}}, "yield no slot"},
       {"fractions below one slot", {{0.9f, 0}}, {{0.5f, 0}}, "yield no slot"},
       {"a count no draw reaches", {{0, 0}, {3, 1.0f}}, {{0, 0}}, "yield no slot"},
-      {"a count hidden behind a lower bound", {{0, 0}, {3, 0.6f}, {0, 0.5f}}, {{0, 0}},
+      {"a count hidden behind a lower bound",
+       {{0, 0}, {3, 0.6f}, {0, 0.5f}},
+       {{0, 0}},
        "yield no slot"},
-      {"the first entry hidden by a bound below 0", {{2, 0}, {0, -0.1f}}, {{0, 0}},
+      {"the first entry hidden by a bound below 0",
+       {{2, 0}, {0, -0.1f}},
+       {{0, 0}},
        "yield no slot"},
       {"a negative count", {{-1, 0}, {2, 0.5f}}, {{1, 0}}, "Cars entry 0"},
       {"a count past any road", {{1e9f, 0}}, {{1, 0}}, "Cars entry 0"},

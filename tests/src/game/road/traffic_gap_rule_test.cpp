@@ -17,10 +17,19 @@ std::string LayGap(int length, const GapKeyState& keys, const GapItemChances& ch
   GapKeyState state = keys;
   for (int s = 0; s < length; ++s) {
     switch (ChooseGapSlotItem({SlotRuns::Turn::Empty, s, length}, state, chances, r)) {
-      case GapItem::Coin: laid += 'c'; break;
-      case GapItem::ComboItem: laid += 'x'; break;
-      case GapItem::Key: laid += 'k'; state.keySpawned = true; break;
-      case GapItem::None: laid += '.'; break;
+      case GapItem::Coin:
+        laid += 'c';
+        break;
+      case GapItem::ComboItem:
+        laid += 'x';
+        break;
+      case GapItem::Key:
+        laid += 'k';
+        state.keySpawned = true;
+        break;
+      case GapItem::None:
+        laid += '.';
+        break;
     }
   }
   return laid;
@@ -28,7 +37,7 @@ std::string LayGap(int length, const GapKeyState& keys, const GapItemChances& ch
 
 TEST(TrafficGapRuleTest, EndSlotsGetItemsAndTheKeyComesOnceInTheThirdGapOrEarlier) {
   const GapItemChances defaults{{1.0f, 0.4f, 0.1f}, 0.5f};  // the remote defaults
-  const GapItemChances enterRoad{{0, 0, 0}, 0.5f};           // no combo items to collect
+  const GapItemChances enterRoad{{0, 0, 0}, 0.5f};          // no combo items to collect
   struct Case {
     const char* what;
     int length;
@@ -66,9 +75,9 @@ TEST(TrafficComboChanceTest, TheListEntryMovesWithTheLevelAndNegativeIntervalsSt
     int count;
     int index;
   };
-  for (const Case& c : {Case{27, 20, 5, 2}, Case{27, 0, 5, 2}, Case{27, -20, 5, 2},
-                        Case{27, 20, 3, 1}, Case{13, -5, 4, 3}, Case{-7, 0, 5, 3},
-                        Case{1, 1, 5, 0}}) {
+  for (const Case& c :
+       {Case{27, 20, 5, 2}, Case{27, 0, 5, 2}, Case{27, -20, 5, 2}, Case{27, 20, 3, 1},
+        Case{13, -5, 4, 3}, Case{-7, 0, 5, 3}, Case{1, 1, 5, 0}}) {
     EXPECT_EQ(ComboChanceIndex(c.level, c.interval, c.count), c.index)
         << c.level << " mod " << c.interval << " in " << c.count;
   }

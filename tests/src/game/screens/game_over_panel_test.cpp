@@ -20,8 +20,12 @@ class FramePress : public engine::Component {
   bool inLateUpdate = false;
 
  protected:
-  void Update() override { if (!inLateUpdate) Try(); }
-  void LateUpdate() override { if (inLateUpdate) Try(); }
+  void Update() override {
+    if (!inLateUpdate) Try();
+  }
+  void LateUpdate() override {
+    if (inLateUpdate) Try();
+  }
 
  private:
   void Try() {
@@ -40,7 +44,8 @@ class GameOverPanelTest : public ScreensFixture {
   StandInLevel* EndLevel(int earnedCoins, bool success) {
     cycle->StartLevel();
     StandInLevel* ended = level();
-    ui().OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(earnedCoins, success, ended));
+    ui().OpenPanelWithParameters(
+        std::make_shared<GameOverPanelParameters>(earnedCoins, success, ended));
     runtime.RunFrames(30);  // opening animation
     EXPECT_EQ(CurrentPanelKey(), "GameOverPanel");
     return ended;

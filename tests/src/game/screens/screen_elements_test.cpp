@@ -38,7 +38,8 @@ TEST_F(ScreenElementsTest, TheLoadingCarDrivesAlongTheBarAndTurnsItsTyres) {
     float carX;
     float turns;
   };
-  for (const Case& c : {Case{0, 80, 0}, Case{0.5f, 540, 460 / 81.64f}, Case{1, 1000, 920 / 81.64f}}) {
+  for (const Case& c :
+       {Case{0, 80, 0}, Case{0.5f, 540, 460 / 81.64f}, Case{1, 1000, 920 / 81.64f}}) {
     manager->InitializationPercentage.Raise(c.progress);
     EXPECT_NEAR(loading.progressCar->AnchoredPosition().x, c.carX, 1e-3) << c.progress;
     EXPECT_NEAR(loading.progressBarFillImage->FillAmount(), c.progress, 1e-6);
@@ -65,9 +66,9 @@ TEST_F(ScreenElementsTest, TheLoadingCaptionCyclesEveryFifthOfASecond) {
 }
 
 TEST(MultiplierBarTest, TheArrowsPlaceGivesTheFactor) {
-  const std::pair<float, int> cases[] = {{0, 2},    {49.9f, 2}, {50, 3},   {111.9f, 3}, {112, 5},
-                                         {173, 10}, {236, 10},  {236.1f, 5}, {298, 5},  {298.1f, 3},
-                                         {360, 3},  {360.1f, 2}, {410, 2}};
+  const std::pair<float, int> cases[] = {
+      {0, 2},      {49.9f, 2}, {50, 3},     {111.9f, 3}, {112, 5},    {173, 10}, {236, 10},
+      {236.1f, 5}, {298, 5},   {298.1f, 3}, {360, 3},    {360.1f, 2}, {410, 2}};
   for (const auto& [x, factor] : cases) EXPECT_EQ(MultiplierBar::MultiplierAt(x), factor) << x;
 }
 
@@ -102,16 +103,23 @@ TEST_F(ThemeStripTest, TheStripShowsThisRunOfTheThemeAlsoAfterTheCycleWrapped) {
     int firstLevelNumber;
   };
   const Case cases[] = {
-      {3, 3, {{Type::Default, true, false}, {Type::Default, true, false}, {Type::Bonus, false, true}}, 1},
+      {3,
+       3,
+       {{Type::Default, true, false}, {Type::Default, true, false}, {Type::Bonus, false, true}},
+       1},
       // Level 7 is the second level of the meadow's second run: its slots are levels 6, 7, 8.
-      {7, 8, {{Type::Default, true, false}, {Type::Default, false, true}, {Type::Bonus, false, false}}, 6},
+      {7,
+       8,
+       {{Type::Default, true, false}, {Type::Default, false, true}, {Type::Bonus, false, false}},
+       6},
       {10, 9, {{Type::Bonus, true, false}, {Type::Default, false, true}}, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    const ThemeStrip strip = BuildThemeStrip(c.level, *unlockables, [&c](int n) -> std::optional<std::string> {
-      return n == c.bonusLevel ? "BONUS_level" : "plain_" + std::to_string(n);
-    });
+    const ThemeStrip strip =
+        BuildThemeStrip(c.level, *unlockables, [&c](int n) -> std::optional<std::string> {
+          return n == c.bonusLevel ? "BONUS_level" : "plain_" + std::to_string(n);
+        });
     EXPECT_EQ(strip.slots, c.slots);
     EXPECT_EQ(strip.firstLevelNumber, c.firstLevelNumber);
   }
@@ -120,9 +128,12 @@ TEST_F(ThemeStripTest, TheStripShowsThisRunOfTheThemeAlsoAfterTheCycleWrapped) {
 class LeftCarPrizeTest : public ScreensFixture {
  protected:
   LeftLotCarProgressElement& element() {
-    return *Find(Screen<GameOverPanel>(), "Card/Success/LeftCars").GetComponent<LeftLotCarProgressElement>();
+    return *Find(Screen<GameOverPanel>(), "Card/Success/LeftCars")
+                .GetComponent<LeftLotCarProgressElement>();
   }
-  VantaroPlayerData Reread() { return VantaroPlayerData({}, [] { return std::vector<std::string>{}; }); }
+  VantaroPlayerData Reread() {
+    return VantaroPlayerData({}, [] { return std::vector<std::string>{}; });
+  }
 };
 
 // 8 of 10 cars were in the bar and the last level cleared 5: the bar fills, pays 100 coins,
@@ -133,11 +144,13 @@ TEST_F(LeftCarPrizeTest, TheCoinsOfAFullBarArePaidOnceWhenTheBarIsCountedEvenIfT
     SCOPED_TRACE(leaveDuringTheFlight ? "left during the flight" : "watched it land");
     const int moneyBefore = player().MoneyAmount();
     const int versionBefore = 0;  // its step: 10 cars for 100 coins
-    KelPlayerDataManager::SetIntPlayerPref(VantaroPlayerData::LeftCarProgressVersionKey, versionBefore);
+    KelPlayerDataManager::SetIntPlayerPref(VantaroPlayerData::LeftCarProgressVersionKey,
+                                           versionBefore);
     player().ResetLeftCarProgressCountOfThisVersion();
     player().IncreaseLeftCarProgressCountOfThisVersion(13);
     player().SetLeftCarCountOfLastLevel(5);
-    const LeftCarProgressItem step = GameConfig::Instance()->GetLeftCarProgressDataAt(versionBefore);
+    const LeftCarProgressItem step =
+        GameConfig::Instance()->GetLeftCarProgressDataAt(versionBefore);
     ASSERT_EQ(step.RequiredCarCount, 10);
 
     ui().OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(0, true, level()));
@@ -163,7 +176,9 @@ TEST_F(LeftCarPrizeTest, TheCoinsOfAFullBarArePaidOnceWhenTheBarIsCountedEvenIfT
       Seconds(4);
       EXPECT_FALSE(element().IsAnimating());
       EXPECT_EQ(player().MoneyAmount(), moneyBefore + step.CoinRewardAmount);
-      EXPECT_EQ(element().RequiredCarCount(), GameConfig::Instance()->GetLeftCarProgressDataAt(versionBefore + 1).RequiredCarCount);
+      EXPECT_EQ(
+          element().RequiredCarCount(),
+          GameConfig::Instance()->GetLeftCarProgressDataAt(versionBefore + 1).RequiredCarCount);
       ui().CloseCurrentPanel();
       runtime.RunFrames(30);
     }
@@ -180,7 +195,9 @@ TEST_F(ScreenElementsTest, SettingsSwitchSoundAndVibrationAndOpenThePrivacyPolic
   ui().OpenPopupWithName("SettingsPopup");
   runtime.RunFrames(30);
   auto& settings = Screen<SettingsPopup>();
-  auto state = [&](const char* row) { return Find(settings, row).GetComponent<engine::Text>()->GetText(); };
+  auto state = [&](const char* row) {
+    return Find(settings, row).GetComponent<engine::Text>()->GetText();
+  };
   EXPECT_EQ(state("Card/Sound/Toggle/State"), "ON");
   EXPECT_EQ(state("Card/Vibration/Toggle/State"), "ON");
 
@@ -211,9 +228,12 @@ TEST_F(ScreenElementsTest, TheMenuTakesTheColoursOfTheSelectedTheme) {
   engine::Color city;
   ASSERT_TRUE(ThemeTint::TryGetColor("City", ThemeTint::Role::Main, city));
   player().ChangeTheme("City");
-  ui().OpenPanelWithParameters(std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
+  ui().OpenPanelWithParameters(
+      std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
   runtime.RunFrames(2);
-  EXPECT_EQ(Find(Screen<MainMenuPanel>(), "Strip/Current").GetComponent<engine::Image>()->GetColor(), city);
+  EXPECT_EQ(
+      Find(Screen<MainMenuPanel>(), "Strip/Current").GetComponent<engine::Image>()->GetColor(),
+      city);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class AdFixture : public ::testing::Test {
 
   // Starts the controller on a local network and waits until it is ready.
   void StartAds(LocalAdNetworkOptions options = QuickNetwork()) {
-    auto sdk = std::make_unique<LocalAdNetwork>(options, runtime.GetService<MainThreadDispatcher>());
+    auto sdk =
+        std::make_unique<LocalAdNetwork>(options, runtime.GetService<MainThreadDispatcher>());
     network = sdk.get();
     ads->SetSdk(std::move(sdk));
     ads->interstitialPacingSource.latestLevelWon = [this] { return wonLatestLevel; };
@@ -50,17 +51,18 @@ class AdFixture : public ::testing::Test {
     });
     ads->RewardedAdRequestFailed.Subscribe([this] { ++failures; });
     ads->Initialize([this] { ++continuations; });
-    ASSERT_TRUE(RunUntil([this] {
-      return ads->CurrentAdControllerMode() != AdControllerMode::NotInitialized;
-    }, 2));
+    ASSERT_TRUE(RunUntil(
+        [this] { return ads->CurrentAdControllerMode() != AdControllerMode::NotInitialized; }, 2));
   }
   // Until both full-screen formats have an ad loaded.
   void WaitForLoadedAds() {
-    ASSERT_TRUE(RunUntil([this] {
-      const KelAdAdapterBase* adapter = ads->Adapter();
-      return adapter && adapter->RewardedStatus() == AdStatus::Ready &&
-             adapter->InterstitialStatus() == AdStatus::Ready;
-    }, 5));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          const KelAdAdapterBase* adapter = ads->Adapter();
+          return adapter && adapter->RewardedStatus() == AdStatus::Ready &&
+                 adapter->InterstitialStatus() == AdStatus::Ready;
+        },
+        5));
   }
   const KelAdAdapterBase& Adapter() { return *ads->Adapter(); }
 
@@ -72,7 +74,9 @@ class AdFixture : public ::testing::Test {
     }
     return true;
   }
-  void RunSeconds(double realSeconds) { RunUntil([] { return false; }, realSeconds); }
+  void RunSeconds(double realSeconds) {
+    RunUntil([] { return false; }, realSeconds);
+  }
   // Plays the full-screen ad showing to its end and closes it, as a person waiting for it.
   void WatchToTheEndAndClose() {
     ASSERT_TRUE(RunUntil([this] { return !network->View()->IsCountingDown(); }, 30));

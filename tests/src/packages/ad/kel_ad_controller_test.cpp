@@ -90,7 +90,8 @@ TEST_F(KelAdControllerTest, ARewardedAdClosedBeforeItsEndEarnsNothing) {
   WaitForLoadedAds();
   FollowRewarded();
   ads->StartRewardedAd("main_menu_earn_coin");
-  ASSERT_TRUE(RunUntil([this] { return network->View()->CloseButton()->entity().ActiveSelf(); }, 10));
+  ASSERT_TRUE(
+      RunUntil([this] { return network->View()->CloseButton()->entity().ActiveSelf(); }, 10));
   EXPECT_TRUE(network->View()->IsCountingDown());
   network->CloseFullScreenAd();
   RunSeconds(20);  // past where the reward would have come
@@ -112,7 +113,8 @@ TEST_F(KelAdControllerTest, ARewardedRequestThatCannotShowFailsAtOnceAndLeavesNo
 
 TEST_F(KelAdControllerTest, RevenueIsRepublishedOncePerImpressionUnderItsOwnFormat) {
   std::vector<AdRevenueInformation> paid;
-  ads->AdRevenueCollected.Subscribe([&paid](const AdRevenueInformation& info) { paid.push_back(info); });
+  ads->AdRevenueCollected.Subscribe(
+      [&paid](const AdRevenueInformation& info) { paid.push_back(info); });
   StartAds();
   WaitForLoadedAds();
   ads->StartInterstitialAd();
@@ -155,15 +157,18 @@ TEST_F(KelAdControllerTest, ResettingTheCooldownAfterARewardedAdDelaysTheNextInt
     ScratchPreferences freshStore;
     engine::Runtime run;
     auto* controller = run.CreateEntity("Ads")->AddComponent<KelAdController>();
-    controller->rewardedAdControllerInitializationData.resetInterstitialCooldownAfterRewardedWatched = reset;
+    controller->rewardedAdControllerInitializationData
+        .resetInterstitialCooldownAfterRewardedWatched = reset;
     controller->interstitialPacingSource.values = [] {
       return KelAdInterstitialController::PacingValues{{20}, {20}, 2};
     };
-    auto sdk = std::make_unique<LocalAdNetwork>(QuickNetwork(), run.GetService<MainThreadDispatcher>());
+    auto sdk =
+        std::make_unique<LocalAdNetwork>(QuickNetwork(), run.GetService<MainThreadDispatcher>());
     LocalAdNetwork* net = sdk.get();
     controller->SetSdk(std::move(sdk));
     controller->Initialize({});
-    while (!controller->Adapter() || controller->Adapter()->RewardedStatus() != AdStatus::Ready) run.Tick();
+    while (!controller->Adapter() || controller->Adapter()->RewardedStatus() != AdStatus::Ready)
+      run.Tick();
     KelAdInterstitialController& interstitials = *controller->InterstitialAdController();
     ASSERT_TRUE(interstitials.IsInterstitialDueAfterLevel(5));  // never watched one
 
@@ -174,7 +179,8 @@ TEST_F(KelAdControllerTest, ResettingTheCooldownAfterARewardedAdDelaysTheNextInt
 
     EXPECT_EQ(interstitials.IsInterstitialDueAfterLevel(5), !reset);
     EXPECT_EQ(KelPlayerDataManager::GetStringPlayerPref(
-                  KelAdInterstitialController::InterstitialWatchTimePrefKey).empty(),
+                  KelAdInterstitialController::InterstitialWatchTimePrefKey)
+                  .empty(),
               !reset);
   }
 }

@@ -74,7 +74,8 @@ TEST_F(KelAdInterstitialControllerTest, AnUnreadableOrFarFutureStoredTimeCountsA
   const Case cases[] = {
       {"not a number", "yesterday", true, "is not a time"},
       {"out of range", "-12", true, "is not a time"},
-      {"ahead by more than the longest gap", AdStoredTime::Encode(now + 31), true, "ahead of the clock"},
+      {"ahead by more than the longest gap", AdStoredTime::Encode(now + 31), true,
+       "ahead of the clock"},
       {"ahead by less: a clock set back a little", AdStoredTime::Encode(now + 10), false, nullptr},
       {"just now", AdStoredTime::Encode(now), false, nullptr},
   };

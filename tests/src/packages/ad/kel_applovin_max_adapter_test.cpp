@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "src/packages/analytics/kel_analytics_controller.h"
-#include "tests/src/packages/analytics/analytics_lines.h"
 #include "tests/src/packages/ad/ad_fixture.h"
+#include "tests/src/packages/analytics/analytics_lines.h"
 
 namespace vantaro::testing {
 namespace {

@@ -32,9 +32,10 @@ class LocalAdNetworkTest : public ::testing::Test {
       const std::string name = format == AdNetworkFormat::Rewarded ? "rewarded " : "interstitial ";
       callbacks.OnAdLoadedEvent.Subscribe(
           [this, name](const std::string&, const AdNetworkAdInfo&) { Note(name + "loaded"); });
-      callbacks.OnAdLoadFailedEvent.Subscribe([this, name](const std::string&, const AdNetworkError& e) {
-        Note(name + "failed " + std::to_string(e.code));
-      });
+      callbacks.OnAdLoadFailedEvent.Subscribe(
+          [this, name](const std::string&, const AdNetworkError& e) {
+            Note(name + "failed " + std::to_string(e.code));
+          });
       callbacks.OnAdDisplayedEvent.Subscribe(
           [this, name](const std::string&, const AdNetworkAdInfo&) { Note(name + "displayed"); });
       callbacks.OnAdReceivedRewardEvent.Subscribe(
@@ -44,7 +45,10 @@ class LocalAdNetworkTest : public ::testing::Test {
     }
     return *network;
   }
-  void Note(const std::string& what) { journal.push_back(what); times.push_back(Now()); }
+  void Note(const std::string& what) {
+    journal.push_back(what);
+    times.push_back(Now());
+  }
   double Now() const { return runtime.time().realtimeSinceStartup; }
   void RunUntil(const std::function<bool()>& condition) {
     for (int i = 0; i < 60 * 60 && !condition(); ++i) runtime.Tick();
@@ -103,7 +107,8 @@ TEST_F(LocalAdNetworkTest, ARewardedAdPlaysItsTimeAndThePointerClosesIt) {
   EXPECT_NEAR(Now() - shownAt, options.rewardedSkippableAfterSeconds, 1.5 / 60);
   RunUntil([&ads] { return !ads.View()->IsCountingDown(); });
   runtime.Tick();
-  EXPECT_EQ(journal, (std::vector<std::string>{"rewarded loaded", "rewarded displayed", "rewarded reward"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"rewarded loaded", "rewarded displayed", "rewarded reward"}));
   EXPECT_EQ(ads.View()->CountdownText()->GetText(), "Reward earned");
 
   engine::Vec2 point{0, 0};
@@ -121,8 +126,8 @@ TEST_F(LocalAdNetworkTest, AnAdIsShownOnceAndAShowWithoutOneFailsToDisplay) {
   LocalAdNetwork& ads = Make({});
   int displayFailures = 0;
   ads.Callbacks(AdNetworkFormat::Interstitial)
-      .OnAdDisplayFailedEvent.Subscribe(
-          [&](const std::string&, const AdNetworkError&, const AdNetworkAdInfo&) { ++displayFailures; });
+      .OnAdDisplayFailedEvent.Subscribe([&](const std::string&, const AdNetworkError&,
+                                            const AdNetworkAdInfo&) { ++displayFailures; });
   ads.ShowInterstitial("unit");
   runtime.RunFrames(2);
   EXPECT_EQ(displayFailures, 1);

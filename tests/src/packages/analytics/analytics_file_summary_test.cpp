@@ -21,13 +21,14 @@ std::string Level(const char* status, int index, bool success) {
 TEST(AnalyticsFileSummaryTest, CountsEventsAndBuildsTheLevelFunnelAcrossTheRotatedFile) {
   engine::testing::ScratchDirectory scratch;
   const std::filesystem::path current = scratch.Path() / "analytics.jsonl";
-  std::ofstream(JsonLinesFile::RotatedPath(current))
-      << Level("Start", 1, true) << "\n" << Level("Complete", 1, true) << "\n";
+  std::ofstream(JsonLinesFile::RotatedPath(current)) << Level("Start", 1, true) << "\n"
+                                                     << Level("Complete", 1, true) << "\n";
   std::ofstream(current) << Level("Start", 2, true) << "\n"
                          << Level("Complete", 2, false) << "\n"
                          << Level("Start", 2, true) << "\n"
                          << Level("Complete", 2, true) << "\n"
-                         << R"({"t":"x","session":"s2","name":"KeyCollected","params":{}})" << "\n";
+                         << R"({"t":"x","session":"s2","name":"KeyCollected","params":{}})"
+                         << "\n";
   const AnalyticsFileSummary summary = AnalyticsFileSummary::OfDirectory(scratch.Path());
   ASSERT_EQ(summary.files.size(), 2u);
   EXPECT_EQ(summary.files[0].filename(), "analytics.1.jsonl") << "the older file first";
@@ -47,8 +48,8 @@ TEST(AnalyticsFileSummaryTest, CountsEventsAndBuildsTheLevelFunnelAcrossTheRotat
 TEST(AnalyticsFileSummaryTest, ATornLastLineIsSkippedAndNamed) {
   engine::testing::ScratchDirectory scratch;
   const std::string whole = Level("Start", 1, true);
-  std::ofstream(scratch.Path() / "analytics.jsonl")
-      << whole << "\n" << whole.substr(0, whole.size() / 2);
+  std::ofstream(scratch.Path() / "analytics.jsonl") << whole << "\n"
+                                                    << whole.substr(0, whole.size() / 2);
   const AnalyticsFileSummary summary = AnalyticsFileSummary::OfDirectory(scratch.Path());
   EXPECT_EQ(summary.events, 1);
   ASSERT_EQ(summary.skipped.size(), 1u);

@@ -21,7 +21,8 @@ inline std::vector<nlohmann::ordered_json> AnalyticsLines(engine::Runtime& runti
 
 inline std::vector<std::string> AnalyticsEventNames(engine::Runtime& runtime) {
   std::vector<std::string> names;
-  for (const nlohmann::ordered_json& line : AnalyticsLines(runtime)) names.push_back(line.at("name"));
+  for (const nlohmann::ordered_json& line : AnalyticsLines(runtime))
+    names.push_back(line.at("name"));
   return names;
 }
 

@@ -42,7 +42,9 @@ TEST_F(KelAnalyticsControllerTest, EveryEventReachesTheBackEndWithItsParametersA
        "LevelTaskEvent",
        R"({"item_id":"LevelTaskEvent","LevelTaskStatus":"Start","LevelTaskIndex":3,"LevelTaskTime":0.0,"LevelTaskOutcome":"Successful","LevelTaskOutcomeReason":""})"},
       {"level lost on a crash",
-       [](auto& a) { a.SendLevelCompletionEvent("Complete", "TrafficCarBehaviour", 3, 12.5, false); },
+       [](auto& a) {
+         a.SendLevelCompletionEvent("Complete", "TrafficCarBehaviour", 3, 12.5, false);
+       },
        "LevelTaskEvent",
        R"({"item_id":"LevelTaskEvent","LevelTaskStatus":"Complete","LevelTaskIndex":3,"LevelTaskTime":12.5,"LevelTaskOutcome":"Failed","LevelTaskOutcomeReason":"TrafficCarBehaviour"})"},
       {"rewarded ad", [](auto& a) { a.SendAdImpressionEvent("Rewarded", "main_menu_earn_coin"); },
@@ -56,7 +58,8 @@ TEST_F(KelAnalyticsControllerTest, EveryEventReachesTheBackEndWithItsParametersA
       {"combo item", [](auto& a) { a.SendCustomEvent(V::ComboItemCollected); },
        "ComboItemCollected", "{}"},
       {"key", [](auto& a) { a.SendCustomEvent(V::KeyCollected); }, "KeyCollected", "{}"},
-      {"progress car offer", [](auto&) { AnalyticsEvents::SendProgressCarOfferResult("1e5", true); },
+      {"progress car offer",
+       [](auto&) { AnalyticsEvents::SendProgressCarOfferResult("1e5", true); },
        "progress_car_offer_result", R"({"car_id":"1e5","is_accepted":1})"},
       {"skipped police challenge",
        [](auto&) {
@@ -64,7 +67,8 @@ TEST_F(KelAnalyticsControllerTest, EveryEventReachesTheBackEndWithItsParametersA
        },
        "challenge_level_play_decision",
        R"({"level_id":"police_chase","level_type":"Police","is_skipped":1})"},
-      {"remote values in time", [](auto& a) { a.SendCustomEvent(V::FetchedRemoteInAcceptableTime); },
+      {"remote values in time",
+       [](auto& a) { a.SendCustomEvent(V::FetchedRemoteInAcceptableTime); },
        "FetchedRemoteInAcceptableTime.", "{}"},
       {"interstitial load failure", [](auto& a) { a.SendCustomEvent(V::InterstitialLoadFailed); },
        "InterstitialLoadFailed", "{}"},
@@ -113,8 +117,9 @@ TEST_F(KelAnalyticsControllerTest, ParametersKeepTheTypeTheirSenderGave) {
                                        {"big", std::int64_t{9007199254740993}},
                                        {"share", 0.25},
                                        KelAnalyticsParameter::Flag("flag", false)});
-  EXPECT_EQ(Lines().at(0).at("params").dump(),
-            R"({"agent":"007","car":"1e5","padded":" 12","count":7,"big":9007199254740993,"share":0.25,"flag":0})");
+  EXPECT_EQ(
+      Lines().at(0).at("params").dump(),
+      R"({"agent":"007","car":"1e5","padded":" 12","count":7,"big":9007199254740993,"share":0.25,"flag":0})");
 }
 
 TEST_F(KelAnalyticsControllerTest, EventsBeforeInitialisationAreDroppedNotQueued) {
@@ -179,8 +184,9 @@ TEST_F(KelAnalyticsControllerTest, ToolListsDecideTheAdaptersAndEveryEventsCopie
     std::vector<KelAnalyticsToolType> tools;
     std::size_t linesPerEvent;
   };
-  for (const Case& c : {Case{{}, 0}, Case{{KelAnalyticsToolType::GameAnalytics}, 0},
-                        Case{{KelAnalyticsToolType::Firebase, KelAnalyticsToolType::Firebase}, 2}}) {
+  for (const Case& c :
+       {Case{{}, 0}, Case{{KelAnalyticsToolType::GameAnalytics}, 0},
+        Case{{KelAnalyticsToolType::Firebase, KelAnalyticsToolType::Firebase}, 2}}) {
     engine::Entity* entity = runtime.CreateEntity("Other");
     auto* other = entity->AddComponent<KelAnalyticsController>();
     other->analyticsToolsToInitialize = c.tools;
@@ -199,7 +205,8 @@ class UnstartedAdapter final : public KelAnalyticsAdapterBase {
  public:
   explicit UnstartedAdapter(engine::Runtime& runtime) : KelAnalyticsAdapterBase(runtime) {}
   std::string_view Name() const override { return "UnstartedAdapter"; }
-  void SendLevelCompletionEvent(const std::string&, const std::string&, int, double, bool) override {
+  void SendLevelCompletionEvent(const std::string&, const std::string&, int, double,
+                                bool) override {
     ++calls;
   }
   void SendAdImpressionEvent(std::string_view, std::string_view) override { ++calls; }

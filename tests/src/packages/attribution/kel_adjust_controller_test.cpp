@@ -87,8 +87,8 @@ TEST_F(KelAdjustControllerTest, TheRetentionEventGoesOutOnlyForAStartInsideTheSe
                                                false);
     Start start(kFirstLaunch + c.secondsAfterFirstLaunch);
     start.attribution->Initialize();
-    EXPECT_EQ(start.Tokens(), c.sent ? std::vector<std::string>{"wp7hne"}
-                                     : std::vector<std::string>{})
+    EXPECT_EQ(start.Tokens(),
+              c.sent ? std::vector<std::string>{"wp7hne"} : std::vector<std::string>{})
         << c.secondsAfterFirstLaunch;
     EXPECT_EQ(RetentionSent(), c.sent) << c.secondsAfterFirstLaunch;
   }
@@ -119,13 +119,14 @@ TEST_F(KelAdjustControllerTest, AStoredFirstLaunchThatIsNotUtcStartsAgainFromNow
 }
 
 // Fault mended: the revenue record always said 0.
-TEST_F(KelAdjustControllerTest, AdRevenueCarriesTheImpressionsRevenueAndCurrencyThenTheFormatsEvent) {
+TEST_F(KelAdjustControllerTest,
+       AdRevenueCarriesTheImpressionsRevenueAndCurrencyThenTheFormatsEvent) {
   struct Case {
     const char* format;
     std::vector<std::string> tokens;
   };
-  for (const Case& c : {Case{"Rewarded", {"tc2vrx"}}, Case{"Interstitial", {"mj8lse"}},
-                        Case{"Banner", {}}}) {
+  for (const Case& c :
+       {Case{"Rewarded", {"tc2vrx"}}, Case{"Interstitial", {"mj8lse"}}, Case{"Banner", {}}}) {
     Start start(kFirstLaunch);
     start.attribution->Initialize();
     start.attribution->ReportAdRevenue({.adFormat = c.format,
@@ -181,7 +182,8 @@ TEST_F(KelAdjustControllerTest, TheAppTokenIsNeitherLoggedNorWritten) {
   start.attribution->Initialize();
   const std::string token = testing::TestBuildSettings().attributionAppToken;
   EXPECT_EQ(log.Count(token), 0);
-  for (const std::string& line : start.runtime.GetService<LocalAttributionService>().MemoryLines()) {
+  for (const std::string& line :
+       start.runtime.GetService<LocalAttributionService>().MemoryLines()) {
     EXPECT_EQ(line.find(token), std::string::npos) << line;
   }
 }

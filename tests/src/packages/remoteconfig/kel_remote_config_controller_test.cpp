@@ -87,7 +87,8 @@ TEST_F(KelRemoteConfigControllerTest, SuccessOnTheSecondAttemptStillCountsAsInAc
 TEST_F(KelRemoteConfigControllerTest, WithoutAnalyticsTheEventIsDroppedAndSaysSo) {
   StartWith({});
   ASSERT_TRUE(RunUntilInitialized());
-  const testing::LogCapture::Line* skipped = log.Find("KelAnalyticsController not initialized yet.");
+  const testing::LogCapture::Line* skipped =
+      log.Find("KelAnalyticsController not initialized yet.");
   ASSERT_NE(skipped, nullptr);
   EXPECT_EQ(skipped->kind, engine::LogKind::Debug);  // service chatter: only a verbose run shows it
 }

@@ -19,8 +19,8 @@
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
-#include "tests/src/packages/analytics/analytics_lines.h"
 #include "tests/engine/core/run_until.h"
+#include "tests/src/packages/analytics/analytics_lines.h"
 #include "tests/src/packages/log_capture.h"
 
 namespace vantaro::testing {

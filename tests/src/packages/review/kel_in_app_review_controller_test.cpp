@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "src/packages/review/sdk/local_review_service.h"
 #include "src/packages/review/sdk/rating_popup.h"
@@ -148,7 +148,8 @@ class RatingPopupTest : public InAppReviewTest {
     return point;
   }
   RatingPopup* Show(double timeout = 0) {
-    popup = RatingPopup::Show(runtime, [this](RatingAnswer a) { answers.push_back(a); }, timeout);
+    popup = RatingPopup::Show(
+        runtime, [this](RatingAnswer a) { answers.push_back(a); }, timeout);
     runtime.Tick();
     return popup;
   }

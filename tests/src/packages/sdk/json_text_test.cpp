@@ -10,9 +10,9 @@ namespace vantaro {
 namespace {
 
 TEST(JsonTextTest, StringsAreEscapedSoTheyReadBackAsWritten) {
-  for (const std::string text : {std::string("plain"), std::string("quote \" and \\ slash"),
-                                 std::string("line\nbreak\ttab"), std::string("\x01\x1f"),
-                                 std::string("Zürich 東京")}) {
+  for (const std::string text :
+       {std::string("plain"), std::string("quote \" and \\ slash"), std::string("line\nbreak\ttab"),
+        std::string("\x01\x1f"), std::string("Zürich 東京")}) {
     std::string out;
     AppendJsonString(out, text);
     EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), text) << out;
@@ -25,10 +25,10 @@ TEST(JsonTextTest, FloatingValuesAlwaysReadAsFloating) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{12.0, "12.0"}, Case{2.85, "2.85"}, Case{-0.5, "-0.5"},
-                        Case{1e20, "1e+20"}, Case{0.0, "0.0"},
-                        Case{std::numeric_limits<double>::quiet_NaN(), "null"},
-                        Case{std::numeric_limits<double>::infinity(), "null"}}) {
+  for (const Case& c :
+       {Case{12.0, "12.0"}, Case{2.85, "2.85"}, Case{-0.5, "-0.5"}, Case{1e20, "1e+20"},
+        Case{0.0, "0.0"}, Case{std::numeric_limits<double>::quiet_NaN(), "null"},
+        Case{std::numeric_limits<double>::infinity(), "null"}}) {
     std::string out;
     AppendJsonDouble(out, c.value);
     EXPECT_EQ(out, c.text);
@@ -45,8 +45,9 @@ TEST(JsonTextTest, AnObjectWithNestedMembers) {
   params.Bool("won", true);
   params.End();
   object.End();
-  EXPECT_EQ(out,
-            R"({"name":"LevelTaskEvent","params":{"LevelTaskIndex":3,"LevelTaskTime":4.0,"won":true}})");
+  EXPECT_EQ(
+      out,
+      R"({"name":"LevelTaskEvent","params":{"LevelTaskIndex":3,"LevelTaskTime":4.0,"won":true}})");
 }
 
 TEST(JsonTextTest, UtcTimesAreIsoWithMillisecondsAndReadBack) {
@@ -70,9 +71,9 @@ TEST(JsonTextTest, UtcTimesAreIsoWithMillisecondsAndReadBack) {
 
 TEST(JsonTextTest, TextThatIsNotAUtcTimeIsRefused) {
   double seconds = 0;
-  for (const char* text : {"", "638712345678901234", "2026-01-01", "2026-13-01T00:00:00Z",
-                           "2026-01-01T00:00:00+02:00", "2026-01-01T00:00:00.Z",
-                           "2026-01-01 00:00:00Z"}) {
+  for (const char* text :
+       {"", "638712345678901234", "2026-01-01", "2026-13-01T00:00:00Z", "2026-01-01T00:00:00+02:00",
+        "2026-01-01T00:00:00.Z", "2026-01-01 00:00:00Z"}) {
     EXPECT_FALSE(ParseUtcTime(text, seconds)) << text;
   }
   EXPECT_TRUE(ParseUtcTime("2026-01-01T00:00:00", seconds)) << "the Z may be left out";
