@@ -30,7 +30,36 @@ std::string Cell(const std::string& text) {
   return out;
 }
 
+// Where a kind comes in the summaries.
+int KindRank(const std::string& kind) {
+  constexpr const char* kOrder[] = {"Default", "Bonus", "Challenge"};
+  for (int i = 0; i < 3; ++i) {
+    if (kind == kOrder[i]) return i;
+  }
+  return 3;
+}
+
+std::string WinPercent(const WinCount& count) {
+  return fmt::format("{:.0f} %", 100 * count.Rate());
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, WinCount>> BalanceTable::WinsByKind() const {
+  std::vector<std::pair<std::string, WinCount>> kinds;
+  for (const auto& [number, row] : _rows) {
+    if (row.kind.empty() && row.runs == 0) continue;  // never finished: its kind is not known
+    auto at = std::find_if(kinds.begin(), kinds.end(),
+                           [&](const auto& k) { return k.first == row.kind; });
+    if (at == kinds.end()) at = kinds.insert(kinds.end(), {row.kind, {}});
+    at->second.wins += row.wins;
+    at->second.started += row.runs + row.unfinished;
+  }
+  std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) {
+    return KindRank(a.first) < KindRank(b.first);
+  });
+  return kinds;
+}
 
 void BalanceTable::Add(const autoplay::LevelOutcome& outcome) {
   BalanceRow& row = _rows[outcome.levelNumber];
@@ -86,6 +115,10 @@ std::string BalanceTable::ToText() const {
   out += fmt::format("all: {} runs, {} won ({:.0f} %){}\n", runs, wins,
                      runs > 0 ? 100.0 * wins / runs : 0.0,
                      unfinished > 0 ? fmt::format(", {} unfinished", unfinished) : "");
+  for (const auto& [kind, count] : WinsByKind()) {
+    out += fmt::format("  {}: {} runs, {} won ({})\n", kind, count.started, count.wins,
+                       WinPercent(count));
+  }
   return out;
 }
 
@@ -107,6 +140,11 @@ std::string BalanceTable::ToMarkdown() const {
                        row.levelNumber, Cell(row.name), Cell(row.kind), row.runs,
                        row.unfinished > 0 ? fmt::format(" ({} unfinished)", row.unfinished) : "",
                        100 * row.WinRate(), row.merges, row.score, row.roadCoins, row.gameSeconds);
+  }
+  out += "\n| kind | runs | won | win rate |\n|---|---:|---:|---:|\n";
+  for (const auto& [kind, count] : WinsByKind()) {
+    out += fmt::format("| {} | {} | {} | {} |\n", Cell(kind), count.started, count.wins,
+                       WinPercent(count));
   }
   return out;
 }

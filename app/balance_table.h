@@ -1,9 +1,11 @@
 #pragma once
 // The balance table: for each level, how the built-in player fared over its runs (win rate,
 // mean merges, mean score, mean road coins picked up, mean game seconds), as aligned text, CSV
-// or a Markdown table.
+// or a Markdown table. The kinds of level (default, bonus, challenge) are also summed apart:
+// their rules differ, so their win rates say different things.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/game/autoplay/level_watcher.h"
@@ -44,6 +46,8 @@ class BalanceTable {
 
   // The levels from `first` to `last` together.
   WinCount Wins(int first, int last) const;
+  // Each kind of level played, in the order Default, Bonus, Challenge, then any other.
+  std::vector<std::pair<std::string, WinCount>> WinsByKind() const;
 
   std::string ToText() const;
   std::string ToCsv() const;

@@ -1,5 +1,6 @@
 #include "src/gamecycle/kel_level_behaviour_base.h"
 
+#include "src/gamecycle/sky_material.h"
 #include "src/logger/kel_logger.h"
 
 namespace vantaro {
@@ -9,7 +10,10 @@ void KelLevelBehaviourBase::SetIsInitialized(bool value) {
   if (value) Initialized.Raise();
 }
 
-void KelLevelBehaviourBase::Initialize() { SetIsInitialized(true); }
+void KelLevelBehaviourBase::Initialize() {
+  ApplySkyMaterial(_skybox);
+  SetIsInitialized(true);
+}
 
 void KelLevelBehaviourBase::FailInitialization(std::string problem) {
   KelLogger::Log(problem, KelLogger::LogType::Error);

@@ -23,7 +23,8 @@ class KelLevelBehaviourBase : public engine::Component {
   engine::Event<> Started;
   engine::Event<bool> Completed;  // isSuccess: true for a won level
 
-  // Designer field: the name of the sky material this level uses.
+  // Designer field: the sky this level uses, a record of Records/Skies/ by name (sky_material.h);
+  // empty keeps the scene's sky.
   std::string _skybox;
 
   // A registered level lists these among its own fields (engine/assets/field_list.h).

@@ -67,11 +67,38 @@ TEST(BalanceTableTest, MarkdownRowsAndWinsOverSeveralLevelsCountUnfinishedRunsAs
             "| level | name | kind | runs | win rate | merges | score | road coins | seconds |\n"
             "|---:|---|---|---:|---:|---:|---:|---:|---:|\n"
             "| 3 | a\\|b | Default | 1 | 100 % | 3.0 | 60.0 | 0.0 | 12.5 |\n"
-            "| 4 | level | Default | 1 (1 unfinished) | 0 % | 1.0 | 10.0 | 1.0 | 4.0 |\n");
+            "| 4 | level | Default | 1 (1 unfinished) | 0 % | 1.0 | 10.0 | 1.0 | 4.0 |\n"
+            "\n| kind | runs | won | win rate |\n|---|---:|---:|---:|\n"
+            "| Default | 3 | 1 | 33 % |\n");
   const WinCount both = table.Wins(3, 4);
   EXPECT_EQ(both.wins, 1);
   EXPECT_EQ(both.started, 3);
   EXPECT_EQ(table.Wins(5, 9).started, 0);
+}
+
+TEST(BalanceTableTest, EachKindOfLevelIsSummedApartDefaultBonusChallenge) {
+  BalanceTable table;
+  auto outcome = [](int level, const char* kind, bool won) {
+    autoplay::LevelOutcome o = Outcome(level, won, 1, 10, 5);
+    o.levelType = kind;
+    return o;
+  };
+  table.Add(outcome(33, "Challenge", true));
+  table.Add(outcome(33, "Challenge", false));
+  table.Add(outcome(6, "Bonus", false));
+  table.Add(outcome(1, "Default", true));
+  table.AddUnfinished(33);
+  const auto kinds = table.WinsByKind();
+  ASSERT_EQ(kinds.size(), 3u);
+  EXPECT_EQ(kinds[0].first, "Default");
+  EXPECT_EQ(kinds[1].first, "Bonus");
+  EXPECT_EQ(kinds[1].second.started, 1);
+  EXPECT_EQ(kinds[2].first, "Challenge");
+  EXPECT_EQ(kinds[2].second.wins, 1);
+  EXPECT_EQ(kinds[2].second.started, 3) << "an unfinished run counts as not won";
+  const std::string text = table.ToText();
+  EXPECT_NE(text.find("  Challenge: 3 runs, 1 won (33 %)"), std::string::npos) << text;
+  EXPECT_NE(text.find("  Bonus: 1 runs, 0 won (0 %)"), std::string::npos) << text;
 }
 
 TEST(BalanceDocumentTest, SummarisesEverySkillOverAllLevelsPastTheOpeningAndByTen) {

@@ -48,6 +48,13 @@ double DistanceTo(const std::vector<GroundPose>& samples, Ground point) {
   return best;
 }
 
+// The challenge stage beyond the road (challenge_props.h), where the finale's props stand.
+constexpr double kStageLeft = -4.5, kStageRight = 5.5, kStageBottom = 1.5, kStageTop = 8.5;
+
+bool OnStage(Ground p) {
+  return p.x > kStageLeft && p.x < kStageRight && p.y > kStageBottom && p.y < kStageTop;
+}
+
 bool InLots(Ground p, double margin) {
   return p.x > kLotsLeft - margin && p.x < kLotsRight + margin && p.y > kLotsBottom - margin &&
          p.y < kLotsTop + margin;
@@ -93,7 +100,7 @@ std::span<const EnvironmentKind> EnvironmentKinds() {
       {"default", RoadShape::Straight, true},
       {"unique", RoadShape::Dip, true},
       {"loop", RoadShape::Loop, false},
-      {"challenge", RoadShape::Straight, true},
+      {"challenge", RoadShape::Straight, true, /*stage=*/true},
   };
   return kKinds;
 }
@@ -136,6 +143,7 @@ engine::Json MakeEnvironmentTemplate(const ThemeLook& theme, const EnvironmentKi
   for (double at = 3; at < lampLine.Length(); at += 6.5) {
     const GroundPose pose = lampLine.At(at);
     if (pose.position.x < kLeft || pose.position.x > kRight) continue;
+    if (kind.stage && OnStage(pose.position)) continue;
     lamps.Cylinder(0, pose.position.x, 0, pose.position.y, 0.08, 1.8, 6);
     lamps.Box(1, pose.position.x, 1.75, pose.position.y, 0.3, 0.08, 0.18, pose.Yaw());
   }
@@ -156,6 +164,7 @@ engine::Json MakeEnvironmentTemplate(const ThemeLook& theme, const EnvironmentKi
       const double roll = scatter.Next();
       const double distance = DistanceTo(roadSamples, at);
       if (InLots(at, 0.8) || distance < roadClearance) continue;
+      if (kind.stage && OnStage(at)) continue;
       // Buildings stand behind the road, facing it, where the camera sees them whole.
       const bool behindRoad = at.y > 5 && at.y < 5 + buildingBand && distance > 4.5;
       if (behindRoad && roll < 0.55) {

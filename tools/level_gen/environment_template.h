@@ -16,6 +16,8 @@ struct EnvironmentKind {
   const char* key;  // the themes' environment key
   RoadShape road;
   bool farLane;
+  // Challenge levels play their finale beyond the road at the lot's exit: nothing grows there.
+  bool stage = false;
 };
 
 std::span<const EnvironmentKind> EnvironmentKinds();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/json.h"
+#include "tools/level_gen/challenge_props.h"
 #include "tools/level_gen/difficulty_curve.h"
 #include "tools/level_gen/environment_template.h"
 #include "tools/level_gen/json_layout.h"
@@ -56,6 +57,11 @@ bool MakeAllFiles(const std::filesystem::path& layoutsFile, const std::filesyste
   }
   for (int priority = 1; priority <= kMostLotCars; ++priority) {
     files[LotCarTemplateName(priority) + ".json"] = WriteJson(MakeLotCarTemplate(lotCar, priority));
+  }
+  for (const ChallengeKindLook& kind : ChallengeKinds()) {
+    files[ChallengeCarTemplateName(kind) + ".json"] =
+        WriteJson(MakeChallengeCarTemplate(lotCar, kind));
+    files[ChallengeCarVisualName(kind) + ".json"] = WriteJson(MakeChallengeCarVisual(kind));
   }
   engine::Json curve, gameScene, catalog;
   if (!ReadJson(DifficultyCurveFile(layoutsFile), curve, error)) return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/level_gen/challenge_props.h"
 #include "tools/level_gen/environment_template.h"
 #include "tools/level_gen/layout_geometry.h"
 #include "tools/level_gen/scene_json.h"
@@ -189,7 +190,10 @@ Json ComboBar() {
   return bar;
 }
 
-Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
+// On a challenge layout the last slot holds the challenge car, whose way goes on to the goal,
+// and the exit has a barrier.
+Json LotEntity(const LotGeometry& lot, int index, int slotCount,
+               const ChallengeKindLook* challenge) {
   const std::string name = fmt::format("Lot{}", index);
   const std::string path = "Lots/" + name;
   Json entity = Entity(name);
@@ -211,6 +215,7 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   controller["_normalPath"] = path + "/Paths/Normal0";
   controller["_reversePath"] = path + "/Paths/Reverse0";
   controller["WaitingToJoinRoadDetector"] = path + "/WaitingToJoin";
+  if (challenge) controller["shack"] = path + "/Shack";
   AddComponent(entity, std::move(controller));
 
   Json camera = CameraPose(Entity("Camera"), lot.viewX);
@@ -218,15 +223,18 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   AddChild(entity, std::move(camera));
   AddChild(entity, LotSurface(lot));
 
+  const int challengeSlot = challenge ? slotCount - 1 : -1;
+  const Track challengeWay =
+      challenge ? ChallengeCarPath(lot, challengeSlot * M::kSlotPitch) : Track();
   Json paths = Entity("Paths");
   for (int i = 0; i < slotCount; ++i) {
     Json n = Entity(fmt::format("Normal{}", i));
-    AddComponent(n, PathComponent(lot.normalPaths[i], false));
+    AddComponent(n, PathComponent(i == challengeSlot ? challengeWay : lot.normalPaths[i], false));
     AddChild(paths, std::move(n));
   }
   for (int i = 0; i < slotCount; ++i) {
     Json r = Entity(fmt::format("Reverse{}", i));
-    AddComponent(r, PathComponent(lot.reversePaths[i], false));
+    AddComponent(r, PathComponent(i == challengeSlot ? challengeWay : lot.reversePaths[i], false));
     AddChild(paths, std::move(r));
   }
   AddChild(entity, std::move(paths));
@@ -235,7 +243,8 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   for (int i = 0; i < slotCount; ++i) {
     const GroundPose& slot = lot.slots[i];
     Json car = {{"name", fmt::format("Car{}", i)},
-                {"template", LotCarTemplateName(slotCount - i)},
+                {"template", i == challengeSlot ? ChallengeCarTemplateName(*challenge)
+                                                : LotCarTemplateName(slotCount - i)},
                 {"active", false}};
     At(car, slot.position.x, 0, slot.position.y);
     Turned(car, 0, slot.Yaw(), 0);
@@ -258,6 +267,7 @@ Json LotEntity(const LotGeometry& lot, int index, int slotCount) {
   AddComponent(waiting, TriggerBox(1.2, 1, 1.2));
   AddComponent(waiting, {{"type", "WaitingToJoinRoadDetector"}});
   AddChild(entity, std::move(waiting));
+  if (challenge) AddChild(entity, ShackEntity(lot, path));
   return entity;
 }
 
@@ -285,6 +295,15 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
     error = layout.templateName + ": its road is not the one of environment \"" +
             layout.environment + "\"";
     return {};
+  }
+  const ChallengeKindLook* challenge = nullptr;
+  if (layout.levelType == "Challenge") {
+    challenge = FindChallengeKind(layout.challenge);
+    if (!challenge || layout.lots.size() != 1 || layout.road != RoadShape::Straight) {
+      error = layout.templateName +
+              ": a challenge layout is one lot on a straight road, of a known kind";
+      return {};
+    }
   }
   for (const LotSpec& lot : layout.lots) {
     if (layout.road != RoadShape::Straight && lot.exitX != M::kShapedRoadExitX) {
@@ -317,6 +336,7 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
     level["_challengeLevelType"] = layout.challenge;
     level["_challengeTime"] = Tidy(layout.challengeTime);
   }
+  if (challenge) level["_skybox"] = "Sky_Dusk";
   Json root = Json::object();
   AddComponent(root, std::move(level));
 
@@ -355,9 +375,10 @@ Json MakeLevelTemplate(const LayoutSpec& layout, std::string& error) {
 
   Json lotsEntity = Entity("Lots");
   for (size_t i = 0; i < lots.size(); ++i) {
-    AddChild(lotsEntity, LotEntity(lots[i], static_cast<int>(i), layout.lots[i].slots));
+    AddChild(lotsEntity, LotEntity(lots[i], static_cast<int>(i), layout.lots[i].slots, challenge));
   }
   AddChild(root, std::move(lotsEntity));
+  if (challenge) AddChallengeStage(root, root["components"][0], layout, lots.front());
   return root;
 }
 

@@ -69,7 +69,9 @@ const Material& DrawList::DefaultMaterial() {
 const MeshBounds& DrawList::Bounds(const std::shared_ptr<const Mesh>& mesh) {
   auto [at, added] = _bounds.try_emplace(mesh.get());
   // A dead mesh whose address a new one took is another mesh.
-  if (added || at->second.mesh.expired()) at->second = {mesh, BoundsOf(*mesh)};
+  if (added || at->second.mesh.expired() || at->second.revision != mesh->revision) {
+    at->second = {mesh, mesh->revision, BoundsOf(*mesh)};
+  }
   return at->second.bounds;
 }
 
@@ -194,6 +196,7 @@ std::uint64_t DrawList::SignatureOfSettled(const Views& views) const {
     const Mesh* mesh = batch.mesh->get();
     const int range[] = {batch.indexStart, batch.indexCount, batch.instanceCount};
     mix(&mesh, sizeof(mesh));
+    mix(&mesh->revision, sizeof(mesh->revision));
     mix(range, sizeof(range));
     mix(&_instances[batch.firstInstance], sizeof(Mat4) * batch.instanceCount);
   }

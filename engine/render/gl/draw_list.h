@@ -105,6 +105,7 @@ class DrawList {
   std::uint64_t SignatureOfSettled(const Views& views) const;
   struct CachedBounds {
     std::weak_ptr<const Mesh> mesh;
+    std::uint64_t revision = 0;
     MeshBounds bounds;
   };
   const MeshBounds& Bounds(const std::shared_ptr<const Mesh>& mesh);

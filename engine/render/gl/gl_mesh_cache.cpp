@@ -42,8 +42,11 @@ const GlMesh& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
   Entry& entry = it->second;
   // A dead mesh whose address a new one took: that is another mesh.
   if (!added && entry.mesh.expired()) Free(entry.gpu);
+  // The same mesh changed in place since its upload.
+  if (entry.gpu.vertexArray && entry.revision != mesh->revision) Free(entry.gpu);
   if (added || !entry.gpu.vertexArray) {
     entry.mesh = mesh;
+    entry.revision = mesh->revision;
     Upload(*mesh, entry.gpu);
   }
   return entry.gpu;

@@ -1,7 +1,7 @@
 #pragma once
 // The GPU copy of each mesh, uploaded the first time a mesh is drawn and kept while the mesh
-// lives. A mesh is known by its identity (the shared mesh object), so a mesh must not change
-// once a renderer draws it; a changed shape is a new mesh. Copies of meshes that died are
+// lives. A mesh is known by its identity (the shared mesh object) and its revision: a mesh
+// changed in place (its revision raised) is uploaded again. Copies of meshes that died are
 // freed at the end of the frame.
 //
 // The copy holds positions only, welded, so a box's 36 corners are 8: faces are shaded flat
@@ -39,6 +39,7 @@ class GlMeshCache {
  private:
   struct Entry {
     std::weak_ptr<const Mesh> mesh;
+    std::uint64_t revision = 0;
     GlMesh gpu;
   };
   void Upload(const Mesh& mesh, GlMesh& gpu);

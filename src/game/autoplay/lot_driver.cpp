@@ -67,12 +67,15 @@ bool LotDriver::Clear(const engine::Runtime& runtime, const ParkingLotController
     return true;
   }
   GatherObstacles(runtime, _merges, now, _obstacles);
+  // A challenge car does not merge: it drives on across the road to its goal, at risk all the
+  // way there.
+  const bool challenge = car->isChallengeCar;
   const Departure departure{
       .fromDistance = DistanceAlongExit(*car),
       .leavesInSeconds = leavesIn,
       .speed = car->MaxMovementSpeed(),
-      .joinDistance = JoinDistanceOf(*car),
-      .mergeSeconds = kMergeSeconds,
+      .joinDistance = challenge ? EndOfWayOf(*car) : JoinDistanceOf(*car),
+      .mergeSeconds = challenge ? 0.0f : kMergeSeconds,
   };
   Reading reading = _judging.reading;
   const auto waited = static_cast<float>(now - _judging.since);

@@ -128,5 +128,9 @@ float StopDistanceOf(const LotCarBehaviour& car) {
 float JoinDistanceOf(const LotCarBehaviour& car) {
   return ToDistance(car, car.RoadJoinPositionOnPath());
 }
+float EndOfWayOf(const LotCarBehaviour& car) {
+  const engine::SplinePath* path = car.ExitPath();
+  return path ? path->PathLength() : JoinDistanceOf(car);
+}
 
 }  // namespace vantaro::autoplay

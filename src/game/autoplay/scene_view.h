@@ -55,5 +55,7 @@ float DistanceAlongExit(const LotCarBehaviour& car);
 // Its stop and join points in distance.
 float StopDistanceOf(const LotCarBehaviour& car);
 float JoinDistanceOf(const LotCarBehaviour& car);
+// Where its exit path ends, as a distance along it.
+float EndOfWayOf(const LotCarBehaviour& car);
 
 }  // namespace vantaro::autoplay

@@ -76,11 +76,14 @@ class LevelInput {
   virtual void DeInitialize() = 0;
 };
 
-// The goal of a challenge level.
+// The goal of a challenge level, and the challenge car on its way there once it has left its
+// lot: reaching the goal wins the level; the car lost on the way (crashed, despawned, or not
+// there in time) fails it with the reason.
 class LevelChallengeGoal {
  public:
   virtual ~LevelChallengeGoal() = default;
   virtual engine::Event<>& ChallengeCompleted() = 0;
+  virtual engine::Event<const std::string&>& ChallengeFailed() = 0;
 };
 
 // The screen that follows a level.

@@ -6,6 +6,8 @@
 
 #include "src/game/cars/cyclist_behaviour.h"
 #include "src/game/cars/dolly_cart_custom.h"
+#include "src/game/challenge/challenge_complete_triggerer.h"
+#include "src/game/level/challenge_car_watch.h"
 #include "src/game/level/level_services_part.h"
 #include "src/game/level/ui_level_screens.h"
 #include "src/game/level/vantaro_level_behaviour.h"
@@ -150,6 +152,46 @@ void RoadPart::UpdateLotData(LevelLot& lot) {
   if (road && part && part->Lot()) road->UpdateLotData(part->Lot());
 }
 
+// The goal of a challenge level with the watch over its challenge cars, which the level's
+// entity carries (it goes with the level).
+class ChallengeGoalPart final : public LevelChallengeGoal {
+ public:
+  explicit ChallengeGoalPart(ChallengeCarWatch& watch) : _watch(&watch) {}
+
+  engine::Event<>& ChallengeCompleted() override {
+    return _watch ? _watch->ChallengeCompleted : _noCompletion;
+  }
+  engine::Event<const std::string&>& ChallengeFailed() override {
+    return _watch ? _watch->ChallengeFailed : _noFailure;
+  }
+
+ private:
+  engine::Ref<ChallengeCarWatch> _watch;
+  engine::Event<> _noCompletion;
+  engine::Event<const std::string&> _noFailure;
+};
+
+std::vector<LotCarBehaviour*> ChallengeCarsOf(const VantaroLevelBehaviour& level) {
+  std::vector<LotCarBehaviour*> cars;
+  for (const auto& lot : level.parkingLotControllers) {
+    const ParkingLotController* real = lot.Get();
+    if (!real) continue;
+    for (const auto& car : real->_allCarsInTheLot) {
+      if (LotCarBehaviour* c = car.Get(); c && c->isChallengeCar) cars.push_back(c);
+    }
+  }
+  return cars;
+}
+
+std::shared_ptr<LevelChallengeGoal> MakeChallengeGoal(VantaroLevelBehaviour& level) {
+  ChallengeCompleteTriggerer* goal = level._challengeCompleteTriggerer.Get();
+  if (level.levelType != LevelType::Challenge || !goal) return nullptr;
+  auto* watch = level.entity().GetComponent<ChallengeCarWatch>();
+  if (!watch) watch = level.entity().AddComponent<ChallengeCarWatch>();
+  watch->Watch(goal, ChallengeCarsOf(level));
+  return std::make_shared<ChallengeGoalPart>(*watch);
+}
+
 bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
   return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
 }
@@ -175,6 +217,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     }
   }
   parts.input = std::make_shared<InputPart>();
+  parts.challengeGoal = MakeChallengeGoal(level);
   parts.screens = MakeUiLevelScreens();
   parts.services = MakeLevelServices();
   parts.ridesAtLevelSpeed = &RidesAtLevelSpeed;

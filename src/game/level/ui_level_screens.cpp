@@ -5,6 +5,10 @@
 #include "src/game/level/vantaro_level_behaviour.h"
 #include "src/game/screens/elements/combo_fill_element.h"
 #include "src/game/screens/elements/level_outcome_banner.h"
+#include "src/game/screens/panels/bonus_level_fail_panel.h"
+#include "src/game/screens/panels/bonus_level_start_panel.h"
+#include "src/game/screens/panels/challenge_level_fail_panel.h"
+#include "src/game/screens/panels/challenge_level_start_panel.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/screen_availability.h"
@@ -15,12 +19,16 @@ namespace {
 
 class UiLevelScreens final : public LevelScreens {
  public:
-  // The start, chest and fail screens take records of their own, which they bring along.
-  bool OpenChallengeLevelStart(VantaroLevelBehaviour&, ChallengeLevelType,
-                               std::function<void()>) override {
-    return false;
+  bool OpenChallengeLevelStart(VantaroLevelBehaviour& level, ChallengeLevelType type,
+                               std::function<void()> doAfterClosing) override {
+    return Open<ChallengeLevelStartPanel>(std::make_shared<ChallengeLevelStartPanelParameters>(
+        std::move(doAfterClosing), &level, type));
   }
-  bool OpenBonusLevelStart(std::function<void()>) override { return false; }
+  bool OpenBonusLevelStart(std::function<void()> doAfterClosing) override {
+    return Open<BonusLevelStartPanel>(
+        std::make_shared<BonusLevelStartPanelParameters>(std::move(doAfterClosing)));
+  }
+  // The chest panel is not in the game yet.
   bool OpenChest(std::function<void()>) override { return false; }
 
   bool OpenMainMenu(LevelType levelType, std::function<void()> doAfterFirstTouch) override {
@@ -44,14 +52,17 @@ class UiLevelScreens final : public LevelScreens {
 
   bool OpenEndScreen(LevelEndScreen screen, VantaroLevelBehaviour& level, int earnedCoins,
                      bool isSuccess) override {
-    KelUIController* ui = KelUIController::Instance();
-    if (screen != LevelEndScreen::GameOver || !ui ||
-        !ScreenAvailability::HasPanel("GameOverPanel")) {
-      return false;
+    switch (screen) {
+      case LevelEndScreen::GameOver:
+        return Open<GameOverPanel>(std::make_shared<GameOverPanelParameters>(
+            earnedCoins, isSuccess, &level, level.levelType == LevelType::Challenge));
+      case LevelEndScreen::BonusLevelFail:
+        return Open<BonusLevelFailPanel>(std::make_shared<BonusLevelFailPanelParameters>(&level));
+      case LevelEndScreen::ChallengeLevelFail:
+        return Open<ChallengeLevelFailPanel>(
+            std::make_shared<ChallengeLevelFailPanelParameters>(&level, level._challengeLevelType));
     }
-    ui->OpenPanelWithParameters(std::make_shared<GameOverPanelParameters>(
-        earnedCoins, isSuccess, &level, level.levelType == LevelType::Challenge));
-    return true;
+    return false;
   }
 
   void ShowOutcome(const std::string& headline) override {
@@ -60,6 +71,16 @@ class UiLevelScreens final : public LevelScreens {
 
   void ResetComboGauge() override {
     if (ComboFillElement* combo = ComboFillElement::Instance()) combo->ResetProgress();
+  }
+
+ private:
+  // Opens the panel of the record when the game has it.
+  template <class TPanel>
+  static bool Open(std::shared_ptr<KelFrameParameterBase> parameters) {
+    KelUIController* ui = KelUIController::Instance();
+    if (!ui || !ScreenAvailability::HasPanel(FrameKeyOf<TPanel>())) return false;
+    ui->OpenPanelWithParameters(std::move(parameters));
+    return true;
   }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/challenge/challenge_complete_triggerer.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/feedback/confetti_controller.h"
 #include "src/game/feedback/sound_controller.h"
@@ -86,6 +87,7 @@ void VantaroLevelBehaviour::Describe(engine::FieldList<VantaroLevelBehaviour>& f
       .Add("_layoutType", &L::_layoutType)
       .Add("levelType", &L::levelType)
       .Add("_challengeLevelType", &L::_challengeLevelType)
+      .Add("_challengeCompleteTriggerer", &L::_challengeCompleteTriggerer)
       .Add("_challengeTime", &L::_challengeTime);
 }
 
@@ -236,6 +238,8 @@ void VantaroLevelBehaviour::Subscribe() {
   if (levelType == LevelType::Challenge && _parts.challengeGoal) {
     _parts.challengeGoal->ChallengeCompleted().Subscribe(
         this, &VantaroLevelBehaviour::OnChallengeCompleted);
+    _parts.challengeGoal->ChallengeFailed().Subscribe(this,
+                                                      &VantaroLevelBehaviour::OnChallengeFailed);
   }
   for (const auto& lot : _parts.lots) {
     lot->LotCleared().Subscribe(this, &VantaroLevelBehaviour::OnLotCleared);
@@ -247,7 +251,10 @@ void VantaroLevelBehaviour::Subscribe() {
 void VantaroLevelBehaviour::UnSubscribe() {
   if (!_subscribed) return;
   _subscribed = false;
-  if (_parts.challengeGoal) _parts.challengeGoal->ChallengeCompleted().UnSubscribeAll(this);
+  if (_parts.challengeGoal) {
+    _parts.challengeGoal->ChallengeCompleted().UnSubscribeAll(this);
+    _parts.challengeGoal->ChallengeFailed().UnSubscribeAll(this);
+  }
   for (const auto& lot : _parts.lots) {
     lot->LotCleared().UnSubscribeAll(this);
     lot->CarLeft().UnSubscribeAll(this);
@@ -309,6 +316,10 @@ void VantaroLevelBehaviour::OnLotCleared() {
 void VantaroLevelBehaviour::OnChallengeCompleted() {
   if (_parts.input) _parts.input->DeInitialize();
   OnLevelCompleted(true, "");
+}
+
+void VantaroLevelBehaviour::OnChallengeFailed(const std::string& reason) {
+  OnLevelCompleted(false, reason);
 }
 
 void VantaroLevelBehaviour::OnCrashOccured(IDespawnable*, IDespawnable*, bool completeLevel,

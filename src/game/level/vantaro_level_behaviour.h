@@ -28,6 +28,8 @@
 #include "src/game/level/level_parts.h"
 #include "src/game/level/level_speed_modes.h"
 #include "src/game/level/playtime_counter.h"
+#include "src/game/progression/level_kind.h"
+#include "src/game/screens/panels/challenge_level_in_game_panel.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
 
 namespace engine {
@@ -38,10 +40,13 @@ class FieldList;
 namespace vantaro {
 
 class BicycleTrafficController;
+class ChallengeCompleteTriggerer;
 class ParkingLotController;
 class TrafficController;
 
-class VantaroLevelBehaviour : public KelLevelBehaviourBase {
+class VantaroLevelBehaviour : public KelLevelBehaviourBase,
+                              public LevelKind,
+                              public ChallengeCountdownSource {
  public:
   using PlaytimeCounter = vantaro::PlaytimeCounter;
 
@@ -83,6 +88,7 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
   std::string _layoutType;
   LevelType levelType = LevelType::Default;
   ChallengeLevelType _challengeLevelType = ChallengeLevelType::Police;
+  engine::Ref<ChallengeCompleteTriggerer> _challengeCompleteTriggerer;  // the goal
   float _challengeTime = 0;
 
   static void Describe(engine::FieldList<VantaroLevelBehaviour>& fields);
@@ -106,6 +112,9 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
 
   void Initialize() override;
   void StartLevel() override;
+  LevelType KindOfLevel() const override { return levelType; }
+  engine::Event<float>& ChallengeCountdown() override { return CountdownUpdated; }
+  ChallengeLevelType KindOfChallenge() const override { return _challengeLevelType; }
 
   void ReportLevelCycle(const std::string& levelStatus, const std::string& statusReason,
                         int levelNumber, bool isSuccess);
@@ -113,6 +122,8 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase {
                       bool completeLevel, const std::string& outcomeReason);
   void OnLotCleared();
   void OnChallengeCompleted();
+  // The challenge car was lost on its way to the goal.
+  void OnChallengeFailed(const std::string& reason);
   // The pre-level screen's first touch on a challenge level.
   void StartCountdown();
   void ReverseTheTraffic();

@@ -174,9 +174,11 @@ void LotCarBehaviour::FixedUpdate() {
 }
 
 void LotCarBehaviour::UpdateBodyWindow() {
-  if (engine::Rigidbody* body = selfRigidbody.Get()) {
-    body->SetIsKinematic(!(InBetweenStopAndJoinDistance() || IsAtStopDistance()));
-  }
+  // A challenge car does not merge: it stays at risk past its join point, across the road all
+  // the way to its goal, and its body stays as the last step here left it.
+  const bool atRisk = IsAtStopDistance() ||
+                      (isChallengeCar ? PassedStopDistance() : InBetweenStopAndJoinDistance());
+  if (engine::Rigidbody* body = selfRigidbody.Get()) body->SetIsKinematic(!atRisk);
 }
 
 float LotCarBehaviour::ProposeAndResolve(bool inputSaysMove) {

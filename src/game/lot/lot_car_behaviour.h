@@ -6,7 +6,8 @@
 //
 // Between just before its stop point and its join point (and while merging) the car's body is
 // dynamic and can crash into traffic; elsewhere it is kinematic and only its probes and the
-// contacts of dynamic neighbours see it.
+// contacts of dynamic neighbours see it. A challenge car stays dynamic past its join point, on
+// its way across the road to its goal.
 #include <functional>
 #include <string>
 

@@ -23,6 +23,7 @@ static const engine::RegisterComponent<ParkingLotController> kParkingLotControll
 void ParkingLotController::Describe(engine::FieldList<ParkingLotController>& fields) {
   fields.Add("lotCamera", &ParkingLotController::lotCamera)
       .Add("roadJoinDetector", &ParkingLotController::roadJoinDetector)
+      .Add("shack", &ParkingLotController::shack)
       .Add("_normalLotCarPaths", &ParkingLotController::_normalLotCarPaths)
       .Add("_reverseLotCarPaths", &ParkingLotController::_reverseLotCarPaths)
       .Add("comboMaterial", &ParkingLotController::comboMaterial)
@@ -94,6 +95,7 @@ void ParkingLotController::Initialize(const LevelData& levelData, int lotIndex, 
   }
   if (vantaro::RoadJoinDetector* detector = RoadJoinDetector())
     detector->Initialize(levelData, this, levelType, mayDrive);
+  if (ShackBehaviour* barrier = shack.Get()) barrier->Initialize();
 
   const auto& paths = _isReversed ? _reverseLotCarPaths : _normalLotCarPaths;
   float stopDistance = 0;
@@ -262,9 +264,10 @@ void ParkingLotController::OnMoveCarStatusChanged(bool moveCars) {
   ToggleMovement(moveCars);
 }
 
-// Every car takes up its own control again (one that backed off included); the shack of
-// challenge lots would open its barrier on a "move".
-void ParkingLotController::ToggleMovement(bool /*moveCars*/) {
+// Every car takes up its own control again (one that backed off included); a "move" opens
+// the exit's barrier.
+void ParkingLotController::ToggleMovement(bool moveCars) {
+  if (ShackBehaviour* barrier = shack.Get(); barrier && moveCars) barrier->ToggleOpen(true);
   for (const auto& ref : _carsOfThisLevel) {
     if (LotCarBehaviour* car = ref.Get()) car->ToggleMovement(true);
   }

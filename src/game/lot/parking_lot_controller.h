@@ -1,9 +1,9 @@
 #pragma once
 // One parking lot: the lot cars placed in its template, their exit paths, the road join
-// detector at its exit and its own camera. It activates as many cars as the level asks for,
-// gives each its path and its stop and join points, reports cars that left or crashed,
-// announces when it is empty, makes a waiting car honk after 10 quiet seconds, and paints its
-// cars during a combo.
+// detector at its exit, its own camera and, on some lots, a barrier at the exit. It activates as
+// many cars as the level asks for, gives each its path and its stop and join points, reports cars
+// that left or crashed, announces when it is empty, makes a waiting car honk after 10 quiet
+// seconds, and paints its cars during a combo.
 //
 //   lot->Initialize(levelData, lotIndex, levelType, mayDrive);  // at level initialisation
 //   lot->StartCars();                                  // when the lot becomes current
@@ -29,6 +29,7 @@
 #include "src/game/lot/lot_car_behaviour.h"
 #include "src/game/lot/may_drive_query.h"
 #include "src/game/lot/road_join_detector.h"
+#include "src/game/lot/shack_behaviour.h"
 #include "src/game/lot/waiting_to_join_road_detector.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ class ParkingLotController : public engine::Component {
   // Designer fields.
   engine::Ref<engine::VirtualCamera> lotCamera;
   engine::Ref<vantaro::RoadJoinDetector> roadJoinDetector;
+  engine::Ref<ShackBehaviour> shack;  // optional: the exit's barrier
   std::vector<engine::Ref<engine::SplinePath>> _normalLotCarPaths;
   std::vector<engine::Ref<engine::SplinePath>> _reverseLotCarPaths;
   MaterialSpec comboMaterial;  // this lot's own copy is made at Initialize

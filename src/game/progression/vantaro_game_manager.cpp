@@ -17,6 +17,7 @@
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/stored_record_rules.h"
+#include "src/game/progression/level_kind.h"
 #include "src/game/progression/level_sequence.h"
 #include "src/game/progression/unplayable_screen.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
@@ -370,10 +371,15 @@ void VantaroGameManager::OnLevelInitialized(KelLevelBehaviourBase* level) {
                  "KelAdjustController");
     }
   }
-  // The merge sounds start over as the level is set up (a challenge level starts without
-  // waiting for its start event) and again when it starts.
-  if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
-  if (level) level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
+  // A challenge level starts without the manager waiting for its start event: the merge
+  // sounds start afresh now and the manager listens for its end at once.
+  const auto* kind = dynamic_cast<const LevelKind*>(level);
+  if (level && kind && kind->KindOfLevel() == LevelType::Challenge) {
+    if (SoundController* sound = SoundController::Instance()) sound->OnLevelStarted();
+    level->Completed.Subscribe(this, &VantaroGameManager::OnLevelCompleted);
+  } else if (level) {
+    level->Started.Subscribe(this, &VantaroGameManager::OnLevelStarted);
+  }
 
   KelInAppReviewController* review = KelInAppReviewController::Instance();
   const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();

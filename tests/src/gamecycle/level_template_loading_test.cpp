@@ -9,6 +9,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime.h"
+#include "engine/render/render_system.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "tests/src/gamecycle/gamecycle_test_support.h"
 
@@ -46,6 +47,9 @@ TEST_F(LevelTemplateLoadingTest, ALevelTemplateIsInstantiatedByNameUnderTheLevel
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->isInitialized());
   EXPECT_EQ(level->_skybox, "Sky_Dusk");
+  EXPECT_EQ(runtime.GetService<engine::RenderSystem>().Settings().sky.horizon,
+            engine::Color(1, 0.6f, 0.4f, 1))
+      << "the level's sky is the scene's once it has initialised";
   EXPECT_EQ(level->lotCount, 2);
   engine::Entity& root = level->entity();
   EXPECT_EQ(root.Name(), "Layout_Fixture(Clone)");

@@ -128,15 +128,27 @@ TEST_F(ShippedLevelTemplates, StopAndJoinPointsLandWhereTheRoadIs) {
                        << "lot " << lot << (reverse ? " reverse " : " normal ") << i);
           const engine::SplinePath& path = *paths[i].Get();
           const float length = path.PathLength();
-          const engine::Vec3 waiting = path.EvaluatePosition(length - stop);
+          // The challenge car keeps distances of its own: its way goes on across the road.
+          const LotCarBehaviour* car = lots[lot]->_allCarsInTheLot[i].Get();
+          const bool challenge = car->isChallengeCar;
+          const float carStop = challenge ? car->challengeCarStopPositionFromEnd : stop;
+          const float carJoin = challenge ? car->challengeCarJoinPositionFromEnd : join;
+          const engine::Vec3 waiting = path.EvaluatePosition(length - carStop);
           EXPECT_LT(waiting.z + kCarHalfLength, nearRoadEdge) << "a waiting car stays off the road";
           EXPECT_GT(waiting.z + kCarHalfLength, nearRoadEdge - 0.4f) << "and close to it";
-          EXPECT_LT(path.EvaluatePosition(length - bicycleStop).z + kCarHalfLength, bicycleLaneEdge)
-              << "and off the bicycle lane on bicycle levels";
-          const engine::Vec3 joining = path.EvaluatePosition(length - join);
+          if (!challenge) {
+            EXPECT_LT(path.EvaluatePosition(length - bicycleStop).z + kCarHalfLength,
+                      bicycleLaneEdge)
+                << "and off the bicycle lane on bicycle levels";
+          }
+          const engine::Vec3 joining = path.EvaluatePosition(length - carJoin);
           EXPECT_NEAR(joining.z, 0, 1e-3f) << "a car joins in the lane's middle";
-          const engine::Vec3 leg = path.EvaluateTangent(length - join / 2);
-          EXPECT_NEAR(leg.x, reverse ? -1 : 1, 1e-3f) << "its last leg runs with the traffic";
+          const engine::Vec3 leg = path.EvaluateTangent(length - carJoin / 2);
+          if (challenge) {
+            EXPECT_NEAR(leg.z, 1, 1e-3f) << "the challenge car drives on across the road";
+          } else {
+            EXPECT_NEAR(leg.x, reverse ? -1 : 1, 1e-3f) << "its last leg runs with the traffic";
+          }
         }
       }
     }

@@ -14,12 +14,15 @@ struct IconRule {
 
 // First match wins.
 constexpr IconRule kRules[] = {
-    {"theme_icon_missouri", 0xf1bb},  // tree
-    {"theme_icon_city", 0xf1ad},      // building
-    {"theme_icon_desert", 0xf185},    // sun-o
-    {"theme_icon_snow", 0xf2dc},      // snowflake-o
-    {"theme_icon_forest", 0xf1bb},    // tree
-    {"theme_icon", 0xf279},           // map
+    {"theme_icon_missouri", 0xf1bb},        // tree
+    {"theme_icon_city", 0xf1ad},            // building
+    {"theme_icon_desert", 0xf185},          // sun-o
+    {"theme_icon_snow", 0xf2dc},            // snowflake-o
+    {"theme_icon_forest", 0xf1bb},          // tree
+    {"theme_icon", 0xf279},                 // map
+    {"challenge_icon_police", 0xf132},      // shield: a police badge
+    {"challenge_icon_fire_truck", 0xf06d},  // fire
+    {"challenge_icon_ambulance", 0xf0f9},   // ambulance
     {"car_icon", Car},
     {"coin", Coin},
     {"key", Key},

@@ -37,8 +37,8 @@ inline constexpr char32_t Check = 0xf00c;
 inline constexpr char32_t Flag = 0xf11e;     // flag-checkered
 inline constexpr char32_t Unknown = 0xf111;  // circle
 
-// The glyph for an icon name of the designer data: theme icons by their theme, every car icon
-// the car; Unknown for a name it does not know.
+// The glyph for an icon name of the designer data: theme icons by their theme, challenge icons
+// by their kind, every car icon the car; Unknown for a name it does not know.
 char32_t GlyphOf(std::string_view iconName);
 
 // Keeps the name as the sprite and draws its glyph.

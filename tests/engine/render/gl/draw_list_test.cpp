@@ -311,5 +311,19 @@ TEST_F(DrawListTest, AMaterialThatCastsNoShadowIsDrawnButLeftOutOfTheMap) {
   EXPECT_EQ(drawList.ShadowCasters()[0].indexStart, 0);
 }
 
+// A mesh changed in place with its revision raised is culled by its new shape, not by the
+// bounds kept from its old one.
+TEST_F(DrawListTest, AMeshChangedInPlaceIsSeenByItsNewShape) {
+  const Mat4 shadow = glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -50.0f, 50.0f);
+  auto fan = std::make_shared<Mesh>(MakeBox({1, 1, 1}));
+  Add(fan, {red}, {0, 0, 4});
+  drawList.Build(list, {Mat4(1.0f), kProjection, shadow});
+  ASSERT_EQ(drawList.Opaque().size(), 1u);
+  for (Vec3& p : fan->positions) p.x += 100;  // now far off to the side
+  ++fan->revision;
+  drawList.Build(list, {Mat4(1.0f), kProjection, shadow});
+  EXPECT_TRUE(drawList.Opaque().empty());
+}
+
 }  // namespace
 }  // namespace engine

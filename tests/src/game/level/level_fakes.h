@@ -142,7 +142,9 @@ class FakeInput final : public LevelInput {
 class FakeGoal final : public LevelChallengeGoal {
  public:
   engine::Event<>& ChallengeCompleted() override { return completed; }
+  engine::Event<const std::string&>& ChallengeFailed() override { return failed; }
   engine::Event<> completed;
+  engine::Event<const std::string&> failed;
 };
 
 // Screens that are in the game or not, as each test chooses; the callbacks they were handed

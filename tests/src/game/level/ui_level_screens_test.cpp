@@ -11,7 +11,7 @@ namespace {
 
 using UiLevelScreensTest = ScreensFixture;
 
-TEST_F(UiLevelScreensTest, TheLevelOpensTheMenuAndTheGameOverPanelAndSkipsWhatIsNotInTheGame) {
+TEST_F(UiLevelScreensTest, TheLevelOpensTheMenuAndItsEndScreenAndSkipsWhatIsNotInTheGame) {
   const std::shared_ptr<LevelScreens> screens = MakeUiLevelScreens();
   auto* level = runtime.CreateEntity("Level")->AddComponent<VantaroLevelBehaviour>();
 
@@ -19,7 +19,7 @@ TEST_F(UiLevelScreensTest, TheLevelOpensTheMenuAndTheGameOverPanelAndSkipsWhatIs
   runtime.RunFrames(2);
   EXPECT_EQ(CurrentPanelKey(), "MainMenuPanel");
   EXPECT_FALSE(screens->OpenMissionPopup());
-  EXPECT_FALSE(screens->OpenEndScreen(LevelEndScreen::BonusLevelFail, *level, 20, false));
+  EXPECT_FALSE(screens->OpenChest(nullptr));
 
   EXPECT_TRUE(screens->OpenEndScreen(LevelEndScreen::GameOver, *level, 20, true));
   screens->CloseCurrentPanel();

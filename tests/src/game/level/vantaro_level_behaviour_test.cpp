@@ -282,6 +282,21 @@ TEST_F(VantaroLevelBehaviourTest, AClearedChallengeLotStopsTheCountdownAndWaitsF
   EXPECT_TRUE(completedWith);
 }
 
+TEST_F(VantaroLevelBehaviourTest, AChallengeCarLostOnItsWayFailsTheLevelWithItsReason) {
+  goal = std::make_shared<testing::FakeGoal>();
+  Load(LevelRecord({1}), 1, [](VantaroLevelBehaviour& l) {
+    l.levelType = LevelType::Challenge;
+    l._challengeTime = 20;
+  });
+  Seconds(0.5);
+  lots[0]->EmptyIt();
+  goal->failed.Raise("traffic_car");
+  ASSERT_TRUE(PlayUntilCompleted());
+  EXPECT_FALSE(completedWith);
+  EXPECT_EQ(reports.back().reason, "traffic_car");
+  EXPECT_EQ(screens->endScreen, LevelEndScreen::ChallengeLevelFail);
+}
+
 TEST_F(VantaroLevelBehaviourTest, AChallengeWithoutAGoalIsWonByClearingItsLastLot) {
   Load(LevelRecord({1}), 1, [](VantaroLevelBehaviour& l) {
     l.levelType = LevelType::Challenge;

@@ -13,8 +13,6 @@
 
 namespace vantaro::testing {
 
-struct ChallengeLevelInGamePanelParameters : KelFrameParameters<ChallengeLevelInGamePanel> {};
-
 namespace {
 
 class MainMenuPanelTest : public ScreensFixture {
@@ -25,12 +23,6 @@ class MainMenuPanelTest : public ScreensFixture {
       KelPanelBase* panel = ui().FindPanel(key);
       panel->Opened.Subscribe([this, panel] { opened.push_back(panel->ContextKey()); });
     }
-    MainMenuPanel::SetInGameParametersMaker(LevelType::Challenge, [](KelLevelBehaviourBase*) {
-      return std::make_shared<ChallengeLevelInGamePanelParameters>();
-    });
-  }
-  ~MainMenuPanelTest() override {
-    MainMenuPanel::SetInGameParametersMaker(LevelType::Challenge, nullptr);
   }
 
   MainMenuPanel& menu() { return Screen<MainMenuPanel>(); }
@@ -75,13 +67,13 @@ TEST_F(MainMenuPanelTest, EachLevelKindOpensItsStartScreensInOrder) {
       runtime.RunFrames(2);
       EXPECT_EQ(CurrentPanelKey(), c.startPanel);
       ui().CloseCurrentPanel();
-      runtime.RunFrames(3);
+      RunUntil([this] { return CurrentPanelKey() == "MainMenuPanel"; }, 2);
     } else {
       OpenMenu(c.type);
     }
     ASSERT_EQ(CurrentPanelKey(), "MainMenuPanel");
     Tap(Playfield());
-    runtime.RunFrames(3);
+    RunUntil([&] { return opened.size() == c.expected.size(); }, 2);
     EXPECT_EQ(opened, c.expected);
     EXPECT_EQ(firstTouches, 1);
   }

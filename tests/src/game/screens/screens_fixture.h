@@ -40,12 +40,6 @@ class StandInLevel : public KelLevelBehaviourBase {
   std::vector<bool> completions;
 };
 
-// Stand-ins for the start and challenge screens, which live elsewhere; the keys are their
-// class names.
-class BonusLevelStartPanel : public KelPanelBase {};
-class ChallengeLevelStartPanel : public KelPanelBase {};
-class ChallengeLevelInGamePanel : public KelPanelBase {};
-
 class ScreensFixture : public ::testing::Test {
  protected:
   static constexpr const char* kScreens = "Templates/UI/Screens/";
@@ -75,9 +69,6 @@ class ScreensFixture : public ::testing::Test {
       engine::InstantiateTemplate(std::string(kScreens) + panel, uiRoot->Find("Panels"));
     }
     engine::InstantiateTemplate(std::string(kScreens) + "SettingsPopup", uiRoot->Find("Popups"));
-    AddStandIn<BonusLevelStartPanel>();
-    AddStandIn<ChallengeLevelStartPanel>();
-    AddStandIn<ChallengeLevelInGamePanel>();
     ui().Initialize();
 
     manager = runtime.CreateEntity("VantaroGameManager")->AddComponent<VantaroGameManager>();
@@ -86,14 +77,6 @@ class ScreensFixture : public ::testing::Test {
     engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   }
 
-  template <class T>
-  void AddStandIn() {
-    engine::Entity* e = runtime.CreateEntity(FrameKeyOf<T>(), uiRoot->Find("Panels"));
-    auto* rect = e->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    e->AddComponent<T>();
-  }
   KelUIController& ui() { return *uiRoot->GetComponent<KelUIController>(); }
   VantaroPlayerData& player() { return *manager->vantaroPlayerData; }
   StandInLevel* level() { return dynamic_cast<StandInLevel*>(cycle->CurrentLevel()); }
