@@ -23,6 +23,8 @@ class AdsScenarioTest : public ::testing::Test {
         "--headless", "--autoplay",           "--seed",   "1",
         "--levels",   std::to_string(levels), "--report", Report(name).string(),
         "--data-dir", Dir(name).string()};
+    // The ad layer's own lines are debug lines.
+    arguments.push_back("--verbose");
     arguments.insert(arguments.end(), more.begin(), more.end());
     return testing::RunGameProcess(std::move(arguments), scratch.Path());
   }

@@ -30,7 +30,7 @@ void KelAdAdapterBase::SetRewardedStatus(AdStatus status) {
 
 void KelAdAdapterBase::OnAdRevenueCollected(const AdRevenueInformation& info) {
   // The header names the format that paid.
-  KelLogger::Log(fmt::format(
+  LogDebug(fmt::format(
       "{0} ad revenue collected:\nAdapterName: {1}\nKelAdType: {2}\n"
       "Revenue: {3}\nNetworkName: {4}\nAdUnitIdentifier: {5}\n"
       "Placement: {6}\nWatchedRewardedCount: {7}",

@@ -13,17 +13,17 @@ void KelAdBannerController::SubscribeToAdapter() {
 }
 
 void KelAdBannerController::LoadAd() {
-  KelLogger::Log("[ADTEST: ADBANNERCONTROLLER] Load Banner");
+  LogDebug("[ADTEST: ADBANNERCONTROLLER] Load Banner");
   AdAdapter.LoadBanner();
 }
 
 void KelAdBannerController::StartAd() {
-  KelLogger::Log("[ADTEST: ADBANNERCONTROLLER] Start Banner");
+  LogDebug("[ADTEST: ADBANNERCONTROLLER] Start Banner");
   AdAdapter.StartBanner();
 }
 
 void KelAdBannerController::DisposeController() {
-  KelLogger::Log("[ADTEST: ADBANNERCONTROLLER] Disposing");
+  LogDebug("[ADTEST: ADBANNERCONTROLLER] Disposing");
   AdAdapter.DisposeBanners();
 }
 
@@ -33,7 +33,7 @@ void KelAdBannerController::SwitchState(AdTypeControllerState newState) {
 }
 
 void KelAdBannerController::ToggleBanner(bool isEnabled) {
-  KelLogger::Log(
+  LogDebug(
       fmt::format("[ADTEST: ADBANNERCONTROLLER] Toggle Banner {0}", isEnabled ? "True" : "False"));
   AdAdapter.ToggleBanners(isEnabled);
 }

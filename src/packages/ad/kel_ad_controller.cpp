@@ -61,7 +61,7 @@ void KelAdController::Initialize(std::function<void()> doAfterInitialized) {
 }
 
 void KelAdController::OnAdapterInitialized() {
-  KelLogger::Log("Kel Ad Controller Initialized.");
+  LogDebug("Kel Ad Controller Initialized.");
   _adAdapter->Initialized.UnSubscribe(this, &KelAdController::OnAdapterInitialized);
   _adAdapter->AdRevenueCollected.Subscribe(
       this, [this](const AdRevenueInformation& info) { AdRevenueCollected.Raise(info); });
@@ -117,19 +117,19 @@ bool KelAdController::CanReach(const KelAdTypeControllerBase* format) const {
     return false;
   }
   if (format->CurrentState() != State::Active) {
-    KelLogger::Log("You are trying to reach the ads, but the ad type is inactive.");
+    LogDebug("You are trying to reach the ads, but the ad type is inactive.");
     return false;
   }
   return true;
 }
 
 void KelAdController::StartInterstitialAd() {
-  KelLogger::Log("[ADTEST: ADCONTROLLER] Start Interstitial");
+  LogDebug("[ADTEST: ADCONTROLLER] Start Interstitial");
   if (CanReach(_interstitialAdController.get())) _interstitialAdController->StartAd();
 }
 
 void KelAdController::StartRewardedAd(const std::string& reason) {
-  KelLogger::Log("[ADTEST: ADCONTROLLER] Start Rewarded Ad");
+  LogDebug("[ADTEST: ADCONTROLLER] Start Rewarded Ad");
   if (!CanReach(_rewardedAdController.get())) {
     RewardedAdRequestFailed.Raise();
     return;
@@ -138,8 +138,7 @@ void KelAdController::StartRewardedAd(const std::string& reason) {
 }
 
 void KelAdController::ToggleBanner(bool isEnabled) {
-  KelLogger::Log(
-      fmt::format("[ADTEST: ADCONTROLLER] Toggle Banner {0}", isEnabled ? "True" : "False"));
+  LogDebug(fmt::format("[ADTEST: ADCONTROLLER] Toggle Banner {0}", isEnabled ? "True" : "False"));
   if (CanReach(_bannerAdController.get())) _bannerAdController->ToggleBanner(isEnabled);
 }
 

@@ -56,7 +56,7 @@ std::optional<double> StoredTime(std::string_view key) {
 }  // namespace
 
 void KelAdInterstitialController::Initialize() {
-  KelLogger::Log("[ADTEST: ADINTERSTITIALCONTROLLER] Initialize Interstitial");
+  LogDebug("[ADTEST: ADINTERSTITIALCONTROLLER] Initialize Interstitial");
   KelAdTypeControllerBase::Initialize();
 }
 
@@ -66,18 +66,18 @@ void KelAdInterstitialController::SubscribeToAdapter() {
 }
 
 void KelAdInterstitialController::LoadAd() {
-  KelLogger::Log("[ADTEST: ADINTERSTITIALCONTROLLER] Load Interstitial");
+  LogDebug("[ADTEST: ADINTERSTITIALCONTROLLER] Load Interstitial");
   AdAdapter.LoadInterstitial();
 }
 
 void KelAdInterstitialController::StartAd() {
-  KelLogger::Log("[ADTEST: ADINTERSTITIALCONTROLLER] Try Start Interstitial");
-  KelLogger::Log("[ADTEST: ADINTERSTITIALCONTROLLER] Start Interstitial");
+  LogDebug("[ADTEST: ADINTERSTITIALCONTROLLER] Try Start Interstitial");
+  LogDebug("[ADTEST: ADINTERSTITIALCONTROLLER] Start Interstitial");
   AdAdapter.StartInterstitial();
 }
 
 void KelAdInterstitialController::DisposeController() {
-  KelLogger::Log("[ADTEST: ADINTERSTITIALCONTROLLER] Disposing");
+  LogDebug("[ADTEST: ADINTERSTITIALCONTROLLER] Disposing");
   AdAdapter.DisposeInterstitials();
 }
 
@@ -145,7 +145,7 @@ int KelAdInterstitialController::GetNextInterstitialWaitTime() const {
 
 void KelAdInterstitialController::SetInterstitialCooldown() {
   const int wait = GetNextInterstitialWaitTime();
-  KelLogger::Log(fmt::format("Setting interstitial cooldown for {0} seconds later.", wait));
+  LogDebug(fmt::format("Setting interstitial cooldown for {0} seconds later.", wait));
   const double now = engine::Time::WallNow();
   KelPlayerDataManager::SetStringPlayerPref(NextInterstitialPrefKey,
                                             AdStoredTime::Encode(now + wait));

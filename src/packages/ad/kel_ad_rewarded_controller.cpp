@@ -12,19 +12,19 @@ void KelAdRewardedController::SubscribeToAdapter() {
 }
 
 void KelAdRewardedController::LoadAd() {
-  KelLogger::Log("[ADTEST: ADREWARDEDCONTROLLER] Load Rewarded");
+  LogDebug("[ADTEST: ADREWARDEDCONTROLLER] Load Rewarded");
   AdAdapter.LoadRewarded();
 }
 
 void KelAdRewardedController::StartAd(const std::string& adReason) {
   _currentAdReason = adReason;
   RewardedAdRequested.Raise(adReason);
-  KelLogger::Log("[ADTEST: ADREWARDEDCONTROLLER] Start Rewarded");
+  LogDebug("[ADTEST: ADREWARDEDCONTROLLER] Start Rewarded");
   AdAdapter.StartRewarded();
 }
 
 void KelAdRewardedController::DisposeController() {
-  KelLogger::Log("[ADTEST: ADREWARDEDCONTROLLER] Dispose");
+  LogDebug("[ADTEST: ADREWARDEDCONTROLLER] Dispose");
   AdAdapter.DisposeRewardedAds();
 }
 

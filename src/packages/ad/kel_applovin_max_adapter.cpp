@@ -142,7 +142,7 @@ void KelApplovinMaxAdapter::SubscribeToRewarded() {
   AdNetworkFormatCallbacks& events = _sdk->Callbacks(f);
   Listen(f, events.OnAdLoadedEvent, [this](const std::string&, const AdNetworkAdInfo&) {
     OnRewardedLoaded();
-    KelLogger::Log("Rewarded ready.");
+    LogDebug("Rewarded ready.");
     _rewardedLoadRetryCount = 0;
     SetRewardedStatus(AdStatus::Ready);
   });
@@ -195,10 +195,10 @@ void KelApplovinMaxAdapter::LoadWithWait(FullScreen format) {
     const ApplovinPlatformInfo& info = _sdkInitializeInformation.info;
     if (interstitial) {
       _sdk->LoadInterstitial(info.InterstitialId);
-      KelLogger::Log(kInterstitialNames.demandLog);
+      LogDebug(kInterstitialNames.demandLog);
     } else {
       _sdk->LoadRewardedAd(info.RewardedId);
-      KelLogger::Log(kRewardedNames.demandLog);
+      LogDebug(kRewardedNames.demandLog);
     }
   });
 }
@@ -210,8 +210,8 @@ void KelApplovinMaxAdapter::OnLoadFailed(FullScreen format, const AdNetworkError
   SetStatusOf(format, AdStatus::Idle);
   AnalyticsEvents::Send(names.loadFailedEvent);
   ++failures;
-  KelLogger::Log(fmt::format("{0} failed to load ({1}: {2}); trying again in {3} s", names.name,
-                             error.code, error.message, RetryWaitSeconds(failures)));
+  LogDebug(fmt::format("{0} failed to load ({1}: {2}); trying again in {3} s", names.name,
+                       error.code, error.message, RetryWaitSeconds(failures)));
   if (interstitial) {
     LoadInterstitial();
   } else {
@@ -224,7 +224,7 @@ void KelApplovinMaxAdapter::LoadRewarded() { LoadWithWait(FullScreen::Rewarded);
 
 void KelApplovinMaxAdapter::StartInterstitial() {
   if (InterstitialStatus() != AdStatus::Ready) {
-    KelLogger::Log("Interstitial is not ready yet.");
+    LogDebug("Interstitial is not ready yet.");
     return;
   }
   _sdk->ShowInterstitial(_sdkInitializeInformation.info.InterstitialId);
@@ -232,7 +232,7 @@ void KelApplovinMaxAdapter::StartInterstitial() {
 
 void KelApplovinMaxAdapter::StartRewarded() {
   if (RewardedStatus() != AdStatus::Ready) {
-    KelLogger::Log("Rewarded ad is not ready yet.");
+    LogDebug("Rewarded ad is not ready yet.");
     OnRewardedAdFailedToShow();
     return;
   }
@@ -257,10 +257,10 @@ void KelApplovinMaxAdapter::ToggleBanners(bool isEnabled) {
   OnBannerToggled(isEnabled);
   const std::string& unit = _sdkInitializeInformation.info.BannerId;
   if (isEnabled) {
-    KelLogger::Log("[ADTEST: ADREWARDEDCONTROLLER] Show Banner");
+    LogDebug("[ADTEST: ADREWARDEDCONTROLLER] Show Banner");
     _sdk->ShowBanner(unit);
   } else {
-    KelLogger::Log("[ADTEST: ADREWARDEDCONTROLLER] Hide Banner");
+    LogDebug("[ADTEST: ADREWARDEDCONTROLLER] Hide Banner");
     _sdk->HideBanner(unit);
   }
 }
