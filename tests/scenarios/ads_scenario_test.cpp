@@ -13,23 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AdsScenarioTest : public ::testing::Test {
+class AdsScenarioTest : public testing::PlayedRunTest {
  protected:
-  fs::path Dir(const std::string& name) const { return scratch.Path() / name; }
-  fs::path Report(const std::string& name) const { return scratch.Path() / (name + ".jsonl"); }
+  // The ad layer's own lines are debug lines.
   testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
                                        std::vector<std::string> more) {
-    std::vector<std::string> arguments = {
-        "--headless", "--autoplay",           "--seed",   "1",
-        "--levels",   std::to_string(levels), "--report", Report(name).string(),
-        "--data-dir", Dir(name).string()};
-    // The ad layer's own lines are debug lines.
-    arguments.push_back("--verbose");
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return testing::RunGameProcess(std::move(arguments), scratch.Path());
-  }
-  std::optional<int> Stored(const std::string& key, const std::string& name) {
-    return testing::StoredInt(key, Dir(name), scratch.Path());
+    more.push_back("--verbose");
+    return PlayedRunTest::Autoplay(name, levels, std::move(more));
   }
   static int Count(const std::string& log, const std::string& text) {
     int n = 0;
@@ -42,8 +32,6 @@ class AdsScenarioTest : public ::testing::Test {
     for (const autoplay::LevelOutcome& level : levels) sum += level.*field;
     return sum;
   }
-
-  engine::testing::ScratchDirectory scratch;
 };
 
 TEST_F(AdsScenarioTest, TenLevelsShowPacedInterstitialsAndPayRewardedCoins) {

@@ -15,29 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AutoplayScenarioTest : public ::testing::Test {
- protected:
-  fs::path Dir(const std::string& name) const { return scratch.Path() / name; }
-  testing::GameProcessOutcome Run(std::vector<std::string> arguments) {
-    return testing::RunGameProcess(std::move(arguments), scratch.Path());
-  }
-  // The built-in player on its own data directory.
-  testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
-                                       std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {
-        "--headless", "--autoplay",           "--seed",   "1",
-        "--levels",   std::to_string(levels), "--report", Report(name).string(),
-        "--data-dir", Dir(name).string()};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return Run(std::move(arguments));
-  }
-  fs::path Report(const std::string& name) const { return scratch.Path() / (name + ".jsonl"); }
-  std::optional<int> Stored(const std::string& key, const std::string& name) {
-    return testing::StoredInt(key, Dir(name), scratch.Path());
-  }
-
-  engine::testing::ScratchDirectory scratch;
-};
+class AutoplayScenarioTest : public testing::PlayedRunTest {};
 
 TEST_F(AutoplayScenarioTest, AFreshPlayerWinsLevelOneAndKeepsItsCoins) {
   const testing::GameProcessOutcome run = Autoplay("fresh", 1);

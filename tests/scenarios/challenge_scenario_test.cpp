@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChallengeWonByTheBuiltInPlayerTest,
                          ::testing::Values(WonChallenge{33, "police_layout", 150},
                                            WonChallenge{55, "fire_truck_layout", 200},
                                            WonChallenge{76, "ambulance_layout", 250}),
-                         [](const ::testing::TestParamInfo<WonChallenge>& info) {
-                           return std::string(info.param.layout);
+                         [](const ::testing::TestParamInfo<WonChallenge>& instance) {
+                           return std::string(instance.param.layout);
                          });
 
 // The game in this process, its screens pressed where a player would press them.

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/level_report.h"
 #include "tests/scenarios/game_process.h"
 
@@ -71,6 +73,37 @@ inline std::optional<int> StoredInt(const std::string& key, const std::filesyste
   if (got.exitCode != 0) return std::nullopt;
   return std::stoi(got.out);
 }
+
+// A test that plays the real game headless in a scratch folder, one data directory and report
+// per named run:
+//
+//   const GameProcessOutcome run = Autoplay("fresh", 3, {"--no-ads"});
+//   const auto levels = Levels(Report("fresh"));
+class PlayedRunTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Dir(const std::string& name) const { return scratch.Path() / name; }
+  std::filesystem::path Report(const std::string& name) const {
+    return scratch.Path() / (name + ".jsonl");
+  }
+  GameProcessOutcome Run(std::vector<std::string> arguments) {
+    return RunGameProcess(std::move(arguments), scratch.Path());
+  }
+  // The built-in player, seed 1, over `levels` levels of the run's own data directory.
+  GameProcessOutcome Autoplay(const std::string& name, int levels,
+                              std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {
+        "--headless", "--autoplay",           "--seed",   "1",
+        "--levels",   std::to_string(levels), "--report", Report(name).string(),
+        "--data-dir", Dir(name).string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Run(std::move(arguments));
+  }
+  std::optional<int> Stored(const std::string& key, const std::string& name) {
+    return StoredInt(key, Dir(name), scratch.Path());
+  }
+
+  engine::testing::ScratchDirectory scratch;
+};
 
 // A game started in the background, its output kept under `scratch`.
 class BackgroundGame {

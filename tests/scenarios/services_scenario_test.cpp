@@ -42,25 +42,7 @@ int CountOf(const std::string& log, const std::string& text) {
   return count;
 }
 
-class ServicesScenarioTest : public ::testing::Test {
- protected:
-  fs::path Dir(const std::string& name) const { return scratch.Path() / name; }
-  fs::path Report(const std::string& name) const { return scratch.Path() / (name + ".jsonl"); }
-  testing::GameProcessOutcome Run(std::vector<std::string> arguments) {
-    return testing::RunGameProcess(std::move(arguments), scratch.Path());
-  }
-  testing::GameProcessOutcome Autoplay(const std::string& name, int levels,
-                                       std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {
-        "--headless", "--autoplay",           "--seed",   "1",
-        "--levels",   std::to_string(levels), "--report", Report(name).string(),
-        "--data-dir", Dir(name).string()};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return Run(std::move(arguments));
-  }
-
-  engine::testing::ScratchDirectory scratch;
-};
+class ServicesScenarioTest : public testing::PlayedRunTest {};
 
 // A careless player, so levels are lost and replayed too.
 TEST_F(ServicesScenarioTest, TheAnalyticsFileFollowsTheLevelsLineForLineWithTheReport) {
