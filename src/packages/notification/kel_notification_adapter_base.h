@@ -7,7 +7,7 @@ namespace vantaro {
 
 class KelNotificationAdapterBase {
  public:
-  explicit KelNotificationAdapterBase(std::string productId) : productId(std::move(productId)) {}
+  explicit KelNotificationAdapterBase(std::string id) : productId(std::move(id)) {}
   virtual ~KelNotificationAdapterBase() = default;
 
  protected:

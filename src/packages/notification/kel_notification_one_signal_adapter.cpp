@@ -9,8 +9,8 @@
 namespace vantaro {
 
 KelNotificationOneSignalAdapter::KelNotificationOneSignalAdapter(engine::Runtime& runtime,
-                                                                 std::string productId)
-    : KelNotificationAdapterBase(std::move(productId)) {
+                                                                 std::string id)
+    : KelNotificationAdapterBase(std::move(id)) {
   KelLogger::Log("OneSignal initialization started.", KelLogger::LogType::Debug);
   LocalPushService& push = runtime.GetService<LocalPushService>();
   push.Initialize(this->productId);

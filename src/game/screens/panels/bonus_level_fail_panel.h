@@ -13,7 +13,7 @@ class BonusLevelFailPanel;
 
 class BonusLevelFailPanelParameters : public KelFrameParameters<BonusLevelFailPanel> {
  public:
-  explicit BonusLevelFailPanelParameters(KelLevelBehaviourBase* level) : level(level) {}
+  explicit BonusLevelFailPanelParameters(KelLevelBehaviourBase* failedLevel) : level(failedLevel) {}
   engine::Ref<KelLevelBehaviourBase> level;
 };
 

@@ -20,8 +20,8 @@ class BonusLevelStartPanel;
 
 class BonusLevelStartPanelParameters : public KelFrameParameters<BonusLevelStartPanel> {
  public:
-  explicit BonusLevelStartPanelParameters(std::function<void()> doAfterClosing)
-      : doAfterClosing(std::move(doAfterClosing)) {}
+  explicit BonusLevelStartPanelParameters(std::function<void()> afterClosing)
+      : doAfterClosing(std::move(afterClosing)) {}
   std::function<void()> doAfterClosing;  // run when the panel has closed
 };
 

@@ -14,9 +14,9 @@ class ChallengeLevelFailPanel;
 
 class ChallengeLevelFailPanelParameters : public KelFrameParameters<ChallengeLevelFailPanel> {
  public:
-  ChallengeLevelFailPanelParameters(KelLevelBehaviourBase* level,
+  ChallengeLevelFailPanelParameters(KelLevelBehaviourBase* failedLevel,
                                     ChallengeLevelType challengeLevelType)
-      : level(level), ChallengeLevelType(challengeLevelType) {}
+      : level(failedLevel), ChallengeLevelType(challengeLevelType) {}
   engine::Ref<KelLevelBehaviourBase> level;
   vantaro::ChallengeLevelType ChallengeLevelType;
 };

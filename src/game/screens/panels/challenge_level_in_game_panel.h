@@ -34,7 +34,8 @@ class ChallengeCountdownSource {
 
 class ChallengeLevelInGamePanelParameters : public KelFrameParameters<ChallengeLevelInGamePanel> {
  public:
-  explicit ChallengeLevelInGamePanelParameters(KelLevelBehaviourBase* level) : level(level) {}
+  explicit ChallengeLevelInGamePanelParameters(KelLevelBehaviourBase* playedLevel)
+      : level(playedLevel) {}
   engine::Ref<KelLevelBehaviourBase> level;  // weak: the level may be gone before the HUD
 };
 

@@ -25,11 +25,11 @@ class ChallengeLevelStartPanel;
 
 class ChallengeLevelStartPanelParameters : public KelFrameParameters<ChallengeLevelStartPanel> {
  public:
-  ChallengeLevelStartPanelParameters(std::function<void()> doAfterClosing,
-                                     KelLevelBehaviourBase* level,
+  ChallengeLevelStartPanelParameters(std::function<void()> afterClosing,
+                                     KelLevelBehaviourBase* startingLevel,
                                      ChallengeLevelType challengeLevelType)
-      : doAfterClosing(std::move(doAfterClosing)),
-        level(level),
+      : doAfterClosing(std::move(afterClosing)),
+        level(startingLevel),
         ChallengeLevelType(challengeLevelType) {}
   std::function<void()> doAfterClosing;  // run when the panel has closed
   engine::Ref<KelLevelBehaviourBase> level;
