@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
   vantaro::app::AddScreenshotOptions(app, options.screenshot, options.timedScreenshots);
-  vantaro::app::AddWindowOptions(app, options.windowSize);
+  vantaro::app::AddWindowOptions(app, options.windowSize, options.multisamples);
   // As soon as it is read: the subcommands do their work while the line is parsed.
   app.add_flag_callback(
       "--verbose",

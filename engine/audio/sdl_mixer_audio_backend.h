@@ -26,6 +26,10 @@ class SdlMixerAudioBackend final : public AudioBackend {
   // Opens the sound device. Null, with the reason logged, when SDL cannot or when one is open
   // already (SDL_mixer has one device per process).
   static std::unique_ptr<SdlMixerAudioBackend> Open(const SdlMixerOptions& options = {});
+  // The same without logging (the reason goes to `error`), so it may run on a thread of its own
+  // while the main thread goes on (the window front end opens the device that way).
+  static std::unique_ptr<SdlMixerAudioBackend> OpenQuietly(const SdlMixerOptions& options,
+                                                           std::string& error);
   ~SdlMixerAudioBackend() override;
   SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
   SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
