@@ -161,11 +161,9 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
     if (press.key == engine::Key::Escape && !press.repeat) GoBackOrQuit(runtime);
   });
   step("window");
-  std::unique_ptr<engine::GlRenderBackend> backend =
-      engine::GlRenderBackend::Create(options.multisamples >= 0 ? options.multisamples
-                                      : engine::GlRenderBackend::OnSoftwareRasterizer()
-                                          ? 0
-                                          : engine::GlRenderBackend::kDefaultMultisamples);
+  std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create(
+      options.multisamples >= 0 ? options.multisamples
+                                : engine::GlRenderBackend::DefaultMultisamples());
   if (!backend) return 1;
   step("OpenGL");
   backend->SetOverlay(engine::GlUiRenderer::Create(runtime));

@@ -39,9 +39,12 @@ class GlRenderBackend final : public RenderBackend {
   // and its overlay are drawn into a framebuffer of `multisamples` samples, resolved into the
   // window's at the frame's end (0: straight into the window's). The window itself is opened
   // without samples: a software GL takes a quarter of a second longer to open a multisampled one.
-  static std::unique_ptr<GlRenderBackend> Create(int multisamples = kDefaultMultisamples);
+  static std::unique_ptr<GlRenderBackend> Create(int multisamples = DefaultMultisamples());
   // Whether the current context draws on the processor (Mesa's llvmpipe, softpipe, swrast).
   static bool OnSoftwareRasterizer();
+  // kDefaultMultisamples, or none on a software rasteriser: there the first multisampled frame
+  // costs a quarter of a second and every later one a good share more.
+  static int DefaultMultisamples() { return OnSoftwareRasterizer() ? 0 : kDefaultMultisamples; }
   ~GlRenderBackend() override;
 
   void BeginFrame(const RenderFrameInfo& frame) override;
