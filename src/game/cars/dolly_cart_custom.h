@@ -88,6 +88,7 @@ class DollyCartCustom final : public engine::Component {
   };
   Placement CurrentPlacement(const engine::SplinePath& path, float position) const;
   Placement _lastPlacement;
+  engine::PathCursor _cursor;  // where this cart last looked its position up on its path
 };
 
 }  // namespace vantaro
