@@ -56,8 +56,9 @@ class SplinePath final : public Component {
   // arc_length_table.h) hands it in, for the same answer sooner.
   float ToPathUnits(float value, PositionUnits units, PathCursor* cursor = nullptr) const;
   float FromPathUnits(float pathUnits, PositionUnits units) const;
-  float ConvertUnit(float value, PositionUnits from, PositionUnits to) const {
-    return FromPathUnits(ToPathUnits(value, from), to);
+  float ConvertUnit(float value, PositionUnits from, PositionUnits to,
+                    PathCursor* cursor = nullptr) const {
+    return FromPathUnits(ToPathUnits(value, from, cursor), to);
   }
 
   // Evaluation in world space.

@@ -65,6 +65,17 @@ void DollyCartCustom::SetCartPosition(float position) {
   _lastPlacement = CurrentPlacement(*path, m_Position);
 }
 
+float DollyCartCustom::PositionIn(engine::PositionUnits units) const {
+  const engine::SplinePath* path = m_Path.Get();
+  return path ? path->ConvertUnit(m_Position, m_PositionUnits, units, &_cursor) : m_Position;
+}
+
+engine::Vec3 DollyCartCustom::PointOnPath() const {
+  const engine::SplinePath* path = m_Path.Get();
+  return path ? path->EvaluatePosition(m_Position, m_PositionUnits, &_cursor)
+              : transform().Position();
+}
+
 void DollyCartCustom::Toggle(bool isEnabled) {
   SetEnabled(isEnabled);
   m_RotationEnabled = isEnabled;
