@@ -89,11 +89,14 @@ void BM_PeerScene(benchmark::State& state) {
   Runtime runtime;
   BuildPeerScene(runtime, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) runtime.Tick();
-  int contacts = 0;
+  int contacts = 0, awake = 0;
   for (Component* c : runtime.OfExactType<ContactCount>()) {
     contacts += static_cast<ContactCount*>(c)->entered;
+    const auto* body = c->GetComponent<Rigidbody>();
+    awake += body && !body->IsSleeping() ? 1 : 0;
   }
   state.counters["contacts_entered"] = contacts;
+  state.counters["awake_at_end"] = awake;
 }
 BENCHMARK(BM_PeerScene)
     ->ArgNames({"k", "d"})
