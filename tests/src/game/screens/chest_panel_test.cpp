@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,15 @@ TEST_F(ChestPanelTest, ACarChestGivesTheLockedCarOnceAndSelectsIt) {
   for (ChestItemElement* chest : Closed()) EXPECT_TRUE(chest->CarName().empty());
   EXPECT_FALSE(Find(panel(), "Card/BestPrize/CarHint").ActiveSelf());
   EXPECT_TRUE(Find(panel(), "Card/BestPrize/CoinHint").ActiveSelf());
+}
+
+TEST_F(ChestPanelTest, ChestCoinsNeverCarryTheBalancePastTheIntRange) {
+  Economy(player()).Credit(Currency::Coins, INT_MAX - 5, EconomyReason::LevelEnd);
+  GiveKeys(1);
+  OpenPanel();
+  TapAClosedChest();
+  EXPECT_EQ(player().GetMoneyAmount(), INT_MAX);
+  EXPECT_EQ(player().GetKeyCount(), 0);
 }
 
 TEST_F(ChestPanelTest, ATapOnAWobblingChestOpensItWhenTheWobbleEnds) {
