@@ -30,6 +30,7 @@ void ChestItemElement::Awake() {
   if (engine::RectTransform* reward = _rewardItem.Get()) {
     _initialLocalPosOfRewardImage = reward->AnchoredPosition();
   }
+  if (engine::Image* picture = _rewardImage.Get()) _coinRewardColor = picture->GetColor();
 }
 
 void ChestItemElement::OnDestroy() { KillTweens(); }
@@ -110,7 +111,10 @@ void ChestItemElement::PlayOpening() {
   if (engine::Text* text = _coinText.Get()) text->entity().SetActive(_coinAmount > 0);
   engine::Image* chest = _chestImage.Get();
   if (chest) IconGlyphs::ShowIcon(*chest, _unlockedSprite);
-  if (engine::Image* reward = _rewardImage.Get()) IconGlyphs::ShowIcon(*reward, _rewardSprite);
+  if (engine::Image* reward = _rewardImage.Get()) {
+    IconGlyphs::ShowIcon(*reward, _rewardSprite);
+    reward->SetColor(_carName.empty() ? _coinRewardColor : engine::Color::White());
+  }
   engine::Sequence opening = engine::Sequence::Create();
   if (chest) {
     opening.Insert(0, WidgetTweens::Colour(*chest, engine::Color{1, 1, 1, 0}, ChestFadeSeconds));

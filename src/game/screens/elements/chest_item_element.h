@@ -78,6 +78,8 @@ class ChestItemElement : public engine::Component {
   int _coinAmount = 0;
   bool _isClickable = false;
   engine::Vec2 _initialLocalPosOfRewardImage{0, 0};
+  // The coin picture's tint (taken at creation); a car's picture shows in its own colours.
+  engine::Color _coinRewardColor = engine::Color::White();
 };
 
 }  // namespace vantaro
