@@ -14,7 +14,7 @@ static const engine::RegisterComponent<ChestPanelRewardedAndNoThanksGroup>
 
 namespace {
 
-void Show(engine::Button* button, bool shown) {
+void ShowGroupButton(engine::Button* button, bool shown) {
   if (button) button->entity().SetActive(shown);
 }
 
@@ -38,16 +38,16 @@ void ChestPanelRewardedAndNoThanksGroup::Toggle(bool open, std::function<void()>
   engine::Button* rewarded = _rewardedButton.Get();
   if (noThanks) noThanks->ReplaceListeners(std::move(onNoThanksClicked));
   if (rewarded) rewarded->ReplaceListeners([this] { OnRewardedButtonClicked(); });
-  Show(rewarded, open && ScreenAvailability::RewardedAdsAvailable());
+  ShowGroupButton(rewarded, open && ScreenAvailability::RewardedAdsAvailable());
   if (rewarded && open && !_ad.IsPending()) rewarded->SetInteractable(true);
   if (engine::Entity* caption = _outOfKeysText.Get()) caption->SetActive(open);
-  Show(noThanks, false);
+  ShowGroupButton(noThanks, false);
   if (open && entity().ActiveInHierarchy()) _noThanksDelay = StartCoroutine(ShowNoThanksLater());
 }
 
 engine::Routine ChestPanelRewardedAndNoThanksGroup::ShowNoThanksLater() {
   co_await engine::WaitForSeconds{_noThanksButtonOpenDelay};
-  Show(_noThanksButton.Get(), true);
+  ShowGroupButton(_noThanksButton.Get(), true);
 }
 
 void ChestPanelRewardedAndNoThanksGroup::OnRewardedButtonClicked() {

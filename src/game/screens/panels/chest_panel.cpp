@@ -30,7 +30,7 @@ static const engine::RegisterComponent<ChestPanel> kChestPanelComponent{"ChestPa
 
 namespace {
 
-void Show(engine::Component* widget, bool shown) {
+void ShowChestWidget(engine::Component* widget, bool shown) {
   if (widget) widget->entity().SetActive(shown);
 }
 
@@ -173,7 +173,7 @@ bool ChestPanel::DrawClosedChests() {
 
 void ChestPanel::ShowKeys(int keyCount) {
   for (std::size_t i = 0; i < _ownedKeyImages.size(); ++i) {
-    Show(_ownedKeyImages[i].Get(), static_cast<int>(i) < keyCount);
+    ShowChestWidget(_ownedKeyImages[i].Get(), static_cast<int>(i) < keyCount);
   }
 }
 
@@ -187,9 +187,9 @@ void ChestPanel::ShowBestPrize() {
   engine::Image* carHint = _bestPrizeCarHintImage.Get();
   engine::Image* coinHint = _bestPrizeCoinHintImage.Get();
   engine::Text* coinText = _bestPrizeHintCoinText.Get();
-  Show(carHint, isCar);
-  Show(coinHint, !isCar);
-  Show(coinText, !isCar);
+  ShowChestWidget(carHint, isCar);
+  ShowChestWidget(coinHint, !isCar);
+  ShowChestWidget(coinText, !isCar);
   if (isCar && carHint) IconGlyphs::ShowIcon(*carHint, CarIcon(_randomCarName));
   if (!isCar && coinHint) IconGlyphs::ShowIcon(*coinHint, CoinSprite());
   if (!isCar && coinText) coinText->SetText(std::to_string(best->Amount));
