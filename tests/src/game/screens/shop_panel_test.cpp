@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/elements/shop_car_element.h"
 #include "src/game/screens/elements/shop_unlock_buttons.h"
+#include "src/game/screens/panels/main_menu_panel.h"
 #include "tests/src/game/screens/screens_fixture.h"
 
 namespace vantaro::testing {
@@ -52,6 +54,19 @@ class ShopPanelTest : public ScreensFixture {
     return nullptr;
   }
 };
+
+TEST_F(ShopPanelTest, TheMenusShopButtonOpensItAndCloseGoesBackToTheMenu) {
+  ui().OpenPanelWithParameters(
+      std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
+  runtime.RunFrames(30);
+  auto& menu = Screen<MainMenuPanel>();
+  Tap(CentreOf(Find(menu, "ShopButton")));
+  ASSERT_TRUE(RunUntil([this] { return CurrentPanelKey() == "ShopPanel"; }, 3));
+  ASSERT_TRUE(RunUntil([this] { return shop().State() == KelUIFrameBase::FrameState::Open; }, 3));
+  Tap(CentreOf(Find(shop(), "CloseButton")));
+  ASSERT_TRUE(RunUntil([this] { return CurrentPanelKey() == "MainMenuPanel"; }, 3));
+  EXPECT_FALSE(shop().IsShown());
+}
 
 TEST_F(ShopPanelTest, BothListsAreBuiltOnceInTheShopsOrderAndShowWhatIsOwnedAndInUse) {
   OpenShop();
