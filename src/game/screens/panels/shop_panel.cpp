@@ -269,15 +269,18 @@ void ShopPanel::OnBuyRandomCarClicked() {
 
 engine::Routine ShopPanel::RandomCarSelection(std::string carName,
                                               std::vector<std::string> roulette) {
+  // The highlight runs over the locked cars and comes to rest on the one bought.
+  const bool landsOnIt = std::ranges::find(roulette, carName) != roulette.end();
   ShopCarElement* previous = nullptr;
-  for (int step = 0; step < RouletteSteps && roulette.size() > 1; ++step) {
-    ShopCarElement* current = ElementOf(roulette[static_cast<std::size_t>(step) % roulette.size()]);
+  for (std::size_t step = 0; landsOnIt && roulette.size() > 1; ++step) {
+    const std::string& name = roulette[step % roulette.size()];
+    ShopCarElement* current = ElementOf(name);
     if (previous) previous->ToggleSelectionFrame(false);
     if (current) current->ToggleSelectionFrame(true);
     previous = current;
+    if (step + 1 >= static_cast<std::size_t>(RouletteSteps) && name == carName) break;
     co_await engine::WaitForSeconds{RouletteStepSeconds};
   }
-  if (previous) previous->ToggleSelectionFrame(false);
   co_await engine::NextFrame{};
   if (ShopCarElement* bought = ElementOf(carName)) bought->SetUnlocked();
   ConnectCloseButton(true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/game/catalogs/game_config.h"
 #include "src/game/player/economy.h"
@@ -45,6 +46,16 @@ class ShopPanelTest : public ScreensFixture {
     return Find(shop(), "Card/BuyButton/Price").GetComponent<engine::Text>()->GetText();
   }
   int OwnedCars() { return static_cast<int>(player().UnlockedCarNames().size()); }
+  // No locked car keeps the roulette's highlight.
+  void ExpectLockedCarsUnhighlighted() {
+    for (const auto& element : shop().CoinCars()) {
+      if (element->Unlocked()) continue;
+      const engine::Color shown = element->entity().GetComponent<engine::Image>()->GetColor();
+      const engine::Color locked = element->_notSelectedBackground.color;
+      EXPECT_TRUE(shown.r == locked.r && shown.g == locked.g && shown.b == locked.b)
+          << element->CarName();
+    }
+  }
   ShopCarElement* ElementOf(const std::string& name) {
     for (const auto* list : {&shop().ProgressCars(), &shop().CoinCars()}) {
       for (const auto& element : *list) {
@@ -119,6 +130,7 @@ TEST_F(ShopPanelTest, ABuyTakesThePriceAndGivesACarAtOnceAndThePriceMovesOn) {
   EXPECT_FALSE(ElementOf(bought)->IsMarked()) << "bought, not selected";
   EXPECT_EQ(player().GetNameOfSelectedLotCar(), inUse);
   EXPECT_EQ(PriceShown(), "450");
+  ExpectLockedCarsUnhighlighted();
 }
 
 TEST_F(ShopPanelTest, TooFewCoinsOrNoLockedCarLeftChangeNothing) {
@@ -154,6 +166,7 @@ TEST_F(ShopPanelTest, ClosingDuringTheRouletteKeepsCarAndCoinsAsTheyWereAfterThe
   OpenShop();
   EXPECT_TRUE(ElementOf(bought)->Unlocked());
   EXPECT_EQ(PriceShown(), "450");
+  ExpectLockedCarsUnhighlighted();
   EXPECT_TRUE(BuyButton().GetComponent<engine::Button>()->IsInteractable());
 }
 
