@@ -19,6 +19,8 @@ constexpr std::string_view kContinue[] = {"Continue", "NoThanks", "NoThanksButto
 constexpr std::string_view kPlay[] = {"PlayButton", "Play"};
 // A fail panel's free way on; "try again" costs an advertisement.
 constexpr std::string_view kSkipLevel[] = {"SkipLevelButton", "SkipLevel"};
+// Each key opens a chest; once they are spent, the way on shows.
+constexpr std::string_view kChests[] = {"NoThanksButton", "Chest"};
 constexpr std::string_view kClose[] = {"CloseButton", "Close", "NoThanks", "NoThanksButton"};
 
 constexpr ScreenRule kRules[] = {
@@ -31,10 +33,11 @@ constexpr ScreenRule kRules[] = {
     {"ChallengeLevelStartPanel", ScreenAction::PressButton, kPlay},
     {"BonusLevelFailPanel", ScreenAction::PressButton, kSkipLevel},
     {"ChallengeLevelFailPanel", ScreenAction::PressButton, kSkipLevel},
-    {"ChestPanel", ScreenAction::PressButton, kContinue},
+    {"ChestPanel", ScreenAction::PressButton, kChests},
     {"MissionPopup", ScreenAction::PressButton, kClose},
     {"SettingsPopup", ScreenAction::PressButton, kClose},
     {"ProgressCarOfferPopup", ScreenAction::PressButton, kClose},
+    {"ShopPanel", ScreenAction::PressButton, kClose},
     {"KelLeaderboardPopup", ScreenAction::PressButton, kContinue},
 };
 
