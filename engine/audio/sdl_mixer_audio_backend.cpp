@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/audio/wav_format.h"
 #include "engine/core/log.h"
@@ -97,8 +99,14 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
   g_open = false;
 }
 
+std::string SdlMixerAudioBackend::ChunkKey(const AudioClipHandle& clip) {
+  if (!clip.Name().empty()) return clip.Name();
+  return "@" + std::to_string(reinterpret_cast<std::uintptr_t>(clip.Get()));
+}
+
 Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
-  if (auto it = _chunks.find(clip.Get()); it != _chunks.end()) return it->second.chunk;
+  std::string key = ChunkKey(clip);
+  if (auto it = _chunks.find(key); it != _chunks.end()) return it->second.chunk;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
   Mix_Chunk* chunk =
@@ -107,7 +115,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;
   }
-  _chunks.emplace(clip.Get(), CachedChunk{clip, chunk});
+  _chunks.emplace(std::move(key), CachedChunk{clip, chunk});
   return chunk;
 }
 

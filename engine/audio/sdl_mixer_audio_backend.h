@@ -39,6 +39,8 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
   int ChannelCount() const { return _channels; }
   int PlayingChannelCount() const;
+  // Sounds converted for the device so far, one per clip (by asset name).
+  int ConvertedClipCount() const { return static_cast<int>(_chunks.size()); }
 
  private:
   explicit SdlMixerAudioBackend(int channels) : _channels(channels) {}
@@ -49,8 +51,13 @@ class SdlMixerAudioBackend final : public AudioBackend {
     AudioClipHandle clip;  // keeps the key's clip alive as long as its chunk
     Mix_Chunk* chunk = nullptr;
   };
+  // A clip's asset name, or its address when it has none. By name, because a level loaded again
+  // loads its clips again: by address each load added a converted copy of every sound it played
+  // (about a megabyte over ten levels played a second time).
+  static std::string ChunkKey(const AudioClipHandle& clip);
+
   int _channels;
-  std::unordered_map<const AudioClip*, CachedChunk> _chunks;
+  std::unordered_map<std::string, CachedChunk> _chunks;
 };
 
 }  // namespace engine
