@@ -1,6 +1,6 @@
 // Every keyed text of every screen holds its words in every shipped language, measured with the
 // window's own fonts: a translation longer than its label is a failure naming the language,
-// the screen's text and the words.
+// the screen's text and the words. A keyword set from code that a table lacks fails it too.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "src/localization/kel_localization_controller.h"
 #include "tests/src/game/screens/screens_fixture.h"
+#include "tests/src/packages/log_capture.h"
 
 namespace vantaro::testing {
 namespace {
@@ -35,6 +36,7 @@ class TranslatedLayoutsTest : public ScreensFixture {
 
 TEST_F(TranslatedLayoutsTest, EveryKeyedLabelHoldsItsWordsInEveryLanguage) {
   ASSERT_NE(fonts, nullptr) << "the window's fonts are part of the setup";
+  LogCapture log;
   KelLocalizationController& localization = *KelLocalizationController::Instance();
   std::vector<engine::Text*> texts;
   uiRoot->GetComponentsInChildren(texts, /*includeInactive=*/true);
@@ -55,6 +57,8 @@ TEST_F(TranslatedLayoutsTest, EveryKeyedLabelHoldsItsWordsInEveryLanguage) {
     }
   }
   EXPECT_GT(checked, 8 * 30);
+  // Keywords set from code are in every table too.
+  EXPECT_EQ(log.Count("could not be found in the"), 0);
 }
 
 }  // namespace
