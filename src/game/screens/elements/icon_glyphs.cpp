@@ -26,6 +26,8 @@ constexpr IconRule kRules[] = {
     {"challenge_icon_police", 0xf132},      // shield: a police badge
     {"challenge_icon_fire_truck", 0xf06d},  // fire
     {"challenge_icon_ambulance", 0xf0f9},   // ambulance
+    {"chest_open", 0xf09c},                 // unlock: the chest has been opened
+    {"chest", Gift},
     {"car_icon", Car},
     {"coin", Coin},
     {"key", Key},
