@@ -8,14 +8,17 @@ namespace vantaro {
 enum class Currency { Coins, Keys };
 
 enum class EconomyReason {
-  RoadCoin,         // a coin picked up on the road, paid as it is picked up
-  RoadKey,          // a key picked up on the road, below the most a chest takes
-  LevelEnd,         // the coins a won level earned, paid as the end screen closes
-  LeftCarProgress,  // the reward of a filled left-car progress bar
-  CarProgress,      // the car in progress, once its progress is complete
-  InitialCar,       // the car every player starts with (remote "initial car")
-  FreeCoinsAd,      // the main menu's free coins, for a watched rewarded ad
-  MultiplyAd,       // a won level's coins times the arrow's factor, for a watched rewarded ad
+  RoadCoin,              // a coin picked up on the road, paid as it is picked up
+  RoadKey,               // a key picked up on the road, below the most a chest takes
+  LevelEnd,              // the coins a won level earned, paid as the end screen closes
+  LeftCarProgress,       // the reward of a filled left-car progress bar
+  CarProgress,           // the car in progress, once its progress is complete
+  InitialCar,            // the car every player starts with (remote "initial car")
+  FreeCoinsAd,           // the main menu's free coins, for a watched rewarded ad
+  MultiplyAd,            // a won level's coins times the arrow's factor, for a watched rewarded ad
+  MissionPrize,          // a finished mission's prize, paid as it is claimed
+  RewardedMission,       // the rewarded mission's prize, for a watched rewarded ad
+  CompletedMissionsBar,  // the prize of ten claimed missions
 };
 
 struct EconomyReasonRow {
@@ -33,6 +36,9 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     // Named by the rewarded ad's reason, as analytics has it.
     {EconomyReason::FreeCoinsAd, "main_menu_earn_coin"},
     {EconomyReason::MultiplyAd, "game_over_multiply_earning"},
+    {EconomyReason::MissionPrize, "mission prize"},
+    {EconomyReason::RewardedMission, "rewarded_mission"},
+    {EconomyReason::CompletedMissionsBar, "completed missions bar"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {
