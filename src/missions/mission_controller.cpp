@@ -124,6 +124,21 @@ MissionController::GetActiveMissionData() {
   return missions;
 }
 
+int MissionController::CollectableMissionCount() {
+  const MissionDataCatalog* catalog = Catalog();
+  if (!catalog) return 0;
+  int count = 0;
+  for (const MissionDataInstance& mission : GetActiveMissionData()) {
+    const MissionData data = catalog->GetMissionDataOfId(mission.MissionId);
+    if (data.MissionTypeCode != MissionTypeCode::Invalid &&
+        data.MissionTypeCode != MissionTypeCode::WatchRewarded && data.Goal > 0 &&
+        mission.CurrentProgress >= data.Goal) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 std::optional<MissionRules::Claim> MissionController::OnMissionRewardClaimed(int missionId) {
   const MissionDataCatalog* catalog = Catalog();
   VantaroPlayerData* player = PlayerRecord::Current();

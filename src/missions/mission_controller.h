@@ -46,6 +46,9 @@ class MissionController {
   // catalog or progress record.
   static std::optional<MissionRules::Claim> OnMissionRewardClaimed(int missionId);
 
+  // Finished missions waiting to be claimed (the rewarded mission is not one: it costs an ad).
+  static int CollectableMissionCount();
+
   // The game's catalog, or null (with an error logged once per call) when it has none.
   static const MissionDataCatalog* Catalog();
 };

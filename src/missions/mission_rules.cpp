@@ -28,8 +28,11 @@ int GetNextMissionId(const MissionDataCatalog& catalog, PlayerMissionData& data,
                      engine::Random& random) {
   if (data.GetRewardedMissionStep() > 1) {
     const int rewarded = catalog.GetWatchRewardedMission().MissionId;
-    data.ResetRewardedMissionStep();
-    return rewarded;
+    // Never a second slot of it (only an edited store has the step up while it is active).
+    if (!data.IsMissionActive(rewarded)) {
+      data.ResetRewardedMissionStep();
+      return rewarded;
+    }
   }
   const std::vector<int>& order = catalog.MissionOrder();
   int skip = data.GetCompletedMissionCount();

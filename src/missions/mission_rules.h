@@ -13,7 +13,8 @@
 namespace vantaro::MissionRules {
 
 // The mission a freed slot takes:
-// 1. after two claims without it, the rewarded mission (the step restarts at 0);
+// 1. after two claims without it, the rewarded mission (the step restarts at 0), unless it is
+//    in a slot already;
 // 2. else the (completed count + 1)-th mission of the order that is not in a slot;
 // 3. else a uniform draw among the missions from the order's third position on whose type no
 //    slot has;

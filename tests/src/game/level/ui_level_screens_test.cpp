@@ -18,7 +18,7 @@ TEST_F(UiLevelScreensTest, TheLevelOpensTheMenuAndItsEndScreenAndSkipsWhatIsNotI
   EXPECT_TRUE(screens->OpenMainMenu(LevelType::Default, nullptr));
   runtime.RunFrames(2);
   EXPECT_EQ(CurrentPanelKey(), "MainMenuPanel");
-  EXPECT_FALSE(screens->OpenMissionPopup());
+  EXPECT_TRUE(screens->OpenMissionPopup());
   EXPECT_FALSE(screens->OpenChest(nullptr));
 
   EXPECT_TRUE(screens->OpenEndScreen(LevelEndScreen::GameOver, *level, 20, true));
