@@ -27,6 +27,7 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   roadCoins += level.roadCoins;
   roadKeys += level.roadKeys;
   roadComboItems += level.roadComboItems;
+  missionsClaimed += level.missionsClaimed;
   gameSeconds += level.gameSeconds;
 }
 
@@ -49,6 +50,7 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["road_coins"] = level.roadCoins;
   line["road_keys"] = level.roadKeys;
   line["road_combo_items"] = level.roadComboItems;
+  line["missions_claimed"] = level.missionsClaimed;
   line["game_seconds"] = Rounded(level.gameSeconds);
   return line.dump();
 }
@@ -69,6 +71,7 @@ std::string SummaryLine(const RunSummary& summary) {
   line["road_coins"] = summary.roadCoins;
   line["road_keys"] = summary.roadKeys;
   line["road_combo_items"] = summary.roadComboItems;
+  line["missions_claimed"] = summary.missionsClaimed;
   line["game_seconds"] = Rounded(summary.gameSeconds);
   return line.dump();
 }
@@ -98,6 +101,8 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     level.roadCoins = json.value("road_coins", 0);
     level.roadKeys = json.value("road_keys", 0);
     level.roadComboItems = json.value("road_combo_items", 0);
+    // Reports written before missions have none claimed.
+    level.missionsClaimed = json.value("missions_claimed", 0);
     level.gameSeconds = json.at("game_seconds").get<double>();
     return level;
   } catch (const Json::exception&) {

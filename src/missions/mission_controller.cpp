@@ -107,8 +107,8 @@ void MissionController::AddProgressForMission(int missionId, int amountToAdd) {
   const std::optional<MissionRules::Completion> done =
       MissionRules::AddProgress(*catalog, data, missionId, amountToAdd);
   if (!done) return;
-  LogBasic(fmt::format("Mission {} completed: {} ({}/{})", done->missionId, done->description,
-                       done->currentProgress, done->targetProgress));
+  LogBasic(fmt::format("Mission {} completed: {}/{} ({})", done->missionId, done->currentProgress,
+                       done->targetProgress, done->description));
   MissionCompleted.Raise(done->missionId, done->description, done->currentProgress,
                          done->targetProgress);
 }

@@ -23,8 +23,8 @@ namespace vantaro {
 
 class MissionController {
  public:
-  // (missionId, description, current progress, target progress), once per mission as it
-  // reaches its goal.
+  // (missionId, description keyword, current progress, target progress), once per mission as
+  // it reaches its goal.
   static inline engine::Event<int, const std::string&, int, int> MissionCompleted;
   // (missionId, coins paid for it and for a filled completed-missions bar), after each claim.
   static inline engine::Event<int, int> MissionClaimed;

@@ -97,7 +97,8 @@ std::optional<Completion> AddProgress(const MissionDataCatalog& catalog, PlayerM
   const int progress = before + std::min(amount, mission.Goal - before);
   data.SetProgressOfMissionId(missionId, progress);
   if (progress < mission.Goal) return std::nullopt;
-  return Completion{missionId, catalog.GetDescription(mission), progress, mission.Goal};
+  return Completion{missionId, catalog.GetDescriptionOf(mission.MissionTypeCode), progress,
+                    mission.Goal};
 }
 
 std::optional<Claim> ClaimMission(const MissionDataCatalog& catalog, PlayerMissionData& data,

@@ -33,7 +33,7 @@ void FillSlots(const MissionDataCatalog& catalog, PlayerMissionData& data, engin
 
 struct Completion {
   int missionId = 0;
-  std::string description;
+  std::string description;  // the keyword of its type's description
   int currentProgress = 0;
   int targetProgress = 0;
 };

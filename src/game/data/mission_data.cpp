@@ -1,7 +1,5 @@
 #include "src/game/data/mission_data.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 
 #include "engine/assets/record_registry.h"
@@ -26,15 +24,6 @@ MissionData MissionDataCatalog::GetMissionDataOfOrder(int order) const {
 std::string MissionDataCatalog::GetDescriptionOf(MissionTypeCode type) const {
   const std::string* format = _descriptionsOfMissionTypes.Find(type);
   return format ? *format : std::string();
-}
-
-std::string MissionDataCatalog::GetDescription(const MissionData& mission) const {
-  const std::string format = GetDescriptionOf(mission.MissionTypeCode);
-  try {
-    return fmt::format(fmt::runtime(format), mission.Goal);
-  } catch (const fmt::format_error&) {
-    return format;
-  }
 }
 
 const MissionData& MissionDataCatalog::GetWatchRewardedMission() const {

@@ -66,7 +66,8 @@ struct MissionDataCatalog {
   std::vector<MissionData> _missions;
   std::vector<int> _missionOrder;  // ids, in the order they are handed out
   int _rewardCoinAmountOfCompletedMissionProgress = 0;
-  MissionDescriptionsDictionary _descriptionsOfMissionTypes;  // "{0}" is the goal
+  // A keyword of the localization tables a type; its words take the goal as "{0}".
+  MissionDescriptionsDictionary _descriptionsOfMissionTypes;
 
   const std::vector<MissionData>& Missions() const { return _missions; }
   const std::vector<int>& MissionOrder() const { return _missionOrder; }
@@ -78,11 +79,9 @@ struct MissionDataCatalog {
   MissionData GetMissionDataOfId(int missionId) const;
   // The mission whose id stands at that position of the order; the empty record past its ends.
   MissionData GetMissionDataOfOrder(int order) const;
-  // The type's format; "" for a type without one.
+  // The type's description keyword; "" for a type without one. It is shown with the goal as
+  // its argument (Text::SetKeyword(keyword, {goal})).
   std::string GetDescriptionOf(MissionTypeCode type) const;
-  // The type's format with the mission's goal as {0}; a format that does not take the goal is
-  // shown as written.
-  std::string GetDescription(const MissionData& mission) const;
   // The first mission of type WatchRewarded; none throws std::logic_error("There is no watch
   // rewarded mission given.").
   const MissionData& GetWatchRewardedMission() const;

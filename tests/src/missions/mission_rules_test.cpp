@@ -124,7 +124,7 @@ TEST_F(MissionRulesTest, AMissionCompletesOnceAtItsGoalAndWaits) {
     if (auto done = MissionRules::AddProgress(catalog, data, 11, 1)) {
       ++completions;
       EXPECT_EQ(merge, 5);
-      EXPECT_EQ(done->description, "Merge 5 cars");
+      EXPECT_EQ(done->description, "mission.car_join");
       EXPECT_EQ(done->currentProgress, 5);
       EXPECT_EQ(done->targetProgress, 5);
     }

@@ -19,8 +19,8 @@ inline MissionDataCatalog SmallMissionCatalog() {
                        {16, T::Crash, 1, 40}};
   catalog._missionOrder = {11, 12, 13, 14, 15, 16};
   catalog._rewardCoinAmountOfCompletedMissionProgress = 500;
-  catalog._descriptionsOfMissionTypes.Set(T::CarJoin, "Merge {0} cars");
-  catalog._descriptionsOfMissionTypes.Set(T::WatchRewarded, "Watch a video");
+  catalog._descriptionsOfMissionTypes.Set(T::CarJoin, "mission.car_join");
+  catalog._descriptionsOfMissionTypes.Set(T::WatchRewarded, "mission.watch_rewarded");
   return catalog;
 }
 

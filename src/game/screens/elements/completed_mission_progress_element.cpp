@@ -1,7 +1,5 @@
 #include "src/game/screens/elements/completed_mission_progress_element.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 
@@ -34,7 +32,7 @@ void CompletedMissionProgressElement::Initialize(int currentProgress, int reward
   constexpr int kLength = PlayerMissionData::CompletedMissionBarLength;
   const int shown = std::clamp(currentProgress, 0, kLength);
   if (engine::Text* text = _descriptionText.Get()) {
-    text->SetText(fmt::format(fmt::runtime(MissionTexts::CompletedBar), shown));
+    text->SetKeyword(MissionTexts::CompletedBar, {std::to_string(shown)});
   }
   if (engine::Text* reward = _rewardCoinAmountText.Get()) {
     reward->SetText(std::to_string(rewardCoinAmount));

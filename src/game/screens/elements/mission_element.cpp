@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "engine/assets/component_registry.h"
 #include "engine/assets/field_list.h"
 #include "engine/core/entity.h"
@@ -31,8 +33,7 @@ void MissionElement::Initialize(int missionId, const std::string& description, i
     goal->SetText(fmt::format(fmt::runtime(MissionTexts::Goal), currentProgress, goalProgress));
   }
   if (engine::Text* text = _descriptionText.Get()) {
-    text->SetRichText(false);  // designer text, shown as written
-    text->SetText(description);
+    text->SetKeyword(description, {std::to_string(goalProgress)});
   }
   if (PrizeButtonElement* prize = _prizeButtonElement.Get()) {
     prize->Initialize(currentProgress >= goalProgress && goalProgress > 0, isRewarded, coinReward,

@@ -28,6 +28,7 @@ class MissionElement : public engine::Component {
   static void Describe(engine::FieldList<MissionElement>& fields);
 
   // An empty slot (EmptySlot) hides the row.
+  // `description` is the keyword of the mission's type, shown with the goal.
   void Initialize(int missionId, const std::string& description, int currentProgress,
                   int goalProgress, MissionTypeCode missionTypeCode, int coinReward);
 

@@ -1,6 +1,6 @@
 #include "src/game/screens/elements/mission_progress_element.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/field_list.h"
@@ -50,12 +50,11 @@ void MissionProgressElement::Show(const Toast& toast) {
   if (group) group->SetAlpha(1);
   entity().SetActive(true);
   if (engine::Text* progress = _progressText.Get()) {
-    progress->SetText(
-        fmt::format(fmt::runtime(MissionTexts::Completed), toast.current, toast.target));
+    progress->SetKeyword(MissionTexts::Completed,
+                         {std::to_string(toast.current), std::to_string(toast.target)});
   }
   if (engine::Text* description = _descriptionText.Get()) {
-    description->SetRichText(false);
-    description->SetText(toast.description);
+    description->SetKeyword(toast.description, {std::to_string(toast.target)});
   }
   _inProgress = true;
   engine::Ref<MissionProgressElement> self(this);

@@ -1,13 +1,12 @@
 #pragma once
-// Every text the mission screens show besides the catalog's descriptions, in one place.
-#include <string_view>
-
+// The keywords of the mission screens' texts (their words are in the localization tables; the
+// missions' own descriptions are keywords of the catalog).
 namespace vantaro::MissionTexts {
 
-inline constexpr std::string_view Collect = "Collect";  // a prize that can be taken
-inline constexpr std::string_view Prize = "Prize";      // a prize still to be earned
-inline constexpr std::string_view Goal = "{0}/{1}";     // progress, goal
-inline constexpr std::string_view CompletedBar = "{0}/10 completed";
-inline constexpr std::string_view Completed = "{0}/{1} Completed";  // the HUD's toast
+inline constexpr const char* Collect = "mission.collect";             // a prize that can be taken
+inline constexpr const char* Prize = "mission.prize";                 // a prize still to be earned
+inline constexpr const char* CompletedBar = "mission.completed_bar";  // {0} claims of 10
+inline constexpr const char* Completed = "mission.completed";         // the toast: {0} of {1}
+inline constexpr const char* Goal = "{0}/{1}";                        // progress of goal, no words
 
 }  // namespace vantaro::MissionTexts

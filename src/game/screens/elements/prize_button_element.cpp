@@ -39,7 +39,7 @@ void PrizeButtonElement::Initialize(bool isInteractable, bool isRewarded, int co
   if (engine::Entity* mission = _missionImage.Get()) mission->SetActive(!isRewarded);
   const bool pressable = isInteractable || isRewarded;
   if (engine::Text* label = _prizeText.Get()) {
-    label->SetText(std::string(pressable ? MissionTexts::Collect : MissionTexts::Prize));
+    label->SetKeyword(pressable ? MissionTexts::Collect : MissionTexts::Prize);
   }
   if (engine::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(pressable ? 1 : DimmedAlpha);
   if (engine::Button* button = _selfButton.Get()) {

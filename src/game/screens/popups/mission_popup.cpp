@@ -64,8 +64,8 @@ void MissionPopup::FillRow(MissionElement& row, int missionId, int progress) {
   const MissionDataCatalog* catalog =
       missionId == PlayerMissionData::EmptySlot ? nullptr : MissionController::Catalog();
   const MissionData mission = catalog ? catalog->GetMissionDataOfId(missionId) : MissionData{};
-  row.Initialize(missionId, catalog ? catalog->GetDescription(mission) : std::string(), progress,
-                 mission.Goal, mission.MissionTypeCode, mission.RewardCoinAmount);
+  row.Initialize(missionId, catalog ? catalog->GetDescriptionOf(mission.MissionTypeCode) : "",
+                 progress, mission.Goal, mission.MissionTypeCode, mission.RewardCoinAmount);
 }
 
 void MissionPopup::RefreshCompletedBar() {
