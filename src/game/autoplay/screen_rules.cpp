@@ -50,10 +50,15 @@ bool IsWithin(const engine::Entity* e, const engine::Entity& ancestor) {
   return false;
 }
 
-void CollectButtons(engine::Entity& e, std::vector<engine::Button*>& out) {
+// The active buttons under `e` named one of `names`, in hierarchy order. The name is looked at
+// first: it is a cheaper question than the entity's component types.
+void CollectButtons(engine::Entity& e, std::span<const std::string_view> names,
+                    std::vector<engine::Button*>& out) {
   if (!e.ActiveInHierarchy()) return;
-  if (auto* button = e.GetComponent<engine::Button>()) out.push_back(button);
-  for (int i = 0; i < e.ChildCount(); ++i) CollectButtons(*e.Child(i), out);
+  if (std::find(names.begin(), names.end(), e.Name()) != names.end()) {
+    if (auto* button = e.GetComponent<engine::Button>()) out.push_back(button);
+  }
+  for (int i = 0; i < e.ChildCount(); ++i) CollectButtons(*e.Child(i), names, out);
 }
 
 }  // namespace
@@ -83,8 +88,9 @@ KelUIFrameBase* FrontFrame(const KelUIController& ui) {
 std::optional<engine::Vec2> ButtonTouchPoint(const KelUIFrameBase& frame,
                                              std::span<const std::string_view> names,
                                              engine::EventSystem& events) {
-  std::vector<engine::Button*> buttons;
-  CollectButtons(frame.entity(), buttons);
+  thread_local std::vector<engine::Button*> buttons;  // keeps its room between looks
+  buttons.clear();
+  CollectButtons(frame.entity(), names, buttons);
   for (std::string_view name : names) {
     for (engine::Button* button : buttons) {
       if (button->entity().Name() != name) continue;
