@@ -19,7 +19,7 @@
 namespace vantaro {
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string JoinedMissionProblems(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) joined += (joined.empty() ? "" : "; ") + line;
   return joined;
@@ -93,7 +93,8 @@ void MissionController::Initialize() {
   }
   problems.insert(problems.end(), repairs.begin(), repairs.end());
   if (!problems.empty() && !firstStart) {
-    LogWarning(fmt::format("Missions repaired: {}; the missions are now {}", Joined(problems),
+    LogWarning(fmt::format("Missions repaired: {}; the missions are now {}",
+                           JoinedMissionProblems(problems),
                            PlayerMissionData::SlotsText(data.GetActiveMissionIds())));
   } else {
     LogDebug(fmt::format("Missions: {}", PlayerMissionData::SlotsText(data.GetActiveMissionIds())));

@@ -8,8 +8,8 @@
 namespace vantaro::MissionRules {
 namespace {
 
-std::set<MissionTypeCode> ActiveTypes(const MissionDataCatalog& catalog,
-                                      const PlayerMissionData& data) {
+std::set<MissionTypeCode> ActiveMissionTypes(const MissionDataCatalog& catalog,
+                                             const PlayerMissionData& data) {
   std::set<MissionTypeCode> types;
   for (int id : data.GetActiveMissionIds()) {
     if (id != PlayerMissionData::EmptySlot)
@@ -19,7 +19,7 @@ std::set<MissionTypeCode> ActiveTypes(const MissionDataCatalog& catalog,
 }
 
 bool IsRewardedMissionActive(const MissionDataCatalog& catalog, const PlayerMissionData& data) {
-  return ActiveTypes(catalog, data).contains(MissionTypeCode::WatchRewarded);
+  return ActiveMissionTypes(catalog, data).contains(MissionTypeCode::WatchRewarded);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ int GetNextMissionId(const MissionDataCatalog& catalog, PlayerMissionData& data,
   }
   // Drawn among the allowed positions directly: drawing any position until one is allowed
   // gives each the same chance, but never ends when none is.
-  const std::set<MissionTypeCode> activeTypes = ActiveTypes(catalog, data);
+  const std::set<MissionTypeCode> activeTypes = ActiveMissionTypes(catalog, data);
   std::vector<int> allowed;
   for (int position = 2; position < static_cast<int>(order.size()); ++position) {
     const MissionData mission = catalog.GetMissionDataOfOrder(position);

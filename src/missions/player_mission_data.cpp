@@ -16,7 +16,7 @@ namespace vantaro {
 namespace {
 
 // A whole decimal number and nothing else (spaces around it allowed).
-bool ParseWhole(std::string_view text, int& value) {
+bool ParseMissionNumber(std::string_view text, int& value) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (text.empty()) return false;
@@ -24,7 +24,7 @@ bool ParseWhole(std::string_view text, int& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-void Note(std::vector<std::string>* problems, std::string problem) {
+void NoteMissionProblem(std::vector<std::string>* problems, std::string problem) {
   if (problems) problems->push_back(std::move(problem));
 }
 
@@ -33,17 +33,19 @@ std::map<int, int> ParseProgresses(const std::string& text, std::vector<std::str
   if (text.empty()) return progresses;
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) {
-    Note(problems, fmt::format("\"{}\" is not a JSON object: '{}'",
-                               PlayerMissionData::MissionProgressesKey, engine::EscapedText(text)));
+    NoteMissionProblem(
+        problems, fmt::format("\"{}\" is not a JSON object: '{}'",
+                              PlayerMissionData::MissionProgressesKey, engine::EscapedText(text)));
     return progresses;
   }
   for (const auto& [name, value] : json.items()) {
     int id = 0;
-    if (!ParseWhole(name, id) || !value.is_number_integer() || value.get<long long>() < 0 ||
+    if (!ParseMissionNumber(name, id) || !value.is_number_integer() || value.get<long long>() < 0 ||
         value.get<long long>() > INT_MAX) {
-      Note(problems,
-           fmt::format("\"{}\" member '{}': {} left out", PlayerMissionData::MissionProgressesKey,
-                       engine::EscapedText(name), engine::EscapedText(value.dump())));
+      NoteMissionProblem(
+          problems,
+          fmt::format("\"{}\" member '{}': {} left out", PlayerMissionData::MissionProgressesKey,
+                      engine::EscapedText(name), engine::EscapedText(value.dump())));
       continue;
     }
     progresses[id] = static_cast<int>(value.get<long long>());
@@ -57,16 +59,17 @@ PlayerMissionData::Slots ParseSlots(const std::string& text, std::vector<std::st
   if (text.empty()) return slots;
   const std::vector<std::string> parts = CommaSeparatedList::Split(text);
   if (parts.size() < PlayerMissionData::SlotCount) {
-    Note(problems,
-         fmt::format("\"{}\" holds {} of {} slots: '{}'", PlayerMissionData::ActiveMissionsKey,
-                     parts.size(), PlayerMissionData::SlotCount, engine::EscapedText(text)));
+    NoteMissionProblem(
+        problems,
+        fmt::format("\"{}\" holds {} of {} slots: '{}'", PlayerMissionData::ActiveMissionsKey,
+                    parts.size(), PlayerMissionData::SlotCount, engine::EscapedText(text)));
   }
   for (std::size_t i = 0; i < parts.size() && i < slots.size(); ++i) {
     int id = 0;
-    if (!ParseWhole(parts[i], id) || (id < 0 && id != PlayerMissionData::EmptySlot)) {
-      Note(problems,
-           fmt::format("\"{}\" slot {}: '{}' is not a mission id",
-                       PlayerMissionData::ActiveMissionsKey, i + 1, engine::EscapedText(parts[i])));
+    if (!ParseMissionNumber(parts[i], id) || (id < 0 && id != PlayerMissionData::EmptySlot)) {
+      NoteMissionProblem(problems, fmt::format("\"{}\" slot {}: '{}' is not a mission id",
+                                               PlayerMissionData::ActiveMissionsKey, i + 1,
+                                               engine::EscapedText(parts[i])));
       continue;
     }
     slots[i] = id;
