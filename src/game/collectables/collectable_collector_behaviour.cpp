@@ -62,6 +62,7 @@ void CollectableCollectorBehaviour::OnTriggerEnter(engine::Collider& other) {
     const engine::Vec3 at = item->transform().Position();
     // A combo that runs takes no fill; the item is used up all the same.
     if (!LotComboIsActive()) CollectedComboItem.Raise(ComboFillPerItem(), at);
+    PickedUpComboItem.Raise(at);
     item->OnCollected();
   } else if (auto* key = ItemOf<CollectableKeyBehaviour>(other)) {
     if (key->IsCollected()) return;

@@ -21,6 +21,8 @@ class CollectableCollectorBehaviour final : public engine::Component {
   static inline engine::Event<int, const engine::Vec3&> CollectedCoin;
   // (combo fill it brings, where it was); not raised while the lot's combo runs
   static inline engine::Event<float, const engine::Vec3&> CollectedComboItem;
+  // (where it was); every combo item picked up, also while the combo runs (missions count it)
+  static inline engine::Event<const engine::Vec3&> PickedUpComboItem;
   // (where it was); raised also when the player already holds the most keys
   static inline engine::Event<const engine::Vec3&> CollectedKeyItem;
 

@@ -22,6 +22,9 @@ enum class EconomyReason {
   ChestKeysAd,      // the chest panel's 3 more keys, for a watched rewarded ad
   ShopPurchase,     // a random locked coin car bought in the shop, and its price
   ShopCoinsAd,      // the shop's coins, for a watched rewarded ad
+  MissionPrize,          // a finished mission's prize, paid as it is claimed
+  RewardedMission,       // the rewarded mission's prize, for a watched rewarded ad
+  CompletedMissionsBar,  // the prize of ten claimed missions
 };
 
 struct EconomyReasonRow {
@@ -45,6 +48,9 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::ChestKeysAd, "Rewarded button of chest panel clicked."},
     {EconomyReason::ShopPurchase, "shop purchase"},
     {EconomyReason::ShopCoinsAd, "Shop coin rewarded button"},
+    {EconomyReason::MissionPrize, "mission prize"},
+    {EconomyReason::RewardedMission, "rewarded_mission"},
+    {EconomyReason::CompletedMissionsBar, "completed missions bar"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {
