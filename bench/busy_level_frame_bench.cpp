@@ -81,7 +81,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   double wall = 0;
   long long frames = 0, allocations = 0;
   for (auto _ : state) {
-    bench::ScratchStore prefs;
+    // As the headless front end opens it: its writes are not synced one by one.
+    bench::ScratchStore prefs(engine::PreferenceDurability::CrashSafe);
     vantaro::KelPlayerDataManager::SetIntPlayerPref(vantaro::KelGameController::CurrentLevelKey,
                                                     kHeaviestLevelNumber);
     engine::Runtime runtime;
