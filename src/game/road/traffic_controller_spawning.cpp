@@ -5,6 +5,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
 #include "src/game/cars/selected_car_visual.h"
 #include "src/game/cars/spawnable_lot_car_visual.h"
 #include "src/game/lot/parking_lot_controller.h"
@@ -56,15 +57,34 @@ engine::Entity* TrafficController::SpawnKeyItem(float position) {
 
 engine::Entity* TrafficController::SpawnCollectable(const engine::Asset<engine::Template>& item,
                                                     float position) {
-  engine::Entity* root = item->Instantiate(runtime(), &entity());
+  RoadItemRide& ride = ItemRide();
+  // One that left the road before is put back: making an item costs far more than moving one.
+  engine::Entity* root = ride.TakeSpare(item.Get());
+  if (!root) root = ride.MadeSpareable(item->Instantiate(runtime(), &entity()), item.Get());
   root->transform().SetPosition(RoadStart(*trafficPath.Get()));
-  auto* cart = root->AddComponent<DollyCartCustom>();
-  cart->m_UpdateMethod = _cartUpdateMethod;  // in step with the cars around it
-  cart->m_Speed = _trafficFlowSpeed;
-  cart->m_RotationEnabled = false;
-  cart->SetPath(trafficPath.Get());
-  PlaceAtDistance(*cart, position);
+  if (auto* collectable = root->GetComponent<CollectableItem>()) ride.Carry(*collectable, position);
   return root;
+}
+
+RoadItemRide& TrafficController::ItemRide() {
+  if (RoadItemRide* ride = _itemRide.Get()) return *ride;
+  auto* ride = entity().AddComponent<RoadItemRide>();
+  _itemRide = ride;
+  FitItemRide(*ride);
+  return *ride;
+}
+
+void TrafficController::FitItemRide(RoadItemRide& ride) {
+  engine::Entity* end = destroyer.Get();
+  // In step with the cars around the items, at their speed.
+  ride.Follow(trafficPath.Get(), end ? end->GetComponent<engine::BoxCollider>() : nullptr,
+              _cartUpdateMethod);
+  ride.speed = _trafficFlowSpeed;
+}
+
+void TrafficController::ChangeTrafficFlowSpeed(float newValue) {
+  _trafficFlowSpeed = newValue;
+  if (RoadItemRide* ride = _itemRide.Get()) ride->speed = newValue;
 }
 
 void TrafficController::ToggleCarKnowledge(TrafficCarBehaviour* car, bool isAdded,
@@ -157,6 +177,7 @@ void TrafficController::ReverseTheTraffic() {
   if (engine::SplinePath* path = trafficPath.Get()) {
     ReverseRoad(*path, spawnPoint.Get(), destroyer.Get());
   }
+  if (RoadItemRide* ride = _itemRide.Get()) ride->Resample();
 }
 
 }  // namespace vantaro
