@@ -173,6 +173,19 @@ void RoadItemRide::KeepSpare(CollectableItem& item) {
   _spares.emplace_back(&item);
 }
 
+std::optional<float> RoadItemRide::DistanceAlong(const CollectableItem& item) const {
+  for (const Rider& rider : _riders) {
+    if (Riding(rider) != &item) continue;
+    double along = rider.offset + _cursor;
+    if (_looped && _pathLength > 0) {
+      along = std::fmod(along, static_cast<double>(_pathLength));
+      if (along < 0) along += _pathLength;
+    }
+    return static_cast<float>(std::clamp(along, 0.0, static_cast<double>(_pathLength)));
+  }
+  return std::nullopt;
+}
+
 void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin) const {
   CollectableItem& item = *rider.item.Get();
   engine::Transform& t = item.transform();

@@ -18,6 +18,7 @@
 //
 // The path's shape is read at Follow and at Resample (call it after changing the waypoints);
 // moving the path's entity is followed by itself.
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -50,6 +51,8 @@ class RoadItemRide final : public engine::Component {
   void Carry(CollectableItem& item, float distance);
   // The items riding now (neither collected nor gone).
   int ItemCount() const;
+  // How far along the path the item rides now; none when it does not ride here.
+  std::optional<float> DistanceAlong(const CollectableItem& item) const;
 
   // A spare item of `kind`, active again and not collected, or null. It shows where it was
   // until it is carried.

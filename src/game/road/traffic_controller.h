@@ -183,6 +183,7 @@ class TrafficController : public engine::Component {
   std::optional<SlotRuns> _spawnerRuns;  // distribution mode; its gap count is _spaceCount
   engine::Asset<engine::Template> _selectedCarVisual;
   engine::Ref<RoadItemRide> _itemRide;
+  std::vector<const void*> _unplaceableItems;  // item templates without an item behaviour
 };
 
 }  // namespace vantaro

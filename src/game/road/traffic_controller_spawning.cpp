@@ -1,5 +1,7 @@
 // The traffic road's cars and collectables: making them, keeping the list of cars on the road,
 // their looks, and the lot cars that merge in.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/asset_database.h"
@@ -14,6 +16,7 @@
 #include "src/game/road/traffic_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/collection_extensions.h"
+#include "src/utils/component_extensions.h"
 
 namespace vantaro {
 
@@ -57,12 +60,27 @@ engine::Entity* TrafficController::SpawnKeyItem(float position) {
 
 engine::Entity* TrafficController::SpawnCollectable(const engine::Asset<engine::Template>& item,
                                                     float position) {
+  if (!item || !trafficPath ||
+      std::ranges::find(_unplaceableItems, item.Get()) != _unplaceableItems.end())
+    return nullptr;
   RoadItemRide& ride = ItemRide();
   // One that left the road before is put back: making an item costs far more than moving one.
   engine::Entity* root = ride.TakeSpare(item.Get());
   if (!root) root = ride.MadeSpareable(item->Instantiate(runtime(), &entity()), item.Get());
+  if (!root) return nullptr;
+  auto* collectable = root->GetComponent<CollectableItem>();
+  if (!collectable) {
+    // Nothing would move or collect it: it would stand at the road's start for good. Said once.
+    _unplaceableItems.push_back(item.Get());
+    ComponentExtensions::KelLog(
+        *this,
+        fmt::format("{0} has no coin, combo item or key behaviour; it is not placed", item.Name()),
+        KelLogger::LogType::Error);
+    runtime().Destroy(root);
+    return nullptr;
+  }
   root->transform().SetPosition(RoadStart(*trafficPath.Get()));
-  if (auto* collectable = root->GetComponent<CollectableItem>()) ride.Carry(*collectable, position);
+  ride.Carry(*collectable, position);
   return root;
 }
 
