@@ -2,11 +2,12 @@
 // headless as `vantaro --headless --autoplay` runs it: the wall time of a frame and the heap
 // allocations it makes, over ten seconds of play from the level's third second (start-up,
 // menus and the level's loading excluded). Run with the road's pickups as the level makes them
-// (items:1), with none at all (items:0), and with 30 coins kept on the main road (items:30):
-// the items should cost the frame little. Last, 30 combo items (combo_items:1), whose pickups
-// start combos and so change the play itself. The store is opened as the headless game opens it.
-// Besides the wall time, the game thread's CPU time a frame (steadier on a shared machine) and the
-// items riding the main road on average.
+// (items:1), with none at all (items:0), and with 30 coins kept on the main road (items:30/of:0):
+// the items should cost the frame little. Then the same 30 coins that nobody picks up (of:2:
+// the items alone, without the pickups' stored credits and flights), and 30 combo items (of:1),
+// whose pickups start combos and so change the play itself. The store is opened as the headless
+// game opens it. Besides the wall time, the game thread's CPU time a frame (steadier on a shared
+// machine) and the items riding the main road on average.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -43,9 +44,10 @@ constexpr int kFramesMeasured = 600;  // ten seconds at 60 frames a second
 constexpr double kMeasureFromSecond = 3;
 
 enum ItemsOnTheRoad { kNoItems = 0, kLevelsItems = 1, kThirtyItems = 30 };
-// What the 30 are: coins (a pickup pays and flies to the counter) or combo items (pickups fill
-// the combo, whose runs make merged cars knock traffic off the road: more play, not items).
-enum ThirtyOf { kCoins = 0, kComboItems = 1 };
+// What the 30 are: coins (a pickup pays and flies to the counter), combo items (pickups fill
+// the combo, whose runs make merged cars knock traffic off the road: more play, not items), or
+// coins that no lot car picks up (collectors off: the cost of the items alone).
+enum ThirtyOf { kCoins = 0, kComboItems = 1, kUnpickedCoins = 2 };
 
 vantaro::TrafficController* MainRoad() {
   const vantaro::KelGameController* cycle = vantaro::KelGameController::Instance();
@@ -80,12 +82,18 @@ void KeepItems(int count, ThirtyOf kind, bool spread) {
   vantaro::TrafficController* road = MainRoad();
   if (!road || !road->trafficPath) return;
   const engine::Asset<engine::Template>& item =
-      kind == kCoins ? road->collectableCoinTemplate : road->_collectableComboItemTemplate;
+      kind == kComboItems ? road->_collectableComboItemTemplate : road->collectableCoinTemplate;
   if (!item) return;
   const float length = road->trafficPath->PathLength();
   for (int i = ItemCount(); i < count; ++i) {
     road->SpawnCollectable(item,
                            spread ? length * static_cast<float>(i) / static_cast<float>(count) : 0);
+  }
+}
+
+void SwitchCollectorsOff(engine::Runtime& runtime) {
+  for (engine::Component* c : runtime.OfExactType<vantaro::CollectableCollectorBehaviour>()) {
+    static_cast<vantaro::CollectableCollectorBehaviour*>(c)->activated = false;
   }
 }
 
@@ -143,6 +151,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFramesMeasured; ++i) {
       if (items == kThirtyItems) KeepItems(kThirtyItems, kind, /*spread=*/false);
+      if (items == kThirtyItems && kind == kUnpickedCoins) SwitchCollectorsOff(runtime);
       runtime.Tick();
       itemFrames += ItemCount();
     }
@@ -172,10 +181,11 @@ void BM_BusyLevelFrame(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusyLevelFrame)
-    ->ArgNames({"items", "combo_items"})
+    ->ArgNames({"items", "of"})
     ->Args({kNoItems, kCoins})
     ->Args({kLevelsItems, kCoins})
     ->Args({kThirtyItems, kCoins})
+    ->Args({kThirtyItems, kUnpickedCoins})
     ->Args({kThirtyItems, kComboItems})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

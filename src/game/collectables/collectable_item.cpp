@@ -15,8 +15,14 @@ bool CollectableItem::OnCollected() {
   return true;
 }
 
-void CollectableItem::Despawn() {
+void CollectableItem::StopRiding() {
+  if (!_riding) return;
   _riding = false;
+  if (RoadItemRide* ride = _carrier.Get()) ride->ItemLeft();
+}
+
+void CollectableItem::Despawn() {
+  StopRiding();
   _velocity = {0, 0, 0};
   if (entity().IsDestroying()) return;
   if (RoadItemRide* ride = _spareOf.Get(); ride && !ride->IsDestroying()) {
@@ -26,6 +32,6 @@ void CollectableItem::Despawn() {
   }
 }
 
-void CollectableItem::OnDestroy() { _riding = false; }
+void CollectableItem::OnDestroy() { StopRiding(); }
 
 }  // namespace vantaro

@@ -59,7 +59,11 @@ class CollectableItem : public engine::Component, public IDespawnable {
 
   std::string_view _collectedEventName;  // the analytics event of a collection
   bool _collected = false;
-  bool _riding = false;                // set and cleared by the ride
+  // Off its ride: the ride's count of items goes down.
+  void StopRiding();
+
+  bool _riding = false;                // set by the ride, cleared when it leaves
+  engine::Ref<RoadItemRide> _carrier;  // the ride it rides
   engine::Ref<RoadItemRide> _spareOf;  // the ride that keeps it when it leaves
   const void* _kind = nullptr;         // what it was made from, as its ride tells spares apart
   unsigned _carried = 0;               // how often it was put on a road: a spare taken again is new

@@ -122,7 +122,10 @@ void RoadItemRide::Carry(CollectableItem& item, float distance) {
   rider.inPathSpace = path && t.Parent() == &path->transform();
   rider.localHeight = t.LocalPosition().y;
   rider.localBase = glm::inverse(Spin()) * t.LocalRotation();
+  item.StopRiding();  // a ride it was on ends
   item._riding = true;
+  item._carrier = this;
+  ++_ridingCount;
   if (_path && !_samples.empty()) {
     if (PathMoved()) Resample();
     bool pastTheEnd = false;
@@ -142,10 +145,7 @@ CollectableItem* RoadItemRide::Riding(const Rider& rider) {
   return item;
 }
 
-int RoadItemRide::ItemCount() const {
-  return static_cast<int>(std::count_if(_riders.begin(), _riders.end(),
-                                        [](const Rider& r) { return Riding(r) != nullptr; }));
-}
+int RoadItemRide::ItemCount() const { return _ridingCount; }
 
 engine::Entity* RoadItemRide::TakeSpare(const void* kind) {
   for (auto spare = _spares.begin(); spare != _spares.end(); ++spare) {

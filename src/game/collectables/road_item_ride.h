@@ -97,6 +97,8 @@ class RoadItemRide final : public engine::Component {
     engine::Vec3 direction{0, 0, 1};  // towards the next sample, in the world
   };
 
+  friend class CollectableItem;  // tells the ride when it leaves
+  void ItemLeft() { --_ridingCount; }
   // The rider's item while this ride of it lasts, else null.
   static CollectableItem* Riding(const Rider& rider);
   void OnFixedStep();
@@ -117,6 +119,7 @@ class RoadItemRide final : public engine::Component {
   bool _hooked = false;
 
   std::vector<Rider> _riders;
+  int _ridingCount = 0;  // of the riders, those whose ride lasts
   std::vector<engine::Ref<CollectableItem>> _spares;
   std::vector<Sample> _samples;  // world points along the path, kSampleSpacing apart
   float _sampleSpacing = 1;
