@@ -39,7 +39,7 @@ int MaxKeys() {
   return config ? config->MaxCollectableKeyCount() : 3;
 }
 
-float LargestOf(const engine::Vec3& v) { return std::max({v.x, v.y, v.z}); }
+float LargestScaleOf(const engine::Vec3& v) { return std::max({v.x, v.y, v.z}); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void CollectableCollectorBehaviour::Awake() {
   for (engine::BoxCollider* box : boxes) {
     if (!box->IsTrigger()) {
       _bodyBox = box;
-      _scale = LargestOf(glm::abs(box->entity().transform().LossyScale()));
+      _scale = LargestScaleOf(glm::abs(box->entity().transform().LossyScale()));
       RoughReach();
       return;
     }

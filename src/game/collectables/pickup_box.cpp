@@ -8,7 +8,7 @@ namespace vantaro {
 
 namespace {
 // Parallel edges make a cross product of about nothing: that axis separates nothing new.
-constexpr float kParallel = 1e-6f;
+constexpr float kParallelEdges = 1e-6f;
 
 float ReachAlong(const PickupBox& box, const engine::Vec3& axis) {
   return box.halfSize.x * std::abs(glm::dot(box.axes[0], axis)) +
@@ -55,7 +55,7 @@ bool PickupBox::Overlaps(const PickupBox& other) const {
   for (const engine::Vec3& mine : axes) {
     for (const engine::Vec3& theirs : other.axes) {
       const engine::Vec3 axis = glm::cross(mine, theirs);
-      if (glm::dot(axis, axis) < kParallel) continue;
+      if (glm::dot(axis, axis) < kParallelEdges) continue;
       if (SeparatedAlong(*this, other, glm::normalize(axis), between)) return false;
     }
   }

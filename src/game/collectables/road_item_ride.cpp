@@ -16,8 +16,8 @@ namespace {
 
 // Straight lines between points this far apart stand for the path: on the levels' roads the
 // error is far below a car's width, and a lookup is one multiply.
-constexpr float kSampleSpacing = 0.25f;
-constexpr int kMostSamples = 4096;
+constexpr float kRideSampleSpacing = 0.25f;
+constexpr int kMostRideSamples = 4096;
 
 // Changes to the path's transform or any of its parents: each counter only grows.
 unsigned RidePathVersion(const engine::SplinePath& path) {
@@ -26,9 +26,9 @@ unsigned RidePathVersion(const engine::SplinePath& path) {
   return sum;
 }
 
-float Squared(float v) { return v * v; }
+float RideSquare(float v) { return v * v; }
 
-float DistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
+float RideDistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
   const engine::Vec3 d = a - b;
   return glm::dot(d, d);
 }
@@ -36,7 +36,7 @@ float DistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
 // Whether a sphere reaches into the box between two corners.
 bool SphereReachesBox(const engine::Vec3& center, float radius, const engine::Vec3& lowest,
                       const engine::Vec3& highest) {
-  return DistanceSquared(glm::clamp(center, lowest, highest), center) <= Squared(radius);
+  return RideDistanceSquared(glm::clamp(center, lowest, highest), center) <= RideSquare(radius);
 }
 
 }  // namespace
@@ -55,8 +55,8 @@ void RoadItemRide::Resample() {
   if (!path) return;
   _pathLength = path->PathLength();
   _looped = path->looped;
-  const int count =
-      std::clamp(static_cast<int>(std::ceil(_pathLength / kSampleSpacing)) + 1, 2, kMostSamples);
+  const int count = std::clamp(static_cast<int>(std::ceil(_pathLength / kRideSampleSpacing)) + 1, 2,
+                               kMostRideSamples);
   _sampleSpacing = _pathLength > 0 ? _pathLength / static_cast<float>(count - 1) : 1;
   _samples.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -261,8 +261,8 @@ void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3
     for (size_t i = 0; i < _riders.size(); ++i) {
       CollectableItem* item = Riding(_riders[i]);
       if (!item) continue;
-      if (DistanceSquared(_riders[i].placedAt, reach->center) >
-          Squared(reach->radius + _riders[i].reach))
+      if (RideDistanceSquared(_riders[i].placedAt, reach->center) >
+          RideSquare(reach->radius + _riders[i].reach))
         continue;
       if (!box) box = collector->Box();
       if (!box || !box->Overlaps(BoxOf(_riders[i]))) continue;
@@ -280,8 +280,8 @@ void RoadItemRide::DespawnArrived() {
   for (size_t i = 0; i < _riders.size(); ++i) {
     CollectableItem* item = Riding(_riders[i]);
     if (!item) continue;
-    if (DistanceSquared(_riders[i].placedAt, zoneBox.center) >
-        Squared(zoneReach + _riders[i].reach))
+    if (RideDistanceSquared(_riders[i].placedAt, zoneBox.center) >
+        RideSquare(zoneReach + _riders[i].reach))
       continue;
     if (zoneBox.Overlaps(BoxOf(_riders[i]))) item->Despawn();
   }

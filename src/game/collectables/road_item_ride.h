@@ -1,9 +1,9 @@
 #pragma once
 // Carries every pickup of one road. One cursor moves them all at the road's speed, one pass
-// places and spins them, and
-// after each physics step the lot cars' collectors that touch one of them collect it, with a
-// distance test before the box test. An item that reaches the road's despawner, or the end of
-// an open road, leaves the level. The items need no cart, body or trigger of their own.
+// places and spins them, and after each physics step the lot cars' collectors that touch one of
+// them collect it, with a distance test before the box test. An item that reaches the road's
+// despawner, or the end of an open road, leaves the level. The items need no cart, body or
+// trigger of their own.
 //
 //   auto* ride = roadEntity.AddComponent<RoadItemRide>();
 //   ride->Follow(path, destroyerBox, RoadItemRide::UpdateMethod::PhysicsStep);
