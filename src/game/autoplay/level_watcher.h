@@ -37,14 +37,14 @@ struct LevelOutcome {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;
-  int rank = 0;            // the stored leaderboard rank after the level
-  int adsShown = 0;        // interstitials and rewarded ads displayed
-  int coinsFromAds = 0;    // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
-  int roadCoins = 0;       // coins picked up on the road (part of coinsEarned)
-  int roadKeys = 0;        // keys picked up on the road, kept or not
-  int roadComboItems = 0;  // combo items picked up on the road
+  int rank = 0;             // the stored leaderboard rank after the level
+  int adsShown = 0;         // interstitials and rewarded ads displayed
+  int coinsFromAds = 0;     // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
+  int roadCoins = 0;        // coins picked up on the road (part of coinsEarned)
+  int roadKeys = 0;         // keys picked up on the road, kept or not
+  int roadComboItems = 0;   // combo items picked up on the road
   int missionsClaimed = 0;  // mission prizes claimed (part of coinsEarned)
-  double gameSeconds = 0;  // scaled game time from the level's load to its completion
+  double gameSeconds = 0;   // scaled game time from the level's load to its completion
   std::vector<std::string> carsUnlocked;  // cars the player got during the level, in order
   std::string lotCar;                     // the selected car when the level loaded
 };
