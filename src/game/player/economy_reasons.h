@@ -16,6 +16,7 @@ enum class EconomyReason {
   InitialCar,       // the car every player starts with (remote "initial car")
   FreeCoinsAd,      // the main menu's free coins, for a watched rewarded ad
   MultiplyAd,       // a won level's coins times the arrow's factor, for a watched rewarded ad
+  DebugOptions,     // a developer set the coins through the debug options
 };
 
 struct EconomyReasonRow {
@@ -33,6 +34,7 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     // Named by the rewarded ad's reason, as analytics has it.
     {EconomyReason::FreeCoinsAd, "main_menu_earn_coin"},
     {EconomyReason::MultiplyAd, "game_over_multiply_earning"},
+    {EconomyReason::DebugOptions, "debug options"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {
