@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/language_option.h"
 #include "app/play_session.h"
 #include "app/screen_log.h"
 #include "app/window_front_end.h"
@@ -151,6 +152,11 @@ int RunGame(const GameOptions& options) {
       services.notificationsPermission = NotificationsPermissionAnswer::Denied;
     }
     services.reviewPromptTimeoutSeconds = kHeadlessReviewPromptSeconds;
+  }
+
+  if (std::string languageError; !ApplyLanguageOption(runtime, options.language, languageError)) {
+    std::fprintf(stderr, "%s\n", languageError.c_str());
+    return kExitBadArguments;
   }
 
   std::unique_ptr<engine::PointerScriptPlayer> pointer;

@@ -7,6 +7,7 @@
 #include "app/debug_command.h"
 #include "app/game_options.h"
 #include "app/game_run.h"
+#include "app/language_option.h"
 #include "app/levels_command.h"
 #include "app/option_checks.h"
 #include "app/prefs_command.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
           CLI::CheckedTransformer(std::map<std::string, vantaro::NotificationsPermissionAnswer>{
               {"granted", vantaro::NotificationsPermissionAnswer::Granted},
               {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
+  vantaro::app::AddLanguageOption(app, options.language);
   AddPrefsCommand(app);
   vantaro::app::AddAnalyticsCommand(app);
   AddLevelsCommand(app);

@@ -9,10 +9,12 @@
 #include "engine/assets/asset_validation.h"
 #include "engine/core/escaped_text.h"
 #include "src/game/level/level_catalog_check.h"
+#include "src/localization/keyword_coverage.h"
 
 void AddValidateCommand(CLI::App& app) {
-  CLI::App* command =
-      app.add_subcommand("validate", "check every level template and record, one line per problem");
+  CLI::App* command = app.add_subcommand(
+      "validate",
+      "check every level template and record and the texts' translations, one line per problem");
   auto assets = std::make_shared<std::string>();
   command
       ->add_option(
@@ -24,6 +26,10 @@ void AddValidateCommand(CLI::App& app) {
     engine::ValidationReport report = engine::ValidateAssets();
     // Files that load one by one may still make levels that cannot be played.
     for (engine::AssetError& problem : vantaro::CheckLevelCatalog()) {
+      report.problems.push_back(std::move(problem));
+    }
+    // Every text's keyword in every language.
+    for (engine::AssetError& problem : vantaro::CheckShippedKeywords()) {
       report.problems.push_back(std::move(problem));
     }
     for (const auto& problem : report.problems) {

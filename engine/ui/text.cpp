@@ -6,12 +6,31 @@
 #include "engine/core/log.h"
 #include "engine/ui/graphic_fields.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_catalog.h"
 
 namespace engine {
 
 void Text::SetText(std::string text) {
+  _keyword.clear();
+  _keywordArgs.clear();
   if (text == _text) return;
   _text = std::move(text);
+  ++_version;
+}
+
+void Text::SetKeyword(std::string keyword, std::vector<std::string> args) {
+  _keyword = std::move(keyword);
+  _keywordArgs = std::move(args);
+  _readCatalog = 0;
+  ReadKeyword();
+}
+
+void Text::ReadKeyword() const {
+  if (_keyword.empty() || _readCatalog == TextCatalog::Version()) return;
+  _readCatalog = TextCatalog::Version();
+  std::string words = FormatKeywordText(TextCatalog::Lookup(_keyword), _keywordArgs);
+  if (words == _text) return;
+  _text = std::move(words);
   ++_version;
 }
 
@@ -39,6 +58,7 @@ void Text::Refresh() const {
   const RectTransform* rect = rectTransform();
   const Rect local = rect ? rect->LocalRect() : Rect{};
   const Vec2 room = local.Size();
+  ReadKeyword();
   const bool styleChanged = _laidOutVersion != _version;
   if (!styleChanged && _laidOutMetrics == FontMetrics::Version() && local == _laidOutRect) return;
   if (styleChanged) ParseRichText(_text, _richText, _bold, _shown, _runs);
@@ -90,6 +110,7 @@ static const RegisterComponent<Text> kTextComponent{"Text"};
 void Text::Describe(FieldList<Text>& fields) {
   DescribeGraphic(fields);
   fields.Property("text", &Text::SetText)
+      .Property("keyword", &Text::SetKeywordField)
       .Property("font", &Text::SetFont)
       .Property("fontSize", &Text::SetFontSize)
       .Property("bold", &Text::SetBold)

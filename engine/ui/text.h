@@ -2,9 +2,14 @@
 // A text label: a string drawn in its rectangle at a font size, aligned at one of nine places,
 // wrapped at its width or not, optionally shrunk or grown to fit (best fit), optionally styled
 // by rich-text tags (off by default, so what a player typed is never parsed).
+// A text shown to a player names a keyword instead of its words (the template's "keyword", or
+// SetKeyword from code with the arguments of its "{0}" placeholders): it reads its words from
+// the TextCatalog when the keyword is set and again, once, after the catalog's words changed
+// (another language). SetText shows words as they are (numbers, names) and drops the keyword.
 // Layout is measured with FontMetrics::Current() and kept until something it depends on
 // changes (the text, a style field, the rectangle's size or the metrics).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/alignment.h"
@@ -20,8 +25,15 @@ class FieldList;  // engine/assets/field_list.h
 
 class Text final : public Graphic {
  public:
-  const std::string& GetText() const { return _text; }
+  const std::string& GetText() const {
+    ReadKeyword();
+    return _text;
+  }
   void SetText(std::string text);
+  // Shows the catalog's words for the keyword, its "{N}" placeholders filled from `args`.
+  void SetKeyword(std::string keyword, std::vector<std::string> args = {});
+  const std::string& Keyword() const { return _keyword; }
+  const std::vector<std::string>& KeywordArguments() const { return _keywordArgs; }
   const std::string& Font() const { return _font; }
   void SetFont(std::string font) { _font = std::move(font); }
   int FontSize() const { return _fontSize; }
@@ -82,9 +94,15 @@ class Text final : public Graphic {
     ++_version;
   }
   void Refresh() const;
+  // Looks the keyword up when the catalog changed since it was last read.
+  void ReadKeyword() const;
+  void SetKeywordField(std::string keyword) { SetKeyword(std::move(keyword)); }
   bool Fits(int size, Vec2 room) const;
 
-  std::string _text;
+  mutable std::string _text;
+  std::string _keyword;  // empty: the text is shown as set
+  std::vector<std::string> _keywordArgs;
+  mutable unsigned _readCatalog = 0;  // the catalog version the keyword was last read at
   std::string _font;
   int _fontSize = 36;
   bool _bold = false;
@@ -96,7 +114,7 @@ class Text final : public Graphic {
   float _outlineWidth = 0;
   int _bestFitMin = 10;
   int _bestFitMax = 40;
-  unsigned _version = 1;
+  mutable unsigned _version = 1;
 
   // Cache of the layout and what it was made from.
   mutable unsigned _laidOutVersion = 0;

@@ -24,6 +24,7 @@
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
 #include "src/input/kel_input_controller.h"
+#include "src/localization/localization_settings.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/ui_frames/kel_ui_controller.h"
 #include "tests/engine/core/run_until.h"
@@ -64,6 +65,9 @@ class ScreensFixture : public ::testing::Test {
     input = runtime.CreateEntity("Input")->AddComponent<KelInputController>();
     input->Initialize();
 
+    // The screens' words in English, whatever this machine's language.
+    runtime.GetService<LocalizationSettings>().requestedLanguage = "en";
+    engine::InstantiateTemplate("Templates/KelLocalizationController");
     uiRoot = engine::InstantiateTemplate("Templates/UI/UIRoot");
     for (const char* panel : {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel"}) {
       engine::InstantiateTemplate(std::string(kScreens) + panel, uiRoot->Find("Panels"));
