@@ -30,6 +30,8 @@ constexpr float kStackTraceHeight = 260;
 const engine::Color kWindowColor{0.08f, 0.09f, 0.11f, 0.94f};
 const engine::Color kButtonColor{0.24f, 0.26f, 0.31f, 1};
 const engine::Color kInk{0.92f, 0.93f, 0.95f, 1};
+constexpr char32_t kConsoleGlyph = 0xf120;  // a terminal prompt
+constexpr char32_t kCloseGlyph = 0xf00d;    // a cross
 
 // Spans the parent, inset by the margins (left, right, top, bottom).
 engine::RectTransform* Stretched(engine::Runtime& runtime, engine::Entity& parent, const char* name,
@@ -65,15 +67,35 @@ engine::Text* Label(engine::Runtime& runtime, engine::Entity& parent, const std:
   return label;
 }
 
-engine::Button* TextButton(engine::Runtime& runtime, engine::Entity& parent, const char* name,
-                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
-                           const std::string& text) {
+// A label in the player's language that shrinks to hold the longest translation.
+engine::Text* WordsLabel(engine::Runtime& runtime, engine::Entity& parent, const char* keyword,
+                         int fontSize, engine::Alignment alignment) {
+  engine::Text* label = Label(runtime, parent, "", fontSize, alignment);
+  label->SetWrap(false);  // one line: a long word shrinks rather than breaks
+  label->SetBestFit(true);
+  label->SetBestFitSizes(fontSize / 2, fontSize);
+  label->SetKeyword(keyword);
+  return label;
+}
+
+engine::Image* Glyph(engine::Runtime& runtime, engine::Entity& parent, char32_t glyph, float size) {
+  auto* image = Placed(runtime, parent, "Glyph", {0.5f, 0.5f}, {0, 0}, {size, size})
+                    ->entity()
+                    .AddComponent<engine::Image>();
+  image->SetShape(engine::Image::Shape::Glyph);
+  image->SetGlyph(glyph);
+  image->SetColor(kInk);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::Button* FaceButton(engine::Runtime& runtime, engine::Entity& parent, const char* name,
+                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
   engine::RectTransform* rect = Placed(runtime, parent, name, anchor, offset, size);
   auto* face = rect->entity().AddComponent<engine::Image>();
   face->SetShape(engine::Image::Shape::RoundedRectangle);
   face->SetCornerRadius(16);
   face->SetColor(kButtonColor);
-  Label(runtime, rect->entity(), text, 34, engine::Alignment::MiddleCenter)->SetBold(true);
   return rect->entity().AddComponent<engine::Button>();
 }
 
@@ -99,9 +121,9 @@ KelDebuggerLogUnit* MakeRow(engine::Runtime& runtime, engine::Entity& container)
 }
 
 KelDebuggerLogToggleButton* ToggleButton(engine::Runtime& runtime, engine::Entity& parent,
-                                         KelDebuggerLogKind kind, float x, const char* name,
+                                         KelDebuggerLogKind kind, float x, const char* keyword,
                                          const engine::Color& color) {
-  engine::RectTransform* rect = Placed(runtime, parent, name, {0.5f, 0.5f}, {x, 0}, {300, 72});
+  engine::RectTransform* rect = Placed(runtime, parent, keyword, {0.5f, 0.5f}, {x, 0}, {300, 72});
   auto* toggle = rect->entity().AddComponent<KelDebuggerLogToggleButton>();
   toggle->logType = kind;
   auto* hit = rect->entity().AddComponent<engine::Image>();  // the button's area, unfolded
@@ -115,7 +137,13 @@ KelDebuggerLogToggleButton* ToggleButton(engine::Runtime& runtime, engine::Entit
   background->SetColor(color);
   background->SetRaycastTarget(false);
   toggle->background = background;
-  Label(runtime, rect->entity(), name, 30, engine::Alignment::MiddleLeft)->SetBold(true);
+  engine::Text* words =
+      WordsLabel(runtime, rect->entity(), keyword, 30, engine::Alignment::MiddleLeft);
+  words->SetBold(true);
+  // Room on the right for the count.
+  auto* wordsRect = words->entity().GetComponent<engine::RectTransform>();
+  wordsRect->SetSizeDelta({-110, 0});
+  wordsRect->SetAnchoredPosition({-43, 0});
   toggle->logAmountText = Label(runtime, rect->entity(), "0", 30, engine::Alignment::MiddleRight);
   return toggle;
 }
@@ -129,11 +157,11 @@ KelDebuggerLogTab* BuildLogTab(engine::Runtime& runtime, engine::Entity& tabs) {
   toggles->SetSizeDelta({0, kToggleRowHeight});
   toggles->SetAnchoredPosition({0, 0});
   tab->_logToggleButton = ToggleButton(runtime, toggles->entity(), KelDebuggerLogKind::Log, -320,
-                                       "Log", {0.36f, 0.38f, 0.44f, 1});
+                                       "debugger.log", {0.36f, 0.38f, 0.44f, 1});
   tab->_warningToggleButton = ToggleButton(runtime, toggles->entity(), KelDebuggerLogKind::Warning,
-                                           0, "Warning", {0.62f, 0.47f, 0.10f, 1});
+                                           0, "debugger.warning", {0.62f, 0.47f, 0.10f, 1});
   tab->_errorToggleButton = ToggleButton(runtime, toggles->entity(), KelDebuggerLogKind::Error, 320,
-                                         "Error", {0.66f, 0.17f, 0.16f, 1});
+                                         "debugger.error", {0.66f, 0.17f, 0.16f, 1});
 
   engine::RectTransform* view = Stretched(runtime, area->entity(), "Rows", 0, 0,
                                           kToggleRowHeight + 10, kStackTraceHeight + 10);
@@ -185,14 +213,16 @@ KelDebugger* BuildKelDebugger(engine::Runtime& runtime) {
   openFace->SetShape(engine::Image::Shape::RoundedRectangle);
   openFace->SetCornerRadius(55);
   openFace->SetColor({0.10f, 0.11f, 0.14f, 0.75f});
-  Label(runtime, open->entity(), "LOG", 30, engine::Alignment::MiddleCenter)->SetBold(true);
+  Glyph(runtime, open->entity(), kConsoleGlyph, 56);
   debugger->_openButton = open->entity().AddComponent<KelDebuggerOpenButton>();
 
   engine::RectTransform* frame = Stretched(runtime, *root, "MainFrame", 24, 24, 90, 90);
   frame->entity().AddComponent<engine::Image>()->SetColor(kWindowColor);
   debugger->_mainFrame = &frame->entity();
-  debugger->_closeButton =
-      TextButton(runtime, *root, "CloseButton", {1, 1}, {-84, -150}, {100, 100}, "X");
+  engine::Button* close =
+      FaceButton(runtime, *root, "CloseButton", {1, 1}, {-84, -150}, {100, 100});
+  Glyph(runtime, close->entity(), kCloseGlyph, 48);
+  debugger->_closeButton = close;
 
   engine::RectTransform* header = Stretched(runtime, frame->entity(), "Tabs", 0, 0, 0, 0);
   header->SetAnchors({0, 1}, {1, 1});
@@ -201,15 +231,18 @@ KelDebugger* BuildKelDebugger(engine::Runtime& runtime) {
   header->SetAnchoredPosition({0, 0});
   auto* tabManager = frame->entity().AddComponent<KelDebuggerTabManager>();
   const struct {
-    const char* name;
+    const char* keyword;
     float x;
     engine::Ref<engine::Button> KelDebuggerTabManager::*field;
-  } tabButtons[] = {{"System", 150, &KelDebuggerTabManager::_systemInfoTabButton},
-                    {"Logs", 420, &KelDebuggerTabManager::_logsTabButton},
-                    {"Control", 690, &KelDebuggerTabManager::_controlTabButton}};
-  for (const auto& button : tabButtons) {
-    tabManager->*button.field = TextButton(runtime, header->entity(), button.name, {0, 0.5f},
-                                           {button.x, 0}, {250, 84}, button.name);
+  } tabButtons[] = {{"debugger.system", 150, &KelDebuggerTabManager::_systemInfoTabButton},
+                    {"debugger.logs", 420, &KelDebuggerTabManager::_logsTabButton},
+                    {"debugger.control", 690, &KelDebuggerTabManager::_controlTabButton}};
+  for (const auto& tab : tabButtons) {
+    engine::Button* button =
+        FaceButton(runtime, header->entity(), tab.keyword, {0, 0.5f}, {tab.x, 0}, {250, 84});
+    WordsLabel(runtime, button->entity(), tab.keyword, 34, engine::Alignment::MiddleCenter)
+        ->SetBold(true);
+    tabManager->*tab.field = button;
   }
   debugger->_tabManager = tabManager;
 
