@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -161,7 +162,18 @@ void RunAction(const DebugArguments& arguments) {
          fmt::format("'{}' is no action: vantaro debug get {}", info.name, info.name));
   }
   WithRunningGame(arguments, [&] {
-    if (!DebugOptions::Current().Run(info.name)) {
+    bool ran = false;
+    try {
+      ran = DebugOptions::Current().Run(info.name);
+    } catch (const CLI::Error&) {
+      throw;
+    } catch (const std::exception& error) {
+      // As in the game, an error nothing catches ends the process, and the crash reporter
+      // records it (the crash test is one): the command line's parser must not swallow it.
+      engine::Log::Error(fmt::format("uncaught error: {}", error.what()));
+      std::terminate();
+    }
+    if (!ran) {
       Exit(kExitFailed, fmt::format("{} did not run (see the log above)", info.name));
     }
     fmt::print("{}: done\n", info.name);

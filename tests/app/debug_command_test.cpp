@@ -2,6 +2,8 @@
 // directory's game, their answers on stdout, refusals by exit code.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +72,17 @@ TEST_F(DebugCommandTest, ListNamesEveryOptionAndBadRequestsAreRefused) {
     EXPECT_EQ(outcome.exitCode, request.exitCode) << outcome.err;
     EXPECT_EQ(outcome.out, "");
   }
+}
+
+// The crash test crashes the game as an uncaught error would, and the crash reporter keeps it.
+TEST_F(DebugCommandTest, TheCrashTestEndsTheProcessAndIsRecorded) {
+  const Outcome crash = Debug({"run", "FreeHamburgersLifetime"});
+  EXPECT_NE(crash.exitCode, 0);
+  std::ifstream file(dir.Path() / "data" / "crashes.jsonl");
+  std::stringstream recorded;
+  recorded << file.rdbuf();
+  EXPECT_NE(recorded.str().find("\"crash\":\"SIGABRT\""), std::string::npos) << recorded.str();
+  EXPECT_NE(recorded.str().find("Throwing exception for crashlytics."), std::string::npos);
 }
 
 }  // namespace
