@@ -52,15 +52,18 @@ void DrawOption(DebugOptions& options, const DebugOptionInfo& info) {
 
 }  // namespace
 
-void DrawDebugOptionsPanel(DebugOptions& options, bool& open) {
+PanelArea DrawDebugOptionsPanel(DebugOptions& options, bool& open) {
   const ImGuiViewport* screen = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(ImVec2(screen->Size.x * 0.04f, screen->Size.y * 0.04f),
                           ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(screen->Size.x * 0.92f, screen->Size.y * 0.7f),
                            ImGuiCond_FirstUseEver);
-  if (!ImGui::Begin("Debug options (F1)", &open)) {
+  const bool expanded = ImGui::Begin("Debug options (F1)", &open);
+  const PanelArea area{ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
+                       ImGui::GetWindowSize().y};
+  if (!expanded) {
     ImGui::End();
-    return;
+    return area;
   }
   options.Refresh();
   std::string_view category;
@@ -74,6 +77,7 @@ void DrawDebugOptionsPanel(DebugOptions& options, bool& open) {
     if (sectionOpen) DrawOption(options, info);
   }
   ImGui::End();
+  return area;
 }
 
 }  // namespace vantaro::app

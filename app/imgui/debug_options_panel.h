@@ -7,7 +7,12 @@ class DebugOptions;
 
 namespace vantaro::app {
 
+// Where the window lies on the screen, in pixels from the top left.
+struct PanelArea {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
 // Between ImGui::NewFrame and ImGui::Render; `open` turns false when the window is closed.
-void DrawDebugOptionsPanel(DebugOptions& options, bool& open);
+PanelArea DrawDebugOptionsPanel(DebugOptions& options, bool& open);
 
 }  // namespace vantaro::app

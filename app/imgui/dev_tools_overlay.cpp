@@ -3,6 +3,8 @@
 // back end, which finds the GL functions itself.
 #include "app/dev_tools_overlay.h"
 
+#include "app/imgui/debug_options_panel.h"
+
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
@@ -11,15 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "app/imgui/debug_options_panel.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/key.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/gl_overlay.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/gl/ui_fonts.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/rect_transform.h"
 #include "src/debugger/debug_options.h"
 
 namespace vantaro::app {
@@ -46,6 +50,8 @@ constexpr KeyRow kKeys[] = {
 
 // The window's text height for a portrait phone-sized window: 1/60 of its drawn height.
 constexpr float kFontShareOfHeight = 1.0f / 60;
+// Above the log console's canvas.
+constexpr int kBlockerSortOrder = 4000;
 
 class DebugOptionsOverlay final : public engine::GlOverlay {
  public:
@@ -78,6 +84,7 @@ class DebugOptionsOverlay final : public engine::GlOverlay {
     });
     _textSubscription =
         window.TextInput.Subscribe([this](const std::string& text) { _typed += text; });
+    MakeBlocker();
   }
 
   ~DebugOptionsOverlay() override {
@@ -92,13 +99,15 @@ class DebugOptionsOverlay final : public engine::GlOverlay {
     if (_below) _below->Draw(screenWidth, screenHeight);
     if (!_shown || !_ready) {
       Forget();
+      Block({});
       return;
     }
     ImGui::SetCurrentContext(_context);
     Feed(screenWidth, screenHeight);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    DrawDebugOptionsPanel(DebugOptions::Current(), _shown);
+    const PanelArea area = DrawDebugOptionsPanel(DebugOptions::Current(), _shown);
+    Block(_shown ? area : PanelArea{});
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     FollowTextEntry(ImGui::GetIO().WantTextInput);
@@ -121,6 +130,33 @@ class DebugOptionsOverlay final : public engine::GlOverlay {
     }
     if (!_typed.empty()) io.AddInputCharactersUTF8(_typed.c_str());
     Forget();
+  }
+
+  // An invisible widget of the engine's UI over the window's area: a press there is a press
+  // on the UI, which neither the game's screens below nor the playfield take.
+  void MakeBlocker() {
+    engine::Entity* root = _runtime.CreateEntity("DebugOptionsWindowArea");
+    _runtime.DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetScaleMode(engine::Canvas::ScaleMode::ConstantPixelSize);  // units are pixels
+    canvas->SetSortOrder(kBlockerSortOrder);
+    engine::Entity* area = _runtime.CreateEntity("Area", root);
+    auto* rect = area->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    area->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
+    _blocker = rect;
+  }
+
+  void Block(const PanelArea& area) {
+    engine::RectTransform* rect = _blocker.Get();
+    if (!rect) return;
+    const bool any = area.width > 0 && area.height > 0;
+    if (rect->entity().ActiveSelf() != any) rect->entity().SetActive(any);
+    if (!any) return;
+    const float screenHeight = ImGui::GetIO().DisplaySize.y;
+    rect->SetAnchoredPosition({area.x, screenHeight - area.y - area.height});
+    rect->SetSizeDelta({area.width, area.height});
   }
 
   void Forget() {
@@ -147,6 +183,7 @@ class DebugOptionsOverlay final : public engine::GlOverlay {
   std::string _typed;
   engine::SubscriptionId _keySubscription = 0;
   engine::SubscriptionId _textSubscription = 0;
+  engine::Ref<engine::RectTransform> _blocker;
 };
 
 }  // namespace
