@@ -83,7 +83,12 @@ void KelDebuggerLogTab::OnEngineLog(const engine::LogMessage& message) {
 void KelDebuggerLogTab::OnMessage(const std::string& message, const std::string& stackTrace,
                                   KelDebuggerMessageKind kind) {
   engine::Entity* content = _content.Get();
-  if (!content || !_kelDebuggerLogUnitTemplate) return;
+  if (!content || !_kelDebuggerLogUnitTemplate || _showing) return;
+  _showing = true;
+  struct Done {
+    bool& showing;
+    ~Done() { showing = false; }
+  } done{_showing};
   const KelDebuggerLogKind shown = ShownKindOf(kind);
   if (_currentMessageNumber < _maxMessageNumber) {
     ++_currentMessageNumber;

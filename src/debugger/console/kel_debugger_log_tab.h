@@ -72,6 +72,7 @@ class KelDebuggerLogTab final : public KelDebuggerTabBase {
   std::deque<engine::Ref<KelDebuggerLogUnit>> _rowsInOrder;
   std::array<bool, kKelDebuggerLogKindCount> _hidden{};
   bool _subscribed = false;
+  bool _showing = false;  // a message that arrives while a row is made is dropped, not looped on
   engine::SubscriptionId _logSubscription = 0;
   engine::SubscriptionId _selectedSubscription = 0;
 };
