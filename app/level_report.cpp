@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace vantaro::app {
 namespace {
@@ -27,6 +29,7 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   roadCoins += level.roadCoins;
   roadKeys += level.roadKeys;
   roadComboItems += level.roadComboItems;
+  carsUnlocked += static_cast<int>(level.carsUnlocked.size());
   gameSeconds += level.gameSeconds;
 }
 
@@ -49,6 +52,8 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["road_coins"] = level.roadCoins;
   line["road_keys"] = level.roadKeys;
   line["road_combo_items"] = level.roadComboItems;
+  line["cars_unlocked"] = level.carsUnlocked;
+  line["lot_car"] = level.lotCar;
   line["game_seconds"] = Rounded(level.gameSeconds);
   return line.dump();
 }
@@ -69,6 +74,7 @@ std::string SummaryLine(const RunSummary& summary) {
   line["road_coins"] = summary.roadCoins;
   line["road_keys"] = summary.roadKeys;
   line["road_combo_items"] = summary.roadComboItems;
+  line["cars_unlocked"] = summary.carsUnlocked;
   line["game_seconds"] = Rounded(summary.gameSeconds);
   return line.dump();
 }
@@ -98,6 +104,8 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     level.roadCoins = json.value("road_coins", 0);
     level.roadKeys = json.value("road_keys", 0);
     level.roadComboItems = json.value("road_combo_items", 0);
+    level.carsUnlocked = json.value("cars_unlocked", std::vector<std::string>{});
+    level.lotCar = json.value("lot_car", std::string());
     level.gameSeconds = json.at("game_seconds").get<double>();
     return level;
   } catch (const Json::exception&) {

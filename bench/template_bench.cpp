@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime.h"
@@ -65,18 +66,24 @@ std::string LevelJson() {
   return "{\"children\":[" + lots + "]}";
 }
 
+// Serves the level from a folder of its own while it lives, then gives the benchmarks after it
+// the assets folder they started with (and no asset cached from the temporary one).
 class Level {
  public:
-  Level() {
+  Level() : _previousRoot(engine::AssetDatabase::Root()) {
     _root =
         std::filesystem::temp_directory_path() / ("vantaro_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(_root / "Levels");
     std::ofstream(_root / "Levels" / "Bench.json") << LevelJson();
     engine::AssetDatabase::SetRoot(_root);
   }
-  ~Level() { std::filesystem::remove_all(_root); }
+  ~Level() {
+    engine::AssetDatabase::SetRoot(_previousRoot);
+    std::filesystem::remove_all(_root);
+  }
 
  private:
+  std::filesystem::path _previousRoot;
   std::filesystem::path _root;
 };
 

@@ -12,11 +12,17 @@ constexpr int kMaxInversionSteps = 8;
 // Accept a distance this close, as a share of the interval's length.
 constexpr float kInversionTolerance = 1e-4f;
 
+std::uint64_t NextTableSerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
+}
+
 }  // namespace
 
 ArcLengthTable::ArcLengthTable(const PathShape& shape) {
   const int count = shape.SegmentCount();
   if (count == 0) return;
+  _serial = NextTableSerial();
   const size_t samples = static_cast<size_t>(count) * kSamplesPerSegment + 1;
   _segments.reserve(count);
   _points.reserve(samples);
@@ -50,13 +56,41 @@ float ArcLengthTable::DistanceAt(float pathUnits) const {
   return std::min(_distances[index] + along, _distances[index + 1]);
 }
 
+int ArcLengthTable::LastSampleAtOrBefore(float d, int hint) const {
+  const int last = static_cast<int>(_distances.size()) - 1;
+  const auto isIt = [&](int i) {
+    return i >= 0 && i <= last && _distances[i] <= d && (i == last || _distances[i + 1] > d);
+  };
+  // A rider moves less than a sample interval a step: where it was, or the next one.
+  if (isIt(hint)) return hint;
+  if (isIt(hint + 1)) return hint + 1;
+  const auto after = std::upper_bound(_distances.begin(), _distances.end(), d);
+  return static_cast<int>(after - _distances.begin()) - 1;
+}
+
 float ArcLengthTable::PathUnitsAt(float distance) const {
   if (IntervalCount() <= 0) return 0;
   const float d = std::clamp(distance, 0.0f, Length());
-  // The interval whose start is the last sample at or before d.
-  const auto after = std::upper_bound(_distances.begin(), _distances.end(), d);
-  const int index =
-      std::clamp(static_cast<int>(after - _distances.begin()) - 1, 0, IntervalCount() - 1);
+  return PathUnitsInInterval(LastSampleAtOrBefore(d, -1), d);
+}
+
+float ArcLengthTable::PathUnitsAt(float distance, PathCursor& cursor) const {
+  if (IntervalCount() <= 0) return 0;
+  const float d = std::clamp(distance, 0.0f, Length());
+  if (cursor.table == _serial) {
+    if (d == cursor.distance) return cursor.pathUnits;
+  } else {
+    cursor = {_serial, 0, 0, 0};
+  }
+  cursor.sample = LastSampleAtOrBefore(d, cursor.sample);
+  cursor.distance = d;
+  cursor.pathUnits = PathUnitsInInterval(cursor.sample, d);
+  return cursor.pathUnits;
+}
+
+// `sample` is the last sample at or before d; the interval it starts holds d.
+float ArcLengthTable::PathUnitsInInterval(int sample, float d) const {
+  const int index = std::clamp(sample, 0, IntervalCount() - 1);
   const Interval in = IntervalAt(index);
   const float span = _distances[index + 1] - _distances[index];
   const float wanted = d - _distances[index];

@@ -7,11 +7,22 @@
 // step) is measured to about 3e-5 of its length. Between two samples the distance is the
 // earlier sample's plus the straight line from it, so straight paths are exact everywhere,
 // whatever the speed along them, and the two conversions invert each other.
+#include <cstdint>
 #include <vector>
 
 #include "engine/path/path_shape.h"
 
 namespace engine {
+
+// One reader's place in a table (a cart riding its path): its next lookup starts its search
+// where the last one ended, and the distance it asked last is answered again at once. The
+// answers are those of a lookup without it, bit for bit; a rebuilt table ignores the cursor.
+struct PathCursor {
+  std::uint64_t table = 0;  // the table whose answer it holds, 0 none
+  int sample = 0;
+  float distance = 0;
+  float pathUnits = 0;
+};
 
 class ArcLengthTable {
  public:
@@ -24,6 +35,7 @@ class ArcLengthTable {
   // pathUnits in [0, segment count], distance in [0, Length()]; values outside are clamped.
   float DistanceAt(float pathUnits) const;
   float PathUnitsAt(float distance) const;
+  float PathUnitsAt(float distance, PathCursor& cursor) const;
 
  private:
   int IntervalCount() const { return static_cast<int>(_distances.size()) - 1; }
@@ -33,10 +45,14 @@ class ArcLengthTable {
     float startT;
   };
   static Interval IntervalAt(int index);
+  // The last sample at or before d (d within [0, Length()]), looked for from `hint` first.
+  int LastSampleAtOrBefore(float d, int hint) const;
+  float PathUnitsInInterval(int index, float d) const;
 
   std::vector<BezierSegment> _segments;
   std::vector<Vec3> _points;      // every sample, the start of the path first
   std::vector<float> _distances;  // distance at every sample, 0 first
+  std::uint64_t _serial = 0;      // unique to each table built, for cursors
 };
 
 }  // namespace engine

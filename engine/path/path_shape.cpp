@@ -49,4 +49,13 @@ float PathShape::Roll(float pathUnits) const {
   return LerpFloat(waypoints[at.segment].roll, waypoints[(at.segment + 1) % n].roll, at.t);
 }
 
+PathShape::Sample PathShape::SampleAt(float pathUnits) const {
+  if (SegmentCount() == 0) return {Point(pathUnits), Direction(pathUnits), Roll(pathUnits)};
+  const Location at = Locate(pathUnits);
+  const BezierSegment segment = Segment(at.segment);
+  const int n = static_cast<int>(waypoints.size());
+  return {segment.Point(at.t), segment.Direction(at.t),
+          LerpFloat(waypoints[at.segment].roll, waypoints[(at.segment + 1) % n].roll, at.t)};
+}
+
 }  // namespace engine

@@ -38,6 +38,14 @@ struct PathShape {
   Vec3 Point(float pathUnits) const;
   Vec3 Direction(float pathUnits) const;
   float Roll(float pathUnits) const;  // lerped between the segment's two waypoints
+
+  // All three of the above at one position, the segment found once.
+  struct Sample {
+    Vec3 point;
+    Vec3 direction;
+    float roll;
+  };
+  Sample SampleAt(float pathUnits) const;
 };
 
 }  // namespace engine

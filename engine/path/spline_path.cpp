@@ -55,15 +55,18 @@ float SplinePath::StandardizeUnit(float value, PositionUnits units) const {
   return StandardizeValue(value, MaxUnit(units), looped);
 }
 
-float SplinePath::ToPathUnits(float value, PositionUnits units) const {
+float SplinePath::ToPathUnits(float value, PositionUnits units, PathCursor* cursor) const {
   const float v = StandardizeUnit(value, units);
+  const auto lookUp = [&](float distance) {
+    return cursor ? Table().PathUnitsAt(distance, *cursor) : Table().PathUnitsAt(distance);
+  };
   switch (units) {
     case PositionUnits::PathUnits:
       return v;
     case PositionUnits::Distance:
-      return Table().PathUnitsAt(v);
+      return lookUp(v);
     case PositionUnits::Normalized:
-      return Table().PathUnitsAt(v * PathLength());
+      return lookUp(v * PathLength());
   }
   return 0;
 }
@@ -83,46 +86,55 @@ float SplinePath::FromPathUnits(float pathUnits, PositionUnits units) const {
   return 0;
 }
 
-Vec3 SplinePath::EvaluateLocalPosition(float value, PositionUnits units) const {
-  return Shape().Point(ToPathUnits(value, units));
+Vec3 SplinePath::EvaluateLocalPosition(float value, PositionUnits units, PathCursor* cursor) const {
+  return Shape().Point(ToPathUnits(value, units, cursor));
 }
 
 Vec3 SplinePath::EvaluateLocalTangent(float value, PositionUnits units) const {
   return Shape().Direction(ToPathUnits(value, units));
 }
 
-Vec3 SplinePath::EvaluatePosition(float value, PositionUnits units) const {
-  return transform().TransformPoint(EvaluateLocalPosition(value, units));
+Vec3 SplinePath::EvaluatePosition(float value, PositionUnits units, PathCursor* cursor) const {
+  return transform().TransformPoint(EvaluateLocalPosition(value, units, cursor));
+}
+
+Vec3 SplinePath::WorldDirection(const Vec3& local, const Mat4& localToWorld) {
+  // Through the whole matrix, so a squashed entity bends its tangents as it bends the curve.
+  const Vec3 world = Vec3(localToWorld * Vec4(local, 0));
+  const float length = glm::length(world);
+  return length > 1e-9f ? world / length : kForward;
 }
 
 Vec3 SplinePath::WorldDirectionAt(float pathUnits) const {
-  // Through the whole matrix, so a squashed entity bends its tangents as it bends the curve.
-  const Vec3 local = Shape().Direction(pathUnits);
-  const Vec3 world = Vec3(transform().LocalToWorld() * Vec4(local, 0));
-  const float length = glm::length(world);
-  return length > 1e-9f ? world / length : kForward;
+  return WorldDirection(Shape().Direction(pathUnits), transform().LocalToWorld());
 }
 
 Vec3 SplinePath::EvaluateTangent(float value, PositionUnits units) const {
   return WorldDirectionAt(ToPathUnits(value, units));
 }
 
-Quat SplinePath::OrientationAt(float pathUnits) const {
+Quat SplinePath::Orientation(const Vec3& worldDirection, float roll) {
   // Most paths never roll: a roll of (positive) zero is the turn QuatAngleAxis(0, kForward)
   // gives, bit for bit, without its sine and cosine.
-  const float roll = Shape().Roll(pathUnits);
   const Quat twist =
       (roll == 0 && !std::signbit(roll)) ? Quat{1, 0, 0, 0} : QuatAngleAxis(roll, kForward);
-  return QuatLookRotation(WorldDirectionAt(pathUnits), kUp) * twist;
+  return QuatLookRotation(worldDirection, kUp) * twist;
+}
+
+Quat SplinePath::OrientationAt(float pathUnits) const {
+  return Orientation(WorldDirectionAt(pathUnits), Shape().Roll(pathUnits));
 }
 
 Quat SplinePath::EvaluateOrientation(float value, PositionUnits units) const {
   return OrientationAt(ToPathUnits(value, units));
 }
 
-SplinePath::Pose SplinePath::EvaluatePose(float value, PositionUnits units) const {
-  const float u = ToPathUnits(value, units);
-  return {transform().TransformPoint(Shape().Point(u)), OrientationAt(u)};
+SplinePath::Pose SplinePath::EvaluatePose(float value, PositionUnits units,
+                                          PathCursor* cursor) const {
+  const PathShape::Sample at = Shape().SampleAt(ToPathUnits(value, units, cursor));
+  const Mat4& localToWorld = transform().LocalToWorld();
+  return {Vec3(localToWorld * Vec4(at.point, 1.0f)),
+          Orientation(WorldDirection(at.direction, localToWorld), at.roll)};
 }
 
 Vec3 SplinePath::WaypointPosition(int index) const {

@@ -52,15 +52,18 @@ class SplinePath final : public Component {
   float MaxUnit(PositionUnits units) const;
   float StandardizeUnit(float value, PositionUnits units) const;
 
-  // Conversions; both standardize their input.
-  float ToPathUnits(float value, PositionUnits units) const;
+  // Conversions; both standardize their input. A rider that keeps a cursor (see
+  // arc_length_table.h) hands it in, for the same answer sooner.
+  float ToPathUnits(float value, PositionUnits units, PathCursor* cursor = nullptr) const;
   float FromPathUnits(float pathUnits, PositionUnits units) const;
-  float ConvertUnit(float value, PositionUnits from, PositionUnits to) const {
-    return FromPathUnits(ToPathUnits(value, from), to);
+  float ConvertUnit(float value, PositionUnits from, PositionUnits to,
+                    PathCursor* cursor = nullptr) const {
+    return FromPathUnits(ToPathUnits(value, from, cursor), to);
   }
 
   // Evaluation in world space.
-  Vec3 EvaluatePosition(float value, PositionUnits units = PositionUnits::Distance) const;
+  Vec3 EvaluatePosition(float value, PositionUnits units = PositionUnits::Distance,
+                        PathCursor* cursor = nullptr) const;
   Vec3 EvaluateTangent(float value, PositionUnits units = PositionUnits::Distance) const;  // unit
   // Looks along the tangent with world up, then rolls about the forward axis.
   Quat EvaluateOrientation(float value, PositionUnits units = PositionUnits::Distance) const;
@@ -69,11 +72,13 @@ class SplinePath final : public Component {
     Vec3 position;
     Quat rotation;
   };
-  Pose EvaluatePose(float value, PositionUnits units = PositionUnits::Distance) const;
+  Pose EvaluatePose(float value, PositionUnits units = PositionUnits::Distance,
+                    PathCursor* cursor = nullptr) const;
   Vec3 WaypointPosition(int index) const;  // a bad index logs an error: the entity's position
 
   // The same in the entity's space.
-  Vec3 EvaluateLocalPosition(float value, PositionUnits units = PositionUnits::Distance) const;
+  Vec3 EvaluateLocalPosition(float value, PositionUnits units = PositionUnits::Distance,
+                             PathCursor* cursor = nullptr) const;
   Vec3 EvaluateLocalTangent(float value, PositionUnits units = PositionUnits::Distance) const;
 
   // Path units of the point nearest to worldPosition among the segments within searchRadius
@@ -85,7 +90,9 @@ class SplinePath final : public Component {
   PathShape Shape() const { return {waypoints, looped}; }
   const ArcLengthTable& Table() const;
   Vec3 WorldDirectionAt(float pathUnits) const;
+  static Vec3 WorldDirection(const Vec3& local, const Mat4& localToWorld);
   Quat OrientationAt(float pathUnits) const;
+  static Quat Orientation(const Vec3& worldDirection, float roll);
 
   mutable ArcLengthTable _table;
   mutable bool _tableValid = false;

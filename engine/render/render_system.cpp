@@ -81,8 +81,13 @@ void RenderSystem::RenderFrame() {
   Gathered& g = _gathered;
   LiveOfType(
       _runtime, [](const Camera&) { return true; }, g.cameras);
-  std::stable_sort(g.cameras.begin(), g.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  // By depth, keeping the scene's order among equals; an insertion sort of the few cameras
+  // needs no buffer, where std::stable_sort allocates one every frame.
+  for (std::size_t i = 1; i < g.cameras.size(); ++i) {
+    for (std::size_t j = i; j > 0 && g.cameras[j]->Depth() < g.cameras[j - 1]->Depth(); --j) {
+      std::swap(g.cameras[j], g.cameras[j - 1]);
+    }
+  }
   if (_backend->ReadsRenderLists()) {
     LiveOfType(
         _runtime, [](const MeshRenderer& r) { return r.Visible() && r.GetMesh(); }, g.renderers);

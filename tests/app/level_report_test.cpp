@@ -32,6 +32,8 @@ autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
   level.coinsFromAds = success ? 10 : 0;
   level.roadCoins = 2;
   level.roadKeys = 1;
+  if (success) level.carsUnlocked = {"Taxi_01"};
+  level.lotCar = "RoundyCar_01";
   level.gameSeconds = 31.23456;
   return level;
 }
@@ -44,7 +46,7 @@ TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
       R"("template":"default_one_lot","level_type":"Default","success":false,)"
       R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
       R"("rank":34997,"ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
-      R"("game_seconds":31.235})");
+      R"("cars_unlocked":[],"lot_car":"RoundyCar_01","game_seconds":31.235})");
   const std::optional<autoplay::LevelOutcome> back = ParseLevelReportLine(line);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->levelName, "newuniquelevel_3");
@@ -56,6 +58,11 @@ TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
   EXPECT_EQ(back->roadCoins, 2);
   EXPECT_EQ(back->roadKeys, 1);
   EXPECT_DOUBLE_EQ(back->gameSeconds, 31.235);
+  EXPECT_EQ(back->lotCar, "RoundyCar_01");
+  const std::optional<autoplay::LevelOutcome> won =
+      ParseLevelReportLine(LevelReportLine(Level(4, true, 80)));
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->carsUnlocked, (std::vector<std::string>{"Taxi_01"}));
 }
 
 TEST(LevelReportTest, SummaryAndForeignLinesAreNotLevels) {

@@ -32,6 +32,16 @@ constexpr std::uint64_t kOwnStream = 0x9E3779B97F4A7C15ull;
 
 constexpr std::string_view kMultiplyButton[] = {"RewardButton"};
 constexpr std::string_view kSkipButton[] = {"SkipButton"};
+// Screens whose rewarded button a person takes whenever it shows: the progress car, and 3 more
+// chest keys once the keys are spent.
+struct RewardedWhenShown {
+  std::string_view frameKey;
+  std::string_view button;
+};
+constexpr RewardedWhenShown kRewardedWhenShown[] = {
+    {"ProgressCarOfferPopup", "RewardedButton"},
+    {"ChestPanel", "RewardedButton"},
+};
 // Where the arrow must be when the press lands for the player to take the multiplier: inside
 // the x5 and x10 bands, clear of their edges.
 constexpr float kWantedArrowFrom = 125;
@@ -168,9 +178,20 @@ void AutoplayPlayer::ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double
 }
 
 bool AutoplayPlayer::ActOnRewarded(KelUIFrameBase& frame, double now) {
-  auto* panel = dynamic_cast<GameOverPanel*>(&frame);
   engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
-  if (!panel || _rewardedTried || !events || !events->InputEnabled()) return false;
+  if (_rewardedTried || !events || !events->InputEnabled()) return false;
+  const std::string key = frame.ContextKey();
+  for (const RewardedWhenShown& screen : kRewardedWhenShown) {
+    if (screen.frameKey != key) continue;
+    const std::string_view names[] = {screen.button};
+    std::optional<engine::Vec2> point = ButtonTouchPoint(frame, names, *events);
+    if (!point) return false;
+    _rewardedTried = true;
+    _hand.Tap(*point, now);
+    return true;
+  }
+  auto* panel = dynamic_cast<GameOverPanel*>(&frame);
+  if (!panel) return false;
   if (std::optional<engine::Vec2> skip = ButtonTouchPoint(frame, kSkipButton, *events)) {
     // Failed: skipped the second time in a row the same level is lost.
     const int level = KelGameController::CurrentLevelValue();

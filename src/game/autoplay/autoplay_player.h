@@ -4,8 +4,9 @@
 // it touches the playfield to start a level, presses a screen's way-on button, and while a
 // level is played drives the current lot (lot_driver.h). A full-screen ad it closes once the
 // ad has played and its close button shows. Rewarded ads it watches only when asked to, where
-// a person would: to multiply a win's coins when the arrow is on x5 or more, and to skip a
-// level it has just failed a second time in a row.
+// a person would: to multiply a win's coins when the arrow is on x5 or more, to skip a level it
+// has just failed a second time in a row, to take a progress car it is offered, and for 3 more
+// chest keys once its keys are spent. On the chest panel it opens a chest with every key.
 //
 //   autoplay::AutoplayPlayer player(runtime, /*skill=*/0.8f, seed);  // before the game scene
 //   autoplay::AutoplayPlayer watcher(runtime, 1, seed, /*watchRewardedAds=*/true);
@@ -55,8 +56,8 @@ class AutoplayPlayer {
   bool HandleAd(double now);
   // True when a screen other than the playing one is in front (the player dealt with it).
   bool HandleScreen(double now);
-  // On the game over panel, with rewarded ads wanted: true when the player pressed a rewarded
-  // button or waits for the arrow to come round.
+  // With rewarded ads wanted: true when the player pressed a rewarded button (or, on the game
+  // over panel, waits for the arrow to come round).
   bool ActOnRewarded(KelUIFrameBase& frame, double now);
   void ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now);
   void Play(double now);

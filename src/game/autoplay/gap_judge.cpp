@@ -9,21 +9,21 @@ namespace {
 
 float Radius(const GroundBox& box) { return std::hypot(box.halfWidth, box.halfLength); }
 
-// The obstacles that could reach the route in time at all; the rest are not looked at again.
-std::vector<const RoadObstacle*> WithinReach(const ExitRoute& route, const Departure& departure,
-                                             std::span<const RoadObstacle> obstacles, float seconds,
-                                             float speedFactor, float clearance) {
+// The obstacles that could reach the route in time at all, into `near`; the rest are not
+// looked at again.
+void WithinReach(const ExitRoute& route, const Departure& departure,
+                 std::span<const RoadObstacle> obstacles, float seconds, float speedFactor,
+                 float clearance, std::vector<const RoadObstacle*>& near) {
   const GroundBox start = route.BoxAt(departure.fromDistance);
   const GroundBox end = route.BoxAt(route.EndDistance());
   const engine::Vec2 middle = (start.center + end.center) * 0.5f;
   const float routeRadius = glm::length(end.center - start.center) * 0.5f + Radius(start);
-  std::vector<const RoadObstacle*> near;
+  near.clear();
   for (const RoadObstacle& o : obstacles) {
     const float travel = glm::length(o.velocity) * std::abs(speedFactor) * seconds;
     const float reach = routeRadius + Radius(o.box) + travel + std::max(clearance, 0.0f);
     if (glm::length(o.box.center - middle) <= reach) near.push_back(&o);
   }
-  return near;
 }
 
 }  // namespace
@@ -41,8 +41,9 @@ std::optional<float> GapJudge::FirstTouch(const ExitRoute& route, const Departur
                                           const Reading& reading) {
   if (route.Empty() || departure.speed <= 1e-4f) return std::nullopt;
   const float end = RiskEnds(departure);
-  const std::vector<const RoadObstacle*> near =
-      WithinReach(route, departure, obstacles, end, reading.speedFactor, reading.clearance);
+  // Asked for every lot car every frame: the list keeps its room from one question to the next.
+  thread_local std::vector<const RoadObstacle*> near;
+  WithinReach(route, departure, obstacles, end, reading.speedFactor, reading.clearance, near);
   if (near.empty()) return std::nullopt;
   for (float t = departure.leavesInSeconds; t <= end + 1e-4f; t += kTimeStep) {
     const float driven = departure.speed * (t - departure.leavesInSeconds);

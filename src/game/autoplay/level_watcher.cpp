@@ -1,6 +1,9 @@
 #include "src/game/autoplay/level_watcher.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "engine/assets/enum_names.h"
 #include "engine/core/runtime.h"
@@ -17,6 +20,11 @@
 
 namespace vantaro::autoplay {
 namespace {
+
+std::vector<std::string> CarsOwned() {
+  const VantaroPlayerData* player = PlayerRecord::Current();
+  return player ? player->UnlockedCarNames() : std::vector<std::string>{};
+}
 
 int CoinsHeld() {
   const VantaroPlayerData* player = PlayerRecord::Current();
@@ -108,6 +116,10 @@ void LevelWatcher::Begin(KelLevelBehaviourBase& level) {
   _done = false;
   _startedAt = _runtime.time().time;
   _coinsAtStart = CoinsHeld();
+  _carsAtStart = CarsOwned();
+  if (const VantaroPlayerData* player = PlayerRecord::Current()) {
+    _outcome.lotCar = player->GetNameOfSelectedLotCar();
+  }
   _completing = level.Completed.Subscribe([this](bool isSuccess) { OnCompleted(isSuccess); });
   // A level that completed while it was being loaded (nothing to play) is told at once.
   if (level.IsCompleted()) OnCompleted(false);
@@ -133,6 +145,11 @@ void LevelWatcher::OnCompleted(bool isSuccess) {
   if (const VantaroPlayerData* player = PlayerRecord::Current())
     _outcome.rank = player->GetLeaderboardRank();
   _outcome.gameSeconds = _runtime.time().time - _startedAt;
+  for (const std::string& car : CarsOwned()) {
+    if (std::ranges::find(_carsAtStart, car) == _carsAtStart.end()) {
+      _outcome.carsUnlocked.push_back(car);
+    }
+  }
   ++_finished;
   LevelFinished.Raise(_outcome);
 }

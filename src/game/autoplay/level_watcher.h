@@ -3,11 +3,13 @@
 // screen (the level's Completed): which level it was, whether it was won and why not, how many
 // cars merged, the merge score, the coins earned and held, the ads shown (interstitial and
 // rewarded) and the coins rewarded ads paid, the coins, keys and combo items picked up on the
-// road, and the game time it took.
+// road, the game time it took, the cars the player got meanwhile (a chest, the shop, the
+// progress-car offer) and the car the lots were given.
 //
 //   autoplay::LevelWatcher watcher(runtime);  // before the game scene is made
 //   watcher.LevelFinished.Subscribe([](const autoplay::LevelOutcome& o) { ... });
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -42,6 +44,8 @@ struct LevelOutcome {
   int roadKeys = 0;        // keys picked up on the road, kept or not
   int roadComboItems = 0;  // combo items picked up on the road
   double gameSeconds = 0;  // scaled game time from the level's load to its completion
+  std::vector<std::string> carsUnlocked;  // cars the player got during the level, in order
+  std::string lotCar;                     // the selected car when the level loaded
 };
 
 class LevelWatcher {
@@ -82,6 +86,7 @@ class LevelWatcher {
   bool _done = false;       // this level's outcome has been told
   double _startedAt = 0;
   int _coinsAtStart = 0;
+  std::vector<std::string> _carsAtStart;
   int _finished = 0;
 };
 

@@ -16,8 +16,7 @@ engine::Vec2 VelocityAlongRoad(const DollyCartCustom* cart) {
   if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
   const engine::SplinePath* path = cart->Path();
   if (!path) return {0, 0};
-  const float here =
-      path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
+  const float here = cart->PositionIn(engine::PositionUnits::Distance);
   return GroundDirection(path->EvaluateTangent(here)) * cart->m_Speed;
 }
 

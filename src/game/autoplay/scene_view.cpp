@@ -22,8 +22,7 @@ engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* car
   engine::SplinePath* path = cart->Path();
   float speed = cart->m_Speed;
   if (path) {
-    const float here =
-        path->ConvertUnit(cart->m_Position, cart->m_PositionUnits, engine::PositionUnits::Distance);
+    const float here = cart->PositionIn(engine::PositionUnits::Distance);
     if (cart->m_PositionUnits != engine::PositionUnits::Distance) {
       // Units a second of another kind: measured over one unit of them.
       speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits,

@@ -19,6 +19,8 @@ constexpr std::string_view kContinue[] = {"Continue", "NoThanks", "NoThanksButto
 constexpr std::string_view kPlay[] = {"PlayButton", "Play"};
 // A fail panel's free way on; "try again" costs an advertisement.
 constexpr std::string_view kSkipLevel[] = {"SkipLevelButton", "SkipLevel"};
+// Each key opens a chest; once they are spent, the way on shows.
+constexpr std::string_view kChests[] = {"NoThanksButton", "Chest"};
 constexpr std::string_view kClose[] = {"CloseButton", "Close", "NoThanks", "NoThanksButton"};
 
 constexpr ScreenRule kRules[] = {
@@ -31,10 +33,11 @@ constexpr ScreenRule kRules[] = {
     {"ChallengeLevelStartPanel", ScreenAction::PressButton, kPlay},
     {"BonusLevelFailPanel", ScreenAction::PressButton, kSkipLevel},
     {"ChallengeLevelFailPanel", ScreenAction::PressButton, kSkipLevel},
-    {"ChestPanel", ScreenAction::PressButton, kContinue},
+    {"ChestPanel", ScreenAction::PressButton, kChests},
     {"MissionPopup", ScreenAction::PressButton, kClose},
     {"SettingsPopup", ScreenAction::PressButton, kClose},
     {"ProgressCarOfferPopup", ScreenAction::PressButton, kClose},
+    {"ShopPanel", ScreenAction::PressButton, kClose},
     {"KelLeaderboardPopup", ScreenAction::PressButton, kContinue},
 };
 
@@ -50,10 +53,15 @@ bool IsWithin(const engine::Entity* e, const engine::Entity& ancestor) {
   return false;
 }
 
-void CollectButtons(engine::Entity& e, std::vector<engine::Button*>& out) {
+// The active buttons under `e` named one of `names`, in hierarchy order. The name is looked at
+// first: it is a cheaper question than the entity's component types.
+void CollectButtons(engine::Entity& e, std::span<const std::string_view> names,
+                    std::vector<engine::Button*>& out) {
   if (!e.ActiveInHierarchy()) return;
-  if (auto* button = e.GetComponent<engine::Button>()) out.push_back(button);
-  for (int i = 0; i < e.ChildCount(); ++i) CollectButtons(*e.Child(i), out);
+  if (std::find(names.begin(), names.end(), e.Name()) != names.end()) {
+    if (auto* button = e.GetComponent<engine::Button>()) out.push_back(button);
+  }
+  for (int i = 0; i < e.ChildCount(); ++i) CollectButtons(*e.Child(i), names, out);
 }
 
 std::optional<engine::Vec2> TouchPointOf(engine::Button& button, engine::EventSystem& events) {
@@ -83,8 +91,9 @@ KelUIFrameBase* FrontFrame(const KelUIController& ui) {
 std::optional<engine::Vec2> ButtonTouchPoint(const KelUIFrameBase& frame,
                                              std::span<const std::string_view> names,
                                              engine::EventSystem& events) {
-  std::vector<engine::Button*> buttons;
-  CollectButtons(frame.entity(), buttons);
+  thread_local std::vector<engine::Button*> buttons;  // keeps its room between looks
+  buttons.clear();
+  CollectButtons(frame.entity(), names, buttons);
   for (std::string_view name : names) {
     for (engine::Button* button : buttons) {
       if (button->entity().Name() != name) continue;

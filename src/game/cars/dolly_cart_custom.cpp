@@ -52,17 +52,28 @@ void DollyCartCustom::SetCartPosition(float position) {
   engine::Transform& t = transform();
   // One lookup for both, unless the path rides on the cart and moves with it.
   if (m_MovementEnabled && m_RotationEnabled && !path->entity().IsDescendantOf(&entity())) {
-    const engine::SplinePath::Pose pose = path->EvaluatePose(m_Position, m_PositionUnits);
+    const engine::SplinePath::Pose pose = path->EvaluatePose(m_Position, m_PositionUnits, &_cursor);
     t.SetPosition({pose.position.x, t.Position().y, pose.position.z});
     t.SetRotation(pose.rotation);
   } else {
     if (m_MovementEnabled) {
-      const engine::Vec3 onPath = path->EvaluatePosition(m_Position, m_PositionUnits);
+      const engine::Vec3 onPath = path->EvaluatePosition(m_Position, m_PositionUnits, &_cursor);
       t.SetPosition({onPath.x, t.Position().y, onPath.z});
     }
     if (m_RotationEnabled) t.SetRotation(path->EvaluateOrientation(m_Position, m_PositionUnits));
   }
   _lastPlacement = CurrentPlacement(*path, m_Position);
+}
+
+float DollyCartCustom::PositionIn(engine::PositionUnits units) const {
+  const engine::SplinePath* path = m_Path.Get();
+  return path ? path->ConvertUnit(m_Position, m_PositionUnits, units, &_cursor) : m_Position;
+}
+
+engine::Vec3 DollyCartCustom::PointOnPath() const {
+  const engine::SplinePath* path = m_Path.Get();
+  return path ? path->EvaluatePosition(m_Position, m_PositionUnits, &_cursor)
+              : transform().Position();
 }
 
 void DollyCartCustom::Toggle(bool isEnabled) {

@@ -61,6 +61,13 @@ class DollyCartCustom final : public engine::Component {
   // Places the entity at the stored position.
   void PlaceNow() { SetCartPosition(m_Position); }
 
+  // The stored position in other units of its path (through the cart's own cursor, so asking
+  // where it just placed itself costs no search); without a path, the position as stored.
+  float PositionIn(engine::PositionUnits units) const;
+  // The point of its path at the stored position, in world space (the same way); without a
+  // path, the entity's position.
+  engine::Vec3 PointOnPath() const;
+
   // The cart on or off as a whole: its updates and both following flags together.
   void Toggle(bool isEnabled);
 
@@ -88,6 +95,7 @@ class DollyCartCustom final : public engine::Component {
   };
   Placement CurrentPlacement(const engine::SplinePath& path, float position) const;
   Placement _lastPlacement;
+  mutable engine::PathCursor _cursor;  // where this cart last looked its position up
 };
 
 }  // namespace vantaro

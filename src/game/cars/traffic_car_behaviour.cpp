@@ -66,7 +66,7 @@ void TrafficCarBehaviour::HoldOnRoad() {
   body.SetVelocity(engine::Vec3{0});
   body.SetAngularVelocity(engine::Vec3{0});
   const DollyCartCustom& cart = *dolly.Get();
-  const float roadHeight = cart.Path()->EvaluatePosition(cart.m_Position, cart.m_PositionUnits).y;
+  const float roadHeight = cart.PointOnPath().y;
   engine::Transform& t = transform();
   const engine::Vec3 at = t.Position();
   if (at.y != roadHeight) t.SetPosition({at.x, roadHeight, at.z});

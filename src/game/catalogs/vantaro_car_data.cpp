@@ -18,10 +18,15 @@ void VantaroCarData::RecountCars() {
   }
 }
 
-const CarData& VantaroCarData::GetCarData(std::string_view carName) const {
+const CarData* VantaroCarData::FindCarData(std::string_view carName) const {
   for (const CarData& car : _carData) {
-    if (car.CarName == carName) return car;
+    if (car.CarName == carName) return &car;
   }
+  return nullptr;
+}
+
+const CarData& VantaroCarData::GetCarData(std::string_view carName) const {
+  if (const CarData* car = FindCarData(carName)) return *car;
   throw std::invalid_argument(fmt::format("There is no such car with name {0}.", carName));
 }
 

@@ -41,6 +41,8 @@ struct VantaroCarData {
   // The first car of that exact name; a miss throws std::invalid_argument("There is no such
   // car with name <name>.").
   const CarData& GetCarData(std::string_view carName) const;
+  // The same, null when there is no car of that name.
+  const CarData* FindCarData(std::string_view carName) const;
   const std::string& GetIconOf(std::string_view carName) const {
     return GetCarData(carName).CarIcon;
   }

@@ -67,6 +67,17 @@ const ChestEntry& ChestData::GetRandomNonCarEntryFromCarDropTable() const {
   return DrawFrom(others);
 }
 
+const ChestEntry& ChestData::GetRandomCoinEntryFromNoCarDropTable() const {
+  Table coins;
+  for (const ChestEntry& entry : _possibleRewardsWithoutCar) {
+    if (entry.ItemType == ChestItemType::Coin) coins.push_back(&entry);
+  }
+  if (coins.empty()) {
+    throw std::runtime_error("There is no coin prize in the chest table without cars.");
+  }
+  return DrawFrom(coins);
+}
+
 const ChestEntry& ChestData::GetRarestEntryFromCarDropTable() const {
   return RarestOf(_possibleRewardsWithCar);
 }

@@ -45,6 +45,9 @@ struct ChestData {
   // the chest panel needs once its car chest is placed. A table with nothing but cars throws
   // std::runtime_error("There is no prize other than a car in the chest table with a car.").
   const ChestEntry& GetRandomNonCarEntryFromCarDropTable() const;
+  // A draw among the coin prizes of the table without cars (a car there is out of place). A
+  // table without a coin prize throws std::runtime_error.
+  const ChestEntry& GetRandomCoinEntryFromNoCarDropTable() const;
 
   // The first entry of the smallest weight; an empty table throws std::out_of_range.
   const ChestEntry& GetRarestEntryFromCarDropTable() const;

@@ -11,6 +11,7 @@
 #include "engine/core/entity.h"
 #include "engine/render/mesh_builders.h"
 #include "src/game/effects/procedural_mesh_cache.h"
+#include "src/game/effects/tapered_box.h"
 
 namespace vantaro {
 
@@ -22,6 +23,9 @@ void MeshPart::Describe(engine::FieldList<MeshPart>& fields) {
       .Add("position", &MeshPart::position)
       .Add("rotation", &MeshPart::rotation)
       .Add("bevel", &MeshPart::bevel)
+      .Add("taperFront", &MeshPart::taperFront)
+      .Add("taperBack", &MeshPart::taperBack)
+      .Add("taperSides", &MeshPart::taperSides)
       .Add("segments", &MeshPart::segments)
       .Add("material", &MeshPart::material)
       .Add("thinningShape", &MeshPart::thinningShape);
@@ -45,6 +49,8 @@ engine::Mesh BuildPart(const MeshPart& part) {
       return engine::MakeCylinder(part.size.x * 0.5f, part.size.y, part.segments);
     case Shape::Ring:
       return engine::MakeRing(part.size.z * 0.5f, part.size.x * 0.5f, part.segments);
+    case Shape::TaperedBox:
+      return MakeTaperedBox(part.size, {part.taperFront, part.taperBack, part.taperSides});
   }
   return {};
 }

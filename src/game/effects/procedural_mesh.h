@@ -1,6 +1,6 @@
 #pragma once
-// A low-poly model written as data: boxes, rounded boxes, cylinders and rings placed in the
-// entity's space, each drawn with one of the listed materials. It gives its entity a
+// A low-poly model written as data: boxes, rounded and tapered boxes, cylinders and rings placed in
+// the entity's space, each drawn with one of the listed materials. It gives its entity a
 // MeshRenderer (the cars' bodies, cabins, wheels and lights, the merge rings) whose material
 // slot i holds materials[i].
 //
@@ -27,12 +27,13 @@ class FieldList;
 namespace vantaro {
 
 namespace procedural_mesh {
-enum class Shape { Box = 0, RoundedBox = 1, Cylinder = 2, Ring = 3 };
+enum class Shape { Box = 0, RoundedBox = 1, Cylinder = 2, Ring = 3, TaperedBox = 4 };
 inline std::span<const engine::EnumName<Shape>> EnumNames(Shape) {
   static constexpr engine::EnumName<Shape> kNames[] = {{"Box", Shape::Box},
                                                        {"RoundedBox", Shape::RoundedBox},
                                                        {"Cylinder", Shape::Cylinder},
-                                                       {"Ring", Shape::Ring}};
+                                                       {"Ring", Shape::Ring},
+                                                       {"TaperedBox", Shape::TaperedBox}};
   return kNames;
 }
 }  // namespace procedural_mesh
@@ -44,7 +45,11 @@ struct MeshPart {
   engine::Vec3 size{1, 1, 1};
   engine::Vec3 position{0, 0, 0};
   engine::Quat rotation{1, 0, 0, 0};
-  float bevel = 0;    // rounded boxes
+  float bevel = 0;  // rounded boxes
+  // Tapered boxes: how far the top face is drawn in at the +Z end, the -Z end and each side.
+  float taperFront = 0;
+  float taperBack = 0;
+  float taperSides = 0;
   int segments = 12;  // cylinders and rings
   int material = 0;   // slot
   // Rings only: a shape that thins the ring to its outer edge at full weight.

@@ -9,6 +9,7 @@
 #include "src/game/screens/panels/bonus_level_start_panel.h"
 #include "src/game/screens/panels/challenge_level_fail_panel.h"
 #include "src/game/screens/panels/challenge_level_start_panel.h"
+#include "src/game/screens/panels/chest_panel.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/screen_availability.h"
@@ -28,8 +29,9 @@ class UiLevelScreens final : public LevelScreens {
     return Open<BonusLevelStartPanel>(
         std::make_shared<BonusLevelStartPanelParameters>(std::move(doAfterClosing)));
   }
-  // The chest panel is not in the game yet.
-  bool OpenChest(std::function<void()>) override { return false; }
+  bool OpenChest(std::function<void()> doAfterClose) override {
+    return Open<ChestPanel>(std::make_shared<ChestPanelParameters>(std::move(doAfterClose)));
+  }
 
   bool OpenMainMenu(LevelType levelType, std::function<void()> doAfterFirstTouch) override {
     KelUIController* ui = KelUIController::Instance();

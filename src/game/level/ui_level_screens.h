@@ -1,8 +1,8 @@
 #pragma once
 // The level's screens, through the UI controller: the pre-level menu, the end screen and the
-// HUD's combo gauge of src/game/screens, and the other screens (start panels, chest, missions) by
-// their keys once they are in the game. A screen that is not in the game answers false, so
-// the level goes on without it.
+// HUD's combo gauge of src/game/screens, the chest panel, and the other screens (start panels,
+// missions) by their keys once they are in the game. A screen that is not in the game answers
+// false, so the level goes on without it.
 #include <memory>
 
 #include "src/game/level/level_parts.h"

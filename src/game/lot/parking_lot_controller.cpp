@@ -145,12 +145,16 @@ void ParkingLotController::ChangeCarVisuals() { ChangeCarVisuals(SelectedCarVisu
 
 void ParkingLotController::ChangeCarVisuals(const engine::Asset<engine::Template>& visual) {
   if (!visual) return;
+  int restyled = 0;
   for (const auto& ref : _carsOfThisLevel) {
     LotCarBehaviour* car = ref.Get();
     if (!car) continue;
     if (car->isChallengeCar) break;
-    car->ChangeVisualCarTemplate(visual);
+    if (car->ChangeVisualCarTemplate(visual)) ++restyled;
   }
+  // Which model the player's car choice put in the lot, for a tester.
+  ComponentExtensions::KelLog(*this, fmt::format("{} cars show {}", restyled, visual.Name()),
+                              KelLogger::LogType::Debug);
 }
 
 void ParkingLotController::ChangeSpeedOfCars(float newSpeedValue) {

@@ -16,6 +16,12 @@ enum class EconomyReason {
   InitialCar,       // the car every player starts with (remote "initial car")
   FreeCoinsAd,      // the main menu's free coins, for a watched rewarded ad
   MultiplyAd,       // a won level's coins times the arrow's factor, for a watched rewarded ad
+  ChestOpened,      // the key that opens a chest
+  ChestCoins,       // the coins a chest holds
+  ChestCar,         // the locked coin car a chest holds
+  ChestKeysAd,      // the chest panel's 3 more keys, for a watched rewarded ad
+  ShopPurchase,     // a random locked coin car bought in the shop, and its price
+  ShopCoinsAd,      // the shop's coins, for a watched rewarded ad
   DebugOptions,     // a developer set the coins through the debug options
 };
 
@@ -34,6 +40,12 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     // Named by the rewarded ad's reason, as analytics has it.
     {EconomyReason::FreeCoinsAd, "main_menu_earn_coin"},
     {EconomyReason::MultiplyAd, "game_over_multiply_earning"},
+    {EconomyReason::ChestOpened, "chest opened"},
+    {EconomyReason::ChestCoins, "chest coins"},
+    {EconomyReason::ChestCar, "chest car"},
+    {EconomyReason::ChestKeysAd, "Rewarded button of chest panel clicked."},
+    {EconomyReason::ShopPurchase, "shop purchase"},
+    {EconomyReason::ShopCoinsAd, "Shop coin rewarded button"},
     {EconomyReason::DebugOptions, "debug options"},
 };
 

@@ -121,14 +121,20 @@ bool VantaroPlayerData::TryGetCarInProgressName(std::string& carName) const {
   carName.clear();
   const std::string stored = Prefs::GetStringPlayerPref(CarInProgressKey);
   if (stored == AllCarsDoneValue) return false;
-  if (!stored.empty()) {
-    carName = stored;
-    return true;
+  std::string name = stored;
+  if (name.empty()) {
+    const std::vector<std::string> order =
+        _carProgressOrder ? _carProgressOrder() : std::vector<std::string>{};
+    if (order.empty()) return false;  // no progress order: nothing can be earned
+    name = order.front();
   }
-  const std::vector<std::string> order =
-      _carProgressOrder ? _carProgressOrder() : std::vector<std::string>{};
-  if (order.empty()) return false;  // no progress order: nothing can be earned
-  carName = order.front();
+  // A car the player owns already (bought, won in a chest, given at the start) is never the one
+  // in progress: the next one not owned is.
+  if (IsCarUnlocked(name)) {
+    name = NextCandidateAfter(CarProgressCandidates(), name);
+    if (name.empty()) return false;
+  }
+  carName = std::move(name);
   return true;
 }
 

@@ -30,6 +30,7 @@
 #include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/kel_package_mediator.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
+#include "src/packages/remoteconfig/remote_keys.h"
 #include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
@@ -150,10 +151,10 @@ void VantaroGameManager::ApplyRemoteValues() {
   UpdateLevelListFromRemote(*remote);
   if (KelPackageMediator* mediator = KelPackageMediator::Instance()) mediator->UpdateRemoteValues();
 
-  const std::string initialCar = remote->GetInitialCarName();
+  GameConfig* config = GameConfig::Instance();
+  const std::string initialCar = CheckedInitialCarName(remote->GetInitialCarName(), config);
   if (vantaroPlayerData) vantaroPlayerData->SetInitialUnlockedCarIfFirstOpen(initialCar);
 
-  GameConfig* config = GameConfig::Instance();
   if (config) {
     Guarded("Moving the initial car to the front of the shop",
             [&] { config->ShopData().MakeThisCarFirstInOrder(initialCar); });
@@ -177,6 +178,24 @@ void VantaroGameManager::ApplyRemoteValues() {
     Guarded("Replacing the car unlock prices",
             [&] { config->ShopData().SetPricesForUnlockableCarsWithCash(std::move(prices)); });
   }
+}
+
+std::string VantaroGameManager::CheckedInitialCarName(const std::string& remoteName,
+                                                      const GameConfig* config) {
+  // Checked before anything is stored: a name that is no car would be the player's only car.
+  bool known = true;
+  if (config) {
+    Guarded("Checking the initial car",
+            [&] { known = config->CarData().FindCarData(remoteName) != nullptr; });
+  }
+  if (known) return remoteName;
+  const RemoteConfigDefaults& defaults =
+      RemoteDataAccessController::DefaultRemoteValuesDictionary();
+  const auto builtIn = defaults.find(RemoteKeys::kInitialCarName);
+  const std::string fallback = builtIn != defaults.end() ? builtIn->second : std::string();
+  LogWarning(fmt::format("Remote value {0} '{1}' names no car; the built-in default '{2}' is used",
+                         RemoteKeys::kInitialCarName, engine::EscapedText(remoteName), fallback));
+  return fallback;
 }
 
 void VantaroGameManager::UpdateLevelListFromRemote(const RemoteDataAccessController& remote) {

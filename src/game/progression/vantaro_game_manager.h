@@ -35,6 +35,7 @@
 
 namespace vantaro {
 
+class GameConfig;
 class KelGameController;
 class KelPackageMediator;
 class RemoteDataAccessController;
@@ -100,6 +101,9 @@ class VantaroGameManager : public SingletonComponent<VantaroGameManager> {
   // does not know them.
   std::optional<LevelToLoad> ResolveLevel(const std::string& levelName, std::string& problem) const;
   void UpdateLevelListFromRemote(const RemoteDataAccessController& remote);
+  // The remote initial car when the car records know it; otherwise the built-in default, with a
+  // warning naming the key and the value.
+  static std::string CheckedInitialCarName(const std::string& remoteName, const GameConfig* config);
 
   void OnLevelAssigned(KelLevelBehaviourBase* level);
   void OnLevelInitialized(KelLevelBehaviourBase* level);

@@ -332,5 +332,43 @@ TEST_F(PathTest, PathFollowsItsEntityTransform) {
   EXPECT_TRUE(Near(path->EvaluatePosition(12), {12, 1, 0}, 1e-3f));
 }
 
+// A rider's cursor answers exactly as a lookup from scratch, however it moves: forwards by
+// small steps, backwards, by jumps, on the spot, to both ends, and onto a rebuilt path.
+TEST_F(PathTest, CursorLookupsAreTheLookupsWithoutIt) {
+  SplinePath* path = MakePath(Circle(7), true);
+  PathCursor cursor;
+  std::vector<float> distances;
+  const float length = path->PathLength();
+  for (float d = 0; d < length; d += 0.013f) distances.push_back(d);  // a cart riding on
+  for (float d = length; d > 0; d -= 0.29f) distances.push_back(d);   // backing up
+  for (float d : {3.0f, 3.0f, 40.0f, 0.5f, 0.0f, length, length, -1.0f, length + 2}) {
+    distances.push_back(d);  // jumps, repeats and the ends
+  }
+  const auto check = [&](const std::vector<float>& along) {
+    for (float d : along) {
+      ASSERT_EQ(path->ToPathUnits(d, U::Distance, &cursor), path->ToPathUnits(d, U::Distance))
+          << "at " << d;
+      const SplinePath::Pose withCursor = path->EvaluatePose(d, U::Distance, &cursor);
+      const SplinePath::Pose without = path->EvaluatePose(d, U::Distance);
+      ASSERT_EQ(withCursor.position, without.position) << "at " << d;
+      ASSERT_EQ(withCursor.rotation, without.rotation) << "at " << d;
+    }
+  };
+  check(distances);
+  path->SetWaypoints(Square(4));  // the cursor's table is gone
+  check({1.0f, 1.0f, 5.5f, 15.9f});
+}
+
+// The pose in one lookup is the position and orientation asked one by one.
+TEST_F(PathTest, PoseIsPositionAndOrientation) {
+  SplinePath* path = MakePath(QuarterCircle(10), false);
+  path->entity().transform().SetPosition({2, 0, -3});
+  for (float d : {0.0f, 1.7f, 8.0f, path->PathLength()}) {
+    const SplinePath::Pose pose = path->EvaluatePose(d);
+    EXPECT_EQ(pose.position, path->EvaluatePosition(d)) << "at " << d;
+    EXPECT_EQ(pose.rotation, path->EvaluateOrientation(d)) << "at " << d;
+  }
+}
+
 }  // namespace
 }  // namespace engine::path_test

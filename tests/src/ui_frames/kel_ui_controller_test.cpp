@@ -22,7 +22,7 @@ class KelUIControllerTest : public UiFramesFixture {
  protected:
   void SetUp() override {
     menu = Add<MenuPanel>("Menu");
-    shop = Add<ShopPanel>("Shop");
+    shop = Add<StorePanel>("Shop");
     result = Add<ResultPanel>("Result");
     notice = Add<NoticePopup>("Notice");
     offer = Add<OfferPopup>("Offer");
@@ -34,7 +34,7 @@ class KelUIControllerTest : public UiFramesFixture {
   }
 
   MenuPanel* menu = nullptr;
-  ShopPanel* shop = nullptr;
+  StorePanel* shop = nullptr;
   ResultPanel* result = nullptr;
   NoticePopup* notice = nullptr;
   OfferPopup* offer = nullptr;
@@ -93,7 +93,7 @@ TEST_F(KelUIControllerTest, UnknownKeysOpenNothingAndNameTheKey) {
 
 TEST_F(KelUIControllerTest, PanelsRequestedWhileOneShowsOpenOnePerCloseOldestFirst) {
   controller().OpenPanelWithName("MenuPanel");
-  controller().OpenPanelWithName("ShopPanel");
+  controller().OpenPanelWithName("StorePanel");
   controller().OpenPanelWithName("ResultPanel");
   controller().OpenPanelWithName("MenuPanel");
   EXPECT_EQ(controller().CurrentPanel(), menu);
@@ -119,7 +119,7 @@ TEST_F(KelUIControllerTest, RequestWaitsForTheClosingAnimationToEnd) {
 
   controller().OpenPanelWithName("MenuPanel");
   controller().CloseCurrentPanel();
-  controller().OpenPanelWithName("ShopPanel");  // made while the menu is closing
+  controller().OpenPanelWithName("StorePanel");  // made while the menu is closing
   TickSeconds(0.25);
   EXPECT_EQ(controller().CurrentPanel(), menu);
   EXPECT_FALSE(shop->entity().ActiveSelf());
@@ -134,7 +134,7 @@ TEST_F(KelUIControllerTest, RequestWaitsForTheClosingAnimationToEnd) {
 
 TEST_F(KelUIControllerTest, RequestingAndClosingInEitherOrderGiveTheSameResult) {
   const std::vector<std::function<void(KelUIController&)>> steps = {
-      [](KelUIController& c) { c.OpenPanelWithName("ShopPanel"); },
+      [](KelUIController& c) { c.OpenPanelWithName("StorePanel"); },
       [](KelUIController& c) { c.CloseCurrentPanel(); },
   };
   std::vector<Journal> journals;
@@ -218,7 +218,7 @@ TEST_F(KelUIControllerTest, ClosingWhileOpeningFinishesTheOpeningFirst) {
   menu->OpeningAnimationType = Animation::ShrinkToCenter;
   menu->openingAnimationDuration = 1.0f;
   controller().OpenPanelWithName("MenuPanel");
-  controller().OpenPanelWithName("ShopPanel");
+  controller().OpenPanelWithName("StorePanel");
   TickSeconds(0.1);
   ASSERT_EQ(menu->State(), KelUIFrameBase::FrameState::Opening);
   controller().CloseCurrentPanel();
@@ -289,7 +289,7 @@ TEST_F(KelUIControllerTest, AClosingFrameStopsListening) {
 
 TEST_F(KelUIControllerTest, ADestroyedCurrentPanelNoLongerHoldsTheQueue) {
   controller().OpenPanelWithName("MenuPanel");
-  controller().OpenPanelWithName("ShopPanel");
+  controller().OpenPanelWithName("StorePanel");
   runtime.Destroy(&menu->entity());
   runtime.Tick();
   controller().OpenPanelWithName("ResultPanel");

@@ -25,7 +25,7 @@ namespace vantaro::testing {
 using Journal = std::vector<std::string>;
 
 class MenuPanel : public KelPanelBase {};
-class ShopPanel : public KelPanelBase {};
+class StorePanel : public KelPanelBase {};
 class NoticePopup : public KelPopupBase {};
 class OfferPopup : public KelPopupBase {};
 

@@ -34,10 +34,15 @@ void CarProgressElement::Initialize(const std::string& carIcon, float previousPr
                                     std::function<void()> callbackOnTweenEnd) {
   _fill.Kill();
   _count.Kill();
-  if (engine::Image* outline = _carIcon.Get()) IconGlyphs::ShowIcon(*outline, carIcon);
+  // A car's picture fills in its own colours over its shadow; glyphs keep the designer's two.
+  constexpr engine::Color kPictureShadow{0.16f, 0.19f, 0.26f, 0.3f};
+  const bool firstCall = !_glyphColorsKept;
+  _glyphColorsKept = true;
+  if (engine::Image* outline = _carIcon.Get())
+    ShowCarIcon(*outline, carIcon, kPictureShadow, _outlineGlyphColor, firstCall);
   engine::Image* filled = _filledCarIcon.Get();
   if (filled) {
-    IconGlyphs::ShowIcon(*filled, carIcon);
+    ShowCarIcon(*filled, carIcon, engine::Color::White(), _filledGlyphColor, firstCall);
     filled->SetFillAmount(previousProgress);
   }
   ShowPercent(previousProgress);
@@ -61,6 +66,15 @@ void CarProgressElement::Initialize(const std::string& carIcon, float previousPr
                .SetTarget(&entity())
                .SetDelay(StartDelay)
                .SetEase(engine::Ease::Linear);
+}
+
+void CarProgressElement::ShowCarIcon(engine::Image& image, const std::string& carIcon,
+                                     engine::Color pictureColor, engine::Color& glyphColor,
+                                     bool firstCall) {
+  if (firstCall) glyphColor = image.GetColor();
+  IconGlyphs::ShowIcon(image, carIcon);
+  const bool picture = image.GetShape() == engine::Image::Shape::Sprite;
+  image.SetColor(picture ? pictureColor : glyphColor);
 }
 
 void CarProgressElement::Disable() {

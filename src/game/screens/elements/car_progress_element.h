@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
@@ -39,9 +40,15 @@ class CarProgressElement : public engine::Component {
 
  private:
   void ShowPercent(float share);
+  // The icon's picture, or its glyph in the designer's colours (kept from the first call).
+  void ShowCarIcon(engine::Image& image, const std::string& carIcon, engine::Color pictureColor,
+                   engine::Color& glyphColor, bool firstCall);
 
   engine::Tween _fill;
   engine::Tween _count;
+  bool _glyphColorsKept = false;
+  engine::Color _outlineGlyphColor;
+  engine::Color _filledGlyphColor;
 };
 
 }  // namespace vantaro

@@ -1,7 +1,10 @@
 #include "src/game/screens/elements/icon_glyphs.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "engine/assets/asset_database.h"
 #include "engine/ui/image.h"
 
 namespace vantaro::IconGlyphs {
@@ -23,10 +26,20 @@ constexpr IconRule kRules[] = {
     {"challenge_icon_police", 0xf132},      // shield: a police badge
     {"challenge_icon_fire_truck", 0xf06d},  // fire
     {"challenge_icon_ambulance", 0xf0f9},   // ambulance
+    {"chest_open", 0xf09c},                 // unlock: the chest has been opened
+    {"chest", Gift},
     {"car_icon", Car},
     {"coin", Coin},
     {"key", Key},
 };
+
+// Where the UI's images find their pictures (engine/ui/gl/gl_ui_sprites.h).
+bool HasPicture(std::string_view iconName) {
+  if (iconName.empty()) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(
+      engine::AssetDatabase::Root() / "Sprites" / (std::string(iconName) + ".png"), error);
+}
 
 }  // namespace
 
@@ -39,6 +52,11 @@ char32_t GlyphOf(std::string_view iconName) {
 
 void ShowIcon(engine::Image& image, std::string_view iconName) {
   image.SetSprite(std::string(iconName));
+  if (HasPicture(iconName)) {
+    image.SetShape(engine::Image::Shape::Sprite);
+    image.SetPreserveAspect(true);
+    return;
+  }
   image.SetShape(engine::Image::Shape::Glyph);
   image.SetGlyph(GlyphOf(iconName));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The pictures of the screens are glyphs of the icon font (Font Awesome 4.7 code points), so
 // every screen looks finished without a single bitmap. Designer data names icons ("theme_icon_
-// city", "car_icon_BoxyVan_01"); ShowIcon keeps that name as the image's sprite, for a build
-// that ships pictures, and draws the matching glyph meanwhile.
+// city", "car_icon_BoxyVan_01"); ShowIcon keeps that name as the image's sprite and draws its
+// picture where one ships (assets/Sprites/<name>.png: the cars' icons, drawn from their models
+// by tools/car_icons), the matching glyph where none does.
 #include <string_view>
 
 namespace engine {
@@ -41,7 +42,8 @@ inline constexpr char32_t Unknown = 0xf111;  // circle
 // by their kind, every car icon the car; Unknown for a name it does not know.
 char32_t GlyphOf(std::string_view iconName);
 
-// Keeps the name as the sprite and draws its glyph.
+// Keeps the name as the sprite; draws its picture (keeping its aspect) when there is one, else
+// its glyph.
 void ShowIcon(engine::Image& image, std::string_view iconName);
 
 }  // namespace vantaro::IconGlyphs

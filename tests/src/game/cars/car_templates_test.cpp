@@ -1,6 +1,10 @@
 // The shipped car templates, and what a car template may hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/assets/asset_database.h"
@@ -39,6 +43,50 @@ TEST_F(CarTemplatesTest, EveryCarRecordNamesAVisualWithABodyToPaint) {
     ASSERT_NE(body, nullptr);
     EXPECT_GT(body->GetMesh()->TriangleCount(), 100);  // body, cabin and four wheels
     EXPECT_EQ(body->SharedMaterial(0)->name, "Paint/" + car.CarName);
+  }
+}
+
+// Width and height of a PNG, from its header; zero when the file is none.
+std::array<std::uint32_t, 2> PngSize(const std::filesystem::path& file) {
+  std::array<unsigned char, 24> header{};
+  std::ifstream in(file, std::ios::binary);
+  in.read(reinterpret_cast<char*>(header.data()), header.size());
+  const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!in || !std::equal(std::begin(signature), std::end(signature), header.begin())) return {};
+  auto word = [&](int at) {
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+           std::uint32_t{header[at + 2]} << 8 | header[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(CarTemplatesTest, EveryCarHasAModelOfItsOwnTheSizeOfACarAndItsSquareIcon) {
+  auto cars = engine::AssetDatabase::Load<VantaroCarData>("Records/VantaroCarData");
+  ASSERT_TRUE(cars);
+  std::set<const engine::Mesh*> models;
+  for (const CarData& car : cars->Cars()) {
+    SCOPED_TRACE(car.CarName);
+    engine::Entity* model = engine::InstantiateTemplate(car.Visual);
+    ASSERT_NE(model, nullptr);
+    const engine::Mesh* mesh =
+        model->GetComponent<SpawnableLotCarVisual>()->BodyRenderer()->GetMesh();
+    EXPECT_TRUE(models.insert(mesh).second) << "another car has the same model";
+    // Within the lot's slots and the cars' collider (0.8 by 1.5), on its wheels.
+    engine::Vec3 low{1e9f}, high{-1e9f};
+    for (const engine::Vec3& p : mesh->positions) {
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    EXPECT_LE(std::max(-low.x, high.x), 0.47f);
+    EXPECT_LE(std::max(-low.z, high.z), 0.8f);
+    EXPECT_NEAR(low.y, 0, 0.02f);
+    EXPECT_LE(high.y, 1.0f);
+
+    const auto icon =
+        std::filesystem::path(VANTARO_SOURCE_DIR) / "assets/Sprites" / (car.CarIcon + ".png");
+    const std::array<std::uint32_t, 2> size = PngSize(icon);
+    EXPECT_GE(size[0], 64u) << icon << " is missing or no PNG (run vantaro_car_icons)";
+    EXPECT_EQ(size[0], size[1]);
   }
 }
 

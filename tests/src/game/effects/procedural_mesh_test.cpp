@@ -38,6 +38,14 @@ TEST(ProceduralMeshTest, IdenticalPartsShareOneMeshAndAnyDifferenceMakesItsOwn) 
     EXPECT_NE(ModelOf(runtime, {body, changed}), first);
   }
   EXPECT_NE(ModelOf(runtime, {wheel, body}), first) << "the parts' order shapes the mesh";
+
+  MeshPart cabin{procedural_mesh::Shape::TaperedBox, {0.7f, 0.25f, 0.8f}, {0, 0.6f, 0}};
+  cabin.taperFront = 0.2f;
+  const engine::Mesh* sloped = ModelOf(runtime, {body, cabin});
+  EXPECT_EQ(ModelOf(runtime, {body, cabin}), sloped);
+  MeshPart steeper = cabin;
+  steeper.taperFront = 0.3f;
+  EXPECT_NE(ModelOf(runtime, {body, steeper}), sloped) << "the taper shapes the mesh";
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 using UiLevelScreensTest = ScreensFixture;
 
-TEST_F(UiLevelScreensTest, TheLevelOpensTheMenuAndItsEndScreenAndSkipsWhatIsNotInTheGame) {
+TEST_F(UiLevelScreensTest,
+       TheLevelOpensTheMenuAndItsEndScreenAndTheChestAndSkipsWhatIsNotInTheGame) {
   const std::shared_ptr<LevelScreens> screens = MakeUiLevelScreens();
   auto* level = runtime.CreateEntity("Level")->AddComponent<VantaroLevelBehaviour>();
 
@@ -19,10 +20,17 @@ TEST_F(UiLevelScreensTest, TheLevelOpensTheMenuAndItsEndScreenAndSkipsWhatIsNotI
   runtime.RunFrames(2);
   EXPECT_EQ(CurrentPanelKey(), "MainMenuPanel");
   EXPECT_FALSE(screens->OpenMissionPopup());
-  EXPECT_FALSE(screens->OpenChest(nullptr));
+  // The chest panel waits its turn behind the menu; its callback opens the end screen.
+  int afterChest = 0;
+  EXPECT_TRUE(screens->OpenChest([&] { ++afterChest; }));
+  screens->CloseCurrentPanel();
+  runtime.RunFrames(30);
+  EXPECT_EQ(CurrentPanelKey(), "ChestPanel");
+  screens->CloseCurrentPanel();
+  runtime.RunFrames(30);
+  EXPECT_EQ(afterChest, 1);
 
   EXPECT_TRUE(screens->OpenEndScreen(LevelEndScreen::GameOver, *level, 20, true));
-  screens->CloseCurrentPanel();
   runtime.RunFrames(30);
   EXPECT_EQ(CurrentPanelKey(), "GameOverPanel");
 }

@@ -209,19 +209,27 @@ TEST_F(VantaroPlayerDataTest, SkippingTheCarInProgressWrapsRoundTheLockedOnes) {
   EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "A,C");
 }
 
-TEST_F(VantaroPlayerDataTest, ACarInProgressBoughtMeanwhileHandsOverToTheLockedOnes) {
+// A car the player owns (bought, won in a chest, given at the start) is never the car in
+// progress: the next locked one of the progress order is.
+TEST_F(VantaroPlayerDataTest, AnOwnedCarIsNeverTheCarInProgress) {
   auto data = NewRun();
-  data->SetInitialUnlockedCarIfFirstOpen("A");
-  Prefs::SetStringPlayerPref("CarInProgress", "B");
-  Economy(*data).UnlockCar("B", EconomyReason::CarProgress);  // owned before its bar filled
-  // C is still locked, so the progress goes on towards it rather than ending.
-  EXPECT_EQ(data->UnlockCarInProgressAndSwitchToNext(), "B");
-  EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "C");
-  EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "A,B");  // not listed twice
+  data->SetInitialUnlockedCarIfFirstOpen("A");  // the first of the order, owned from the start
+  std::string name;
+  ASSERT_TRUE(data->TryGetCarInProgressName(name));
+  EXPECT_EQ(name, "B");
 
-  Economy(*data).UnlockCar("C", EconomyReason::CarProgress);
-  data->SkipCarInProgressAndSwitchToNext();  // every car owned
+  Prefs::SetStringPlayerPref("CarInProgress", "B");
+  Economy(*data).UnlockCar("B", EconomyReason::ChestCar);  // owned before its bar filled
+  ASSERT_TRUE(data->TryGetCarInProgressName(name));
+  EXPECT_EQ(name, "C");
+  EXPECT_EQ(data->UnlockCarInProgressAndSwitchToNext(), "C");
+  EXPECT_EQ(Prefs::GetStringPlayerPref("UnlockedCars"), "A,B,C");  // none listed twice
   EXPECT_EQ(Prefs::GetStringPlayerPref("CarInProgress"), "AllDone");
+  EXPECT_FALSE(data->TryGetCarInProgressName(name));
+
+  Prefs::SetStringPlayerPref("CarInProgress", "C");  // a stored name that is owned by now
+  EXPECT_FALSE(data->TryGetCarInProgressName(name)) << "every car owned: nothing in progress";
+  EXPECT_EQ(data->UnlockCarInProgressAndSwitchToNext(), "");
 }
 
 TEST_F(VantaroPlayerDataTest, StoredCountersSaturateInsteadOfWrapping) {

@@ -229,12 +229,16 @@ class GameManagerScene {
 
     VantaroShopData shop;
     shop._orderOfCarsUnlockByCurrency = {"Hatchback_01", "RoundyCar_01"};
+    VantaroCarData cars;
+    for (const char* name : {"Hatchback_01", "RoundyCar_01"})
+      cars._carData.push_back({.CarName = name});
     LeftCarProgressABDataSet leftCars;
     leftCars._leftCarProgressAbData.push_back({{{10, 100}}, 1});
 
     auto* config = runtime.CreateEntity("GameConfig", game)->AddComponent<GameConfig>();
     config->_vantaroLevelData = Held(std::move(levelData));
     config->_vantaroShopData = Held(std::move(shop));
+    config->_vantaroCarData = Held(std::move(cars));
     config->_leftCarProgressAbDataSet = Held(std::move(leftCars));
 
     unlockables =

@@ -236,14 +236,32 @@ TEST(VantaroGameManagerTest, RemoteTuningReachesTheShopAndTheProgressRecord) {
   EXPECT_EQ(shop.PricesForUnlockableCarsWithCash(), (std::vector<int>{10, 20, 30}));
   EXPECT_TRUE(game.manager->vantaroPlayerData->IsCarUnlocked("RoundyCar_01"));
 
-  // A car the shop does not know is an error naming it; the remaining steps still apply.
+  // A car the records do not know is refused with a warning naming the key and the value; the
+  // built-in default stands and the remaining steps still apply.
   game.scriptedRemote->values["initial_car_name"] = "Ghost_01";
   game.scriptedRemote->values["car_unlock_coin_amounts"] = "40";
   game.log.lines.clear();
   game.manager->ApplyRemoteValues();
-  ASSERT_EQ(game.log.Errors().size(), 1u);
-  EXPECT_NE(game.log.Errors()[0].find("Ghost_01"), std::string::npos) << game.log.Errors()[0];
+  EXPECT_TRUE(game.log.Errors().empty());
+  const auto* refusal = game.log.Find("initial_car_name 'Ghost_01'");
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->kind, engine::LogKind::Warning);
+  EXPECT_FALSE(game.manager->vantaroPlayerData->IsCarUnlocked("Ghost_01"));
+  EXPECT_EQ(shop.OrderOfCarsUnlockByCurrency().front(), "RoundyCar_01");
   EXPECT_EQ(shop.PricesForUnlockableCarsWithCash(), (std::vector<int>{40}));
+}
+
+// On the very first run an unknown initial car is never stored as the player's only car.
+TEST(VantaroGameManagerTest, AnUnknownInitialCarOnTheFirstRunGivesTheBuiltInOne) {
+  testing::GameManagerScene game;
+  game.useScriptedRemote = true;
+  game.scriptedValues["initial_car_name"] = "Ghost_01";
+  game.StartGame();
+  ASSERT_TRUE(game.RunUntilALevelRuns());
+  VantaroPlayerData& player = *game.manager->vantaroPlayerData;
+  EXPECT_EQ(player.UnlockedCarNames(), (std::vector<std::string>{"RoundyCar_01"}));
+  EXPECT_EQ(player.GetNameOfSelectedLotCar(), "RoundyCar_01");
+  ASSERT_NE(game.log.Find("initial_car_name 'Ghost_01' names no car"), nullptr);
 }
 
 TEST(VantaroGameManagerTest, AListShorterThanTheRepeatEntryStillNamesALevel) {

@@ -100,9 +100,9 @@ TEST_F(MainMenuPanelTest, TheFirstPressOnThePlayfieldStartsPlayAndOneOnAButtonDo
   EXPECT_FALSE(Find(menu(), "Tutorial").ActiveSelf());
 }
 
-TEST_F(MainMenuPanelTest, ButtonsWhoseScreensAreNotInTheBuildStayHidden) {
+TEST_F(MainMenuPanelTest, OnlyButtonsWhoseScreensAreInTheBuildShow) {
   OpenMenu(LevelType::Default);
-  EXPECT_FALSE(Find(menu(), "ShopButton").ActiveSelf());
+  EXPECT_TRUE(Find(menu(), "ShopButton").ActiveSelf());  // the shop is in the game
   EXPECT_FALSE(Find(menu(), "MissionButton").ActiveSelf());
   EXPECT_FALSE(Find(menu(), "FreeCoinsButton").ActiveSelf());
   EXPECT_TRUE(Find(menu(), "SettingsButton").ActiveSelf());
