@@ -97,6 +97,23 @@ TEST_F(KelDebuggerTest, HoldingTheOpenButtonForASecondOpensTheConsole) {
   EXPECT_TRUE(debugger->_openButton.Get()->entity().ActiveSelf());
 }
 
+TEST_F(KelDebuggerTest, DraggingTheOpenButtonMovesItAndOpensNothing) {
+  engine::PointerInput& pointer = runtime.GetService<engine::PointerInput>();
+  auto* button = debugger->_openButton.Get()->entity().GetComponent<engine::RectTransform>();
+  runtime.Tick();
+  pointer.SetPointer(true, {70, 1300});
+  runtime.Tick();
+  for (int frame = 0; frame < 90; ++frame) {
+    pointer.SetPointer(true, {70.0f + 4 * static_cast<float>(frame), 1300});
+    runtime.Tick();
+  }
+  EXPECT_FALSE(debugger->IsOpen()) << "a second and a half of dragging is no hold";
+  EXPECT_NEAR(button->AnchoredPosition().x, 70 + 4 * 89, 1);
+  EXPECT_NEAR(button->AnchoredPosition().y, 1300, 1);
+  pointer.SetPointer(false, {426, 1300});
+  runtime.Tick();
+}
+
 TEST_F(KelDebuggerTest, TheThousandAndFirstMessageDropsTheFirstRowAndTheCountersFollow) {
   ASSERT_NE(logTab, nullptr);
   logTab->OnMessage("first", "", KelDebuggerMessageKind::Warning);
