@@ -25,6 +25,7 @@ enum class EconomyReason {
   MissionPrize,          // a finished mission's prize, paid as it is claimed
   RewardedMission,       // the rewarded mission's prize, for a watched rewarded ad
   CompletedMissionsBar,  // the prize of ten claimed missions
+  DebugOptions,          // a developer set the coins through the debug options
 };
 
 struct EconomyReasonRow {
@@ -51,6 +52,7 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::MissionPrize, "mission prize"},
     {EconomyReason::RewardedMission, "rewarded_mission"},
     {EconomyReason::CompletedMissionsBar, "completed missions bar"},
+    {EconomyReason::DebugOptions, "debug options"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {
