@@ -13,6 +13,7 @@
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/combo_fill_element.h"
 #include "src/game/screens/elements/key_display_element.h"
+#include "src/game/screens/elements/mission_progress_element.h"
 #include "src/game/screens/elements/moving_collected_elements.h"
 #include "src/game/screens/elements/road_join_score_visualizer_element.h"
 #include "src/game/screens/elements/screen_context.h"
@@ -48,8 +49,7 @@ void InGamePanel::DoBeforeOpening() {
   if (RoadJoinScoreVisualizerElement* score = RoadJoinScoreVisualizerElement::Instance()) {
     score->ResetScore();
   }
-  // The mission element is not in the build yet; its slot stays empty and hidden.
-  if (engine::Entity* mission = _missionProgressElement.Get()) mission->SetActive(false);
+  if (MissionProgressElement* mission = _missionProgressElement.Get()) mission->Initialize();
 }
 
 void InGamePanel::DoAfterOpening() {
@@ -60,6 +60,7 @@ void InGamePanel::DoAfterOpening() {
 void InGamePanel::DoBeforeClosing() {
   KelPanelBase::DoBeforeClosing();
   UnSubscribeFromPickups();
+  if (MissionProgressElement* mission = _missionProgressElement.Get()) mission->DeInitialize();
 }
 
 void InGamePanel::OnDestroy() { UnSubscribeFromPickups(); }
