@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
               {"granted", vantaro::NotificationsPermissionAnswer::Granted},
               {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   vantaro::app::AddLanguageOption(app, options.language);
-  AddPrefsCommand(app);
+  AddPrefsCommand(app, options.dataDirectory);
   vantaro::app::AddAnalyticsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);
   vantaro::app::AddBalanceCommand(app);
-  vantaro::app::AddDebugCommand(app);
+  vantaro::app::AddDebugCommand(app, options.dataDirectory);
   CLI11_PARSE(app, argc, argv);
   if (!app.get_subcommands().empty()) return 0;  // a subcommand did its work while parsing
   return vantaro::app::RunGame(options);
