@@ -35,6 +35,7 @@ struct GameOptions {
   std::optional<NotificationsPermissionAnswer> notificationsPermission;
   std::optional<std::string> language;  // none: the player's choice, else the device's
   AutoplayOptions autoplay;             // the built-in player, recording, report, level limit
+  bool debugOptionsShown = false;       // window only, with the developer tools: F1's window open
   // When the process began (main() makes the options first), for the cold start's time.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };

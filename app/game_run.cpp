@@ -24,6 +24,7 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/layout_pass.h"
+#include "src/debugger/dev_tools_access.h"
 #include "src/game/progression/vantaro_game_manager.h"
 #include "src/packages/analytics/crash/crash_reporter.h"
 #include "src/packages/remoteconfig/sdk/local_remote_config_service.h"
@@ -190,6 +191,8 @@ int RunGame(const GameOptions& options) {
     window.multisamples = options.multisamples;
     window.screenshot = options.screenshot;
     window.timedScreenshots = options.timedScreenshots;
+    window.devTools = DevToolsAccess::Enabled();
+    window.debugOptionsShown = options.debugOptionsShown;
     ScreenLog screens(options.startedAt);
     window.framePresented = [&] { screens.FramePresented(runtime); };
     window.startupStep = [&](const char* step) { screens.Mark(step); };

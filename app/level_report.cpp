@@ -30,6 +30,7 @@ void RunSummary::Add(const autoplay::LevelOutcome& level) {
   roadKeys += level.roadKeys;
   roadComboItems += level.roadComboItems;
   carsUnlocked += static_cast<int>(level.carsUnlocked.size());
+  missionsClaimed += level.missionsClaimed;
   gameSeconds += level.gameSeconds;
 }
 
@@ -54,6 +55,7 @@ std::string LevelReportLine(const autoplay::LevelOutcome& level) {
   line["road_combo_items"] = level.roadComboItems;
   line["cars_unlocked"] = level.carsUnlocked;
   line["lot_car"] = level.lotCar;
+  line["missions_claimed"] = level.missionsClaimed;
   line["game_seconds"] = Rounded(level.gameSeconds);
   return line.dump();
 }
@@ -75,6 +77,7 @@ std::string SummaryLine(const RunSummary& summary) {
   line["road_keys"] = summary.roadKeys;
   line["road_combo_items"] = summary.roadComboItems;
   line["cars_unlocked"] = summary.carsUnlocked;
+  line["missions_claimed"] = summary.missionsClaimed;
   line["game_seconds"] = Rounded(summary.gameSeconds);
   return line.dump();
 }
@@ -106,6 +109,8 @@ std::optional<autoplay::LevelOutcome> ParseLevelReportLine(std::string_view line
     level.roadComboItems = json.value("road_combo_items", 0);
     level.carsUnlocked = json.value("cars_unlocked", std::vector<std::string>{});
     level.lotCar = json.value("lot_car", std::string());
+    // Reports written before missions have none claimed.
+    level.missionsClaimed = json.value("missions_claimed", 0);
     level.gameSeconds = json.at("game_seconds").get<double>();
     return level;
   } catch (const Json::exception&) {

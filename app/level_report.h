@@ -6,10 +6,11 @@
 //   {"level_number":3,"level_name":"...","layout":"...","template":"...","level_type":"Default",
 //    "success":true,"reason":"","merges":6,"score":180,"coins_earned":21,"coins_total":63,"rank":35100,
 //    "ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,
-//    "cars_unlocked":["Taxi_01"],"lot_car":"RoundyCar_01","game_seconds":41.25}
+//    "cars_unlocked":["Taxi_01"],"lot_car":"RoundyCar_01","missions_claimed":1,"game_seconds":41.25}
 //   {"summary":true,"levels":20,"wins":18,"losses":2,"merges":...,"score":...,
 //    "coins_earned":...,"coins_total":...,"rank":...,"ads_shown":...,"coins_from_ads":...,
-//    "road_coins":...,"road_keys":...,"road_combo_items":...,"cars_unlocked":...,"game_seconds":...}
+//    "road_coins":...,"road_keys":...,"road_combo_items":...,"cars_unlocked":...,
+//    "missions_claimed":...,"game_seconds":...}
 // coins_from_ads is the part of coins_earned rewarded ads paid. cars_unlocked: the cars the player
 // got during the level (chest, shop, progress-car offer), in the summary how many; lot_car: the
 // selected car the level's lots were given when it loaded.
@@ -37,6 +38,7 @@ struct RunSummary {
   int roadKeys = 0;
   int roadComboItems = 0;
   int carsUnlocked = 0;
+  int missionsClaimed = 0;
   double gameSeconds = 0;
 
   void Add(const autoplay::LevelOutcome& level);

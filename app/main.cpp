@@ -4,6 +4,7 @@
 #include "app/analytics_command.h"
 #include "app/autoplay_options.h"
 #include "app/balance_command.h"
+#include "app/debug_command.h"
 #include "app/game_options.h"
 #include "app/game_run.h"
 #include "app/language_option.h"
@@ -15,6 +16,7 @@
 #include "app/validate_command.h"
 #include "app/window_options.h"
 #include "engine/core/log.h"
+#include "src/debugger/dev_tools_access.h"
 
 // For a build with the leak checker: D-Bus, which SDL's video opens, keeps a buffer for the
 // life of the process by design, and so does the GL driver.
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
         engine::Log::SetMinimumConsoleKind(engine::LogKind::Debug);
       },
       "log the debug lines too (what the services and the start-up say)");
+  app.add_flag_callback(
+      "--dev-tools", [] { vantaro::DevToolsAccess::SetRequested(true); },
+      "the log console and the debug options in a release build too");
+  app.add_flag("--debug-options", options.debugOptionsShown,
+               "window: open the debug options window (F1) at start");
   using vantaro::app::NonEmptyCheck;
   app.add_option("--frames", options.frames, "stop after this many frames (0: run until quit)")
       ->check(vantaro::app::WholeNumberCheck(0));
@@ -63,11 +70,12 @@ int main(int argc, char** argv) {
               {"granted", vantaro::NotificationsPermissionAnswer::Granted},
               {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   vantaro::app::AddLanguageOption(app, options.language);
-  AddPrefsCommand(app);
+  AddPrefsCommand(app, options.dataDirectory);
   vantaro::app::AddAnalyticsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);
   vantaro::app::AddBalanceCommand(app);
+  vantaro::app::AddDebugCommand(app, options.dataDirectory);
   CLI11_PARSE(app, argc, argv);
   if (!app.get_subcommands().empty()) return 0;  // a subcommand did its work while parsing
   return vantaro::app::RunGame(options);

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dev_tools_overlay.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/core/log.h"
@@ -25,6 +26,7 @@
 #include "engine/sdl/loaded_libraries.h"
 #include "engine/sdl/sdl_library.h"
 #include "engine/ui/gl/gl_ui_renderer.h"
+#include "src/debugger/console/kel_debugger_builder.h"
 #include "src/game/feedback/kel_haptic_controller.h"
 #include "src/game/screens/privacy_policy.h"
 #include "src/ui_frames/kel_ui_controller.h"
@@ -166,7 +168,12 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
                                 : engine::GlRenderBackend::DefaultMultisamples());
   if (!backend) return 1;
   step("OpenGL");
-  backend->SetOverlay(engine::GlUiRenderer::Create(runtime));
+  std::unique_ptr<engine::GlOverlay> overlay = engine::GlUiRenderer::Create(runtime);
+  if (options.devTools) {
+    overlay =
+        WithDebugOptionsWindow(runtime, *window, std::move(overlay), options.debugOptionsShown);
+  }
+  backend->SetOverlay(std::move(overlay));
   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
   WindowDevices devices(runtime);
   step("devices");
@@ -174,6 +181,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   // The driver is loaded now; under the leak checker it stays (see there).
   engine::PinLoadedLibrariesForLeakCheck();
   if (buildFirstScene) buildFirstScene();
+  if (options.devTools) BuildKelDebugger(runtime);
   step("scene");
 
   bool saved = true;

@@ -34,6 +34,9 @@ struct WindowOptions {
   std::function<void()> framePresented;           // after each frame is shown; may be empty
   // After each step of opening: "session", "window", "OpenGL", "devices", "scene"; may be empty.
   std::function<void(const char*)> startupStep;
+  // The log console (its button at the left edge) and the debug options window (F1).
+  bool devTools = false;
+  bool debugOptionsShown = false;  // the debug options window open from the start
 };
 
 // Opens the window and its devices, calls `buildFirstScene` once they are ready (the UI then

@@ -1,6 +1,7 @@
 #pragma once
 // A preference store of its own in a fresh folder, current while it lives, for benchmarks that
-// run the game.
+// run the game (with the durability of a player's window run unless told otherwise: a headless
+// run's store does not sync every write).
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,11 +15,12 @@ namespace bench {
 
 class ScratchStore {
  public:
-  ScratchStore() {
+  explicit ScratchStore(
+      engine::PreferenceDurability durability = engine::PreferenceDurability::PowerLossSafe) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "vantaro-bench-store-XXXXXX").string();
     if (mkdtemp(pattern.data())) _path = pattern;
-    _store = engine::PreferenceStore::OpenInDirectory(_path);
+    _store = engine::PreferenceStore::OpenInDirectory(_path, durability);
     _current = std::make_unique<engine::ScopedCurrentPreferences>(*_store);
   }
   ~ScratchStore() {

@@ -16,6 +16,7 @@ enum class Key {
   Down,
   Home,
   End,
+  F1,
   F11
 };
 

@@ -35,6 +35,7 @@ constexpr KeyName kKeys[] = {
     {SDLK_DOWN, Key::Down},
     {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},
+    {SDLK_F1, Key::F1},
     {SDLK_F11, Key::F11},
 };
 

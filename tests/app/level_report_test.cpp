@@ -34,6 +34,7 @@ autoplay::LevelOutcome Level(int number, bool success, int coinsTotal) {
   level.roadKeys = 1;
   if (success) level.carsUnlocked = {"Taxi_01"};
   level.lotCar = "RoundyCar_01";
+  level.missionsClaimed = 2;
   level.gameSeconds = 31.23456;
   return level;
 }
@@ -46,7 +47,7 @@ TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
       R"("template":"default_one_lot","level_type":"Default","success":false,)"
       R"("reason":"traffic_car","merges":5,"score":150,"coins_earned":20,"coins_total":60,)"
       R"("rank":34997,"ads_shown":1,"coins_from_ads":0,"road_coins":2,"road_keys":1,"road_combo_items":0,)"
-      R"("cars_unlocked":[],"lot_car":"RoundyCar_01","game_seconds":31.235})");
+      R"("cars_unlocked":[],"lot_car":"RoundyCar_01","missions_claimed":2,"game_seconds":31.235})");
   const std::optional<autoplay::LevelOutcome> back = ParseLevelReportLine(line);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->levelName, "newuniquelevel_3");
@@ -57,6 +58,7 @@ TEST(LevelReportTest, ALevelLineHoldsEveryFieldInOrderAndReadsBack) {
   EXPECT_EQ(back->adsShown, 1);
   EXPECT_EQ(back->roadCoins, 2);
   EXPECT_EQ(back->roadKeys, 1);
+  EXPECT_EQ(back->missionsClaimed, 2);
   EXPECT_DOUBLE_EQ(back->gameSeconds, 31.235);
   EXPECT_EQ(back->lotCar, "RoundyCar_01");
   const std::optional<autoplay::LevelOutcome> won =
@@ -96,6 +98,7 @@ TEST(LevelReportTest, EachLineIsOnDiskWhenWrittenAndTheSummaryAddsThemUp) {
   EXPECT_EQ(summary["coins_total"], 40);
   EXPECT_EQ(summary["rank"], 35000 - 2) << "the rank after the last level";
   EXPECT_EQ(summary["ads_shown"], 2);
+  EXPECT_EQ(summary["missions_claimed"], 4);
   EXPECT_EQ(summary["coins_from_ads"], 10);
   EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 62.469);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "src/game/autoplay/mission_claims.h"
 #include "src/game/autoplay/screen_rules.h"
 #include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/level/vantaro_level_behaviour.h"
@@ -140,6 +141,7 @@ bool AutoplayPlayer::HandleScreen(double now) {
     return true;
   }
   if (rule->action == ScreenAction::Play) return false;
+  if (ClaimMission(*frame, open, now)) return true;
   // The touch that starts a level also sends a car waiting at its stop point: the player times
   // it as it times every send. Every other screen stops the play.
   if (rule->action == ScreenAction::TouchPlayfield && SendsACar()) {
@@ -153,6 +155,19 @@ bool AutoplayPlayer::HandleScreen(double now) {
   _driver.Stop();
   if (_hand.IsDown() || !open || now < _lookUntil) return true;
   ActOn(*frame, *rule, now);
+  return true;
+}
+
+bool AutoplayPlayer::ClaimMission(KelUIFrameBase& frame, bool open, double now) {
+  engine::EventSystem* events = _runtime.FindService<engine::EventSystem>();
+  if (!open || _hand.IsDown() || now < _lookUntil || !events || !events->InputEnabled()) {
+    return false;
+  }
+  const std::optional<engine::Vec2> point = MissionClaimTouchPoint(frame, *events);
+  if (!point) return false;
+  _driver.Stop();
+  _hand.Tap(*point, now);
+  _lookUntil = now + _care.lookSeconds;
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player: it plays the game through the real pointer, the way a person would,
 // from what is on the screen. Each frame (in the input phase) it looks at the screen in front:
-// it touches the playfield to start a level, presses a screen's way-on button, and while a
+// it touches the playfield to start a level, presses a screen's way-on button, collects the
+// prizes of finished missions from the main menu (mission_claims.h), and while a
 // level is played drives the current lot (lot_driver.h). A full-screen ad it closes once the
 // ad has played and its close button shows. Rewarded ads it watches only when asked to, where
 // a person would: to multiply a win's coins when the arrow is on x5 or more, to skip a level it
@@ -60,6 +61,9 @@ class AutoplayPlayer {
   // over panel, waits for the arrow to come round).
   bool ActOnRewarded(KelUIFrameBase& frame, double now);
   void ActOn(KelUIFrameBase& frame, const ScreenRule& rule, double now);
+  // Opens the missions when prizes wait and collects them (mission_claims.h): true when the
+  // player touched for it.
+  bool ClaimMission(KelUIFrameBase& frame, bool open, double now);
   void Play(double now);
   // The HUD's combo button throbs once it can fire: the player presses it (its hand free).
   bool PressComboButton(double now);

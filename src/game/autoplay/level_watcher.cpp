@@ -15,6 +15,7 @@
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
+#include "src/missions/mission_controller.h"
 #include "src/packages/ad/ad_reward_coins.h"
 #include "src/packages/ad/kel_ad_controller.h"
 
@@ -62,6 +63,9 @@ LevelWatcher::LevelWatcher(engine::Runtime& runtime) : _runtime(runtime) {
   _comboItemPickups = Collector::CollectedComboItem.Subscribe([this](float, const engine::Vec3&) {
     if (Playing()) ++_outcome.roadComboItems;
   });
+  _missionClaims = MissionController::MissionClaimed.Subscribe([this](int, int) {
+    if (_level && !_done) ++_outcome.missionsClaimed;
+  });
   _reporting = VantaroLevelBehaviour::LevelCompletionCalled.Subscribe(
       [this](const std::string& status, const std::string& reason, int number, double seconds,
              bool isSuccess) { OnPlayReport(status, reason, number, seconds, isSuccess); });
@@ -80,6 +84,7 @@ LevelWatcher::~LevelWatcher() {
   CollectableCollectorBehaviour::CollectedKeyItem.UnSubscribe(_keyPickups);
   CollectableCollectorBehaviour::CollectedComboItem.UnSubscribe(_comboItemPickups);
   AdRewardCoins::Credited().UnSubscribe(_adCoins);
+  MissionController::MissionClaimed.UnSubscribe(_missionClaims);
   if (KelAdController* ads = _ads.Get()) ads->AdStarted.UnSubscribe(_adStarts);
 }
 

@@ -3,8 +3,8 @@
 // screen (the level's Completed): which level it was, whether it was won and why not, how many
 // cars merged, the merge score, the coins earned and held, the ads shown (interstitial and
 // rewarded) and the coins rewarded ads paid, the coins, keys and combo items picked up on the
-// road, the game time it took, the cars the player got meanwhile (a chest, the shop, the
-// progress-car offer) and the car the lots were given.
+// road, the missions claimed, the game time it took, the cars the player got meanwhile (a chest,
+// the shop, the progress-car offer) and the car the lots were given.
 //
 //   autoplay::LevelWatcher watcher(runtime);  // before the game scene is made
 //   watcher.LevelFinished.Subscribe([](const autoplay::LevelOutcome& o) { ... });
@@ -37,13 +37,14 @@ struct LevelOutcome {
   int score = 0;
   int coinsEarned = 0;
   int coinsTotal = 0;
-  int rank = 0;            // the stored leaderboard rank after the level
-  int adsShown = 0;        // interstitials and rewarded ads displayed
-  int coinsFromAds = 0;    // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
-  int roadCoins = 0;       // coins picked up on the road (part of coinsEarned)
-  int roadKeys = 0;        // keys picked up on the road, kept or not
-  int roadComboItems = 0;  // combo items picked up on the road
-  double gameSeconds = 0;  // scaled game time from the level's load to its completion
+  int rank = 0;             // the stored leaderboard rank after the level
+  int adsShown = 0;         // interstitials and rewarded ads displayed
+  int coinsFromAds = 0;     // of coinsEarned: what rewarded ads paid (a multiplied payout whole)
+  int roadCoins = 0;        // coins picked up on the road (part of coinsEarned)
+  int roadKeys = 0;         // keys picked up on the road, kept or not
+  int roadComboItems = 0;   // combo items picked up on the road
+  int missionsClaimed = 0;  // mission prizes claimed (part of coinsEarned)
+  double gameSeconds = 0;   // scaled game time from the level's load to its completion
   std::vector<std::string> carsUnlocked;  // cars the player got during the level, in order
   std::string lotCar;                     // the selected car when the level loaded
 };
@@ -79,6 +80,7 @@ class LevelWatcher {
   engine::SubscriptionId _coinPickups = 0;
   engine::SubscriptionId _keyPickups = 0;
   engine::SubscriptionId _comboItemPickups = 0;
+  engine::SubscriptionId _missionClaims = 0;
   engine::Ref<KelLevelBehaviourBase> _level;
   engine::SubscriptionId _completing = 0;
   LevelOutcome _outcome;

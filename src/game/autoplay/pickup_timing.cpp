@@ -4,21 +4,10 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
-#include "engine/path/spline_path.h"
-#include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/collectables/collectable_items.h"
 
 namespace vantaro::autoplay {
 namespace {
-
-// Items ride with their heading fixed (they spin): they move along their road's tangent.
-engine::Vec2 VelocityAlongRoad(const DollyCartCustom* cart) {
-  if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
-  const engine::SplinePath* path = cart->Path();
-  if (!path) return {0, 0};
-  const float here = cart->PositionIn(engine::PositionUnits::Distance);
-  return GroundDirection(path->EvaluateTangent(here)) * cart->m_Speed;
-}
 
 template <class TItem>
 void Gather(const engine::Runtime& runtime, std::vector<SeenPickup>& out) {
@@ -26,8 +15,8 @@ void Gather(const engine::Runtime& runtime, std::vector<SeenPickup>& out) {
     auto* item = static_cast<TItem*>(c);
     if (item->IsCollected() || item->IsDestroying() || !item->entity().ActiveInHierarchy())
       continue;
-    out.push_back({Ground(item->transform().Position()),
-                   VelocityAlongRoad(item->template GetComponent<DollyCartCustom>())});
+    // Items spin as they ride: they move along their road, not where they face.
+    out.push_back({Ground(item->transform().Position()), Ground(item->Velocity())});
   }
 }
 

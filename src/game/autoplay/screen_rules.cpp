@@ -64,8 +64,10 @@ void CollectButtons(engine::Entity& e, std::span<const std::string_view> names,
   for (int i = 0; i < e.ChildCount(); ++i) CollectButtons(*e.Child(i), names, out);
 }
 
-std::optional<engine::Vec2> TouchPointOf(engine::Button& button, engine::EventSystem& events) {
-  if (!button.IsInteractable()) return std::nullopt;
+}  // namespace
+
+std::optional<engine::Vec2> ButtonTouchPoint(engine::Button& button, engine::EventSystem& events) {
+  if (!button.entity().ActiveInHierarchy() || !button.IsInteractable()) return std::nullopt;
   const engine::RectTransform* rect = engine::RectTransform::Of(button.entity());
   engine::Vec2 point;
   if (!rect || !rect->LocalToScreen(rect->LocalRect().Center(), point)) return std::nullopt;
@@ -74,8 +76,6 @@ std::optional<engine::Vec2> TouchPointOf(engine::Button& button, engine::EventSy
   if (!IsWithin(events.TopmostAt(point), button.entity())) return std::nullopt;
   return point;
 }
-
-}  // namespace
 
 const ScreenRule* RuleFor(std::string_view frameKey) {
   const auto* rule = std::find_if(std::begin(kRules), std::end(kRules),
@@ -97,7 +97,7 @@ std::optional<engine::Vec2> ButtonTouchPoint(const KelUIFrameBase& frame,
   for (std::string_view name : names) {
     for (engine::Button* button : buttons) {
       if (button->entity().Name() != name) continue;
-      if (std::optional<engine::Vec2> point = TouchPointOf(*button, events)) return point;
+      if (std::optional<engine::Vec2> point = ButtonTouchPoint(*button, events)) return point;
     }
   }
   return std::nullopt;

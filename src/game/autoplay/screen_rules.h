@@ -10,8 +10,9 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class Button;
 class EventSystem;
-}
+}  // namespace engine
 
 namespace vantaro {
 class KelUIController;
@@ -39,6 +40,10 @@ KelUIFrameBase* FrontFrame(const KelUIController& ui);
 std::optional<engine::Vec2> ButtonTouchPoint(const KelUIFrameBase& frame,
                                              std::span<const std::string_view> names,
                                              engine::EventSystem& events);
+
+// The centre of the button when it is shown, can be pressed and is what a touch there would
+// reach; none otherwise.
+std::optional<engine::Vec2> ButtonTouchPoint(engine::Button& button, engine::EventSystem& events);
 
 // A point of the screen that is not over the user interface, near the middle; none when the
 // interface covers every point tried.

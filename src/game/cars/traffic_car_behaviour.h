@@ -13,6 +13,11 @@
 
 namespace vantaro {
 
+// The value the debug options show and change on traffic cars.
+struct TrafficCarDebugSettings {
+  float crashForce = 0;
+};
+
 class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
  public:
   static void Describe(engine::FieldList<TrafficCarBehaviour>& fields);
@@ -41,6 +46,10 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
   void Despawn() override { CarBaseBehaviour::Despawn(); }
 
   engine::SplinePath* Path() const { return _path.Get(); }
+
+  // The crash force is fixed: the debug options read 0 and their value changes nothing.
+  TrafficCarDebugSettings GetDebugSettings() const { return {}; }
+  void SetDebugSettings(const TrafficCarDebugSettings&) {}
 
   // Whether the combo of the lot the road listens to runs.
   void SetLotComboActive(bool active) { _lotComboActive = active; }

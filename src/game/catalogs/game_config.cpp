@@ -53,6 +53,7 @@ void GameConfig::Describe(engine::FieldList<GameConfig>& fields) {
       .Add("_vantaroShopData", &GameConfig::_vantaroShopData)
       .Add("_vantaroLevelData", &GameConfig::_vantaroLevelData)
       .Add("_vantaroChestData", &GameConfig::_vantaroChestData)
+      .Add("_missionData", &GameConfig::_missionData)
       .Add("_roadJoinScoreConfig", &GameConfig::_roadJoinScoreConfig)
       .Add("_leaderboardData", &GameConfig::_leaderboardData)
       .Add("_emptySpaceDistributions", &GameConfig::_emptySpaceDistributions)

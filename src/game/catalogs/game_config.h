@@ -18,6 +18,7 @@
 #include "src/game/data/leaderboard_data.h"
 #include "src/game/data/left_car_progress.h"
 #include "src/game/data/level_data.h"
+#include "src/game/data/mission_data.h"
 #include "src/game/data/road_join_score_config.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/utils/singleton_component.h"
@@ -47,6 +48,7 @@ class GameConfig : public SingletonComponent<GameConfig> {
   engine::Asset<VantaroShopData> _vantaroShopData;
   engine::Asset<VantaroLevelData> _vantaroLevelData;
   engine::Asset<VantaroChestData> _vantaroChestData;
+  engine::Asset<MissionDataCatalog> _missionData;
   vantaro::RoadJoinScoreConfig _roadJoinScoreConfig;
   vantaro::LeaderboardData _leaderboardData;
   // One entry per player level, entry 0 for level 1.
@@ -72,6 +74,7 @@ class GameConfig : public SingletonComponent<GameConfig> {
   }
   const vantaro::RoadJoinScoreConfig& RoadJoinScoreConfig() const { return _roadJoinScoreConfig; }
   const vantaro::LeaderboardData& LeaderboardData() const { return _leaderboardData; }
+  const MissionDataCatalog& MissionData() const { return Required(_missionData, "_missionData"); }
   int MaxCollectableKeyCount() const { return _maxCollectableKeyCount; }
 
   // The coin price of the next car bought: the price for the stored purchase count

@@ -2,31 +2,36 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
-#include "engine/tween/transform_tweens.h"
+#include "src/game/collectables/road_item_ride.h"
 #include "src/packages/analytics/kel_analytics_controller.h"
 
 namespace vantaro {
-
-void CollectableItem::Awake() {
-  _rotationTween = engine::tweens::RotateBy(transform(), {0, 360, 0}, kSpinSeconds)
-                       .SetEase(engine::Ease::Linear)
-                       .SetLoops(-1)
-                       .SetTarget(&entity());
-}
 
 bool CollectableItem::OnCollected() {
   if (_collected) return false;
   _collected = true;
   AnalyticsEvents::Send(_collectedEventName);
-  _rotationTween.Kill();
   Despawn();
   return true;
 }
 
-void CollectableItem::Despawn() {
-  if (!entity().IsDestroying()) runtime().Destroy(&entity());
+void CollectableItem::StopRiding() {
+  if (!_riding) return;
+  _riding = false;
+  if (RoadItemRide* ride = _carrier.Get()) ride->ItemLeft();
 }
 
-void CollectableItem::OnDestroy() { _rotationTween.Kill(); }
+void CollectableItem::Despawn() {
+  StopRiding();
+  _velocity = {0, 0, 0};
+  if (entity().IsDestroying()) return;
+  if (RoadItemRide* ride = _spareOf.Get(); ride && !ride->IsDestroying()) {
+    ride->KeepSpare(*this);
+  } else {
+    runtime().Destroy(&entity());
+  }
+}
+
+void CollectableItem::OnDestroy() { StopRiding(); }
 
 }  // namespace vantaro

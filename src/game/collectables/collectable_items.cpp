@@ -13,6 +13,16 @@ static const engine::RegisterComponent<CollectableKeyBehaviour> kKeyRegistration
 
 void CollectableCoinBehaviour::Describe(engine::FieldList<CollectableCoinBehaviour>& fields) {
   fields.Add("_coinToBeGranted", &CollectableCoinBehaviour::_coinToBeGranted);
+  DescribePickupBox(fields);
+}
+
+void CollectableComboItemBehaviour::Describe(
+    engine::FieldList<CollectableComboItemBehaviour>& fields) {
+  DescribePickupBox(fields);
+}
+
+void CollectableKeyBehaviour::Describe(engine::FieldList<CollectableKeyBehaviour>& fields) {
+  DescribePickupBox(fields);
 }
 
 }  // namespace vantaro

@@ -15,6 +15,7 @@
 #include "src/game/cars/crashable.h"
 #include "src/game/data/enumerations.h"
 #include "src/game/data/level_data.h"
+#include "src/game/data/mission_data.h"
 
 namespace vantaro {
 
@@ -115,7 +116,8 @@ class LevelScreens {
 class LevelServices {
  public:
   virtual ~LevelServices() = default;
-  virtual void EarnedClearLotProgress() = 0;  // a mission step
+  // A mission step of the level: a merge, a cleared lot, a crash, a coin or combo item.
+  virtual void EarnedMissionProgress(MissionTypeCode typeCode) = 0;
   // Starts an interstitial when the pacing rule allows one after this level.
   virtual void TryShowInterstitial(int playedLevelNumber, bool isSuccess) = 0;
 };

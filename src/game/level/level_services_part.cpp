@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "src/logger/kel_logger.h"
+#include "src/missions/mission_tracker.h"
 #include "src/packages/ad/kel_ad_controller.h"
 
 namespace vantaro {
@@ -10,7 +11,9 @@ namespace {
 
 class ServicesPart final : public LevelServices {
  public:
-  void EarnedClearLotProgress() override {}  // no missions in the build yet
+  void EarnedMissionProgress(MissionTypeCode typeCode) override {
+    MissionTracker::EarnedProgressFor(typeCode, 1);
+  }
 
   void TryShowInterstitial(int playedLevelNumber,
                            bool /*isSuccess: the progress record has it*/) override {

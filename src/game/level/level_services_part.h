@@ -1,7 +1,7 @@
 #pragma once
 // The services a level reports to, as the running game has them: the interstitial at the
-// level's end goes to the ad controller by the pacing rule; mission steps go nowhere until
-// the build has missions.
+// level's end goes to the ad controller by the pacing rule; mission steps to the mission
+// tracker.
 #include <memory>
 
 #include "src/game/level/level_parts.h"

@@ -17,6 +17,7 @@
 #include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/catalogs/game_config.h"
 #include "src/game/challenge/challenge_complete_triggerer.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
 #include "src/game/data/vantaro_level_data.h"
 #include "src/game/feedback/confetti_controller.h"
 #include "src/game/feedback/sound_controller.h"
@@ -27,6 +28,7 @@
 #include "src/game/level/level_parts_binding.h"
 #include "src/game/level/level_remote_values.h"
 #include "src/game/lot/parking_lot_controller.h"
+#include "src/game/lot/road_join_detector.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/progression/vantaro_unlockables_controller.h"
@@ -246,6 +248,17 @@ void VantaroLevelBehaviour::Subscribe() {
     lot->CarLeft().Subscribe(this, &VantaroLevelBehaviour::OnLotCarLeft);
     lot->CarCrashed().Subscribe(this, &VantaroLevelBehaviour::OnCrashOccured);
   }
+  // Merges and pickups of the level's cars are mission steps while it is played.
+  RoadJoinDetector::CarJoiningTheRoad.Subscribe(
+      this, [this](LotCarBehaviour*) { EarnMissionStep(MissionTypeCode::CarJoin); });
+  CollectableCollectorBehaviour::CollectedCoin.Subscribe(
+      this, [this](int, const engine::Vec3&) { EarnMissionStep(MissionTypeCode::CollectCoin); });
+  CollectableCollectorBehaviour::PickedUpComboItem.Subscribe(
+      this, [this](const engine::Vec3&) { EarnMissionStep(MissionTypeCode::CollectCombo); });
+}
+
+void VantaroLevelBehaviour::EarnMissionStep(MissionTypeCode typeCode) {
+  if (_parts.services) _parts.services->EarnedMissionProgress(typeCode);
 }
 
 void VantaroLevelBehaviour::UnSubscribe() {
@@ -260,6 +273,9 @@ void VantaroLevelBehaviour::UnSubscribe() {
     lot->CarLeft().UnSubscribeAll(this);
     lot->CarCrashed().UnSubscribeAll(this);
   }
+  RoadJoinDetector::CarJoiningTheRoad.UnSubscribeAll(this);
+  CollectableCollectorBehaviour::CollectedCoin.UnSubscribeAll(this);
+  CollectableCollectorBehaviour::PickedUpComboItem.UnSubscribeAll(this);
 }
 
 void VantaroLevelBehaviour::InitializeRoadsAndLanes() {
@@ -295,7 +311,7 @@ void VantaroLevelBehaviour::OnLotCarLeft() {
 
 void VantaroLevelBehaviour::OnLotCleared() {
   if (_levelEnded) return;
-  if (_parts.services) _parts.services->EarnedClearLotProgress();
+  EarnMissionStep(MissionTypeCode::ClearLot);
   const bool wasLastLot = _currentLotIndex >= static_cast<int>(_parts.lots.size()) - 1;
   if (levelType == LevelType::Challenge) {
     StopCountdown();
@@ -324,6 +340,7 @@ void VantaroLevelBehaviour::OnChallengeFailed(const std::string& reason) {
 
 void VantaroLevelBehaviour::OnCrashOccured(IDespawnable*, IDespawnable*, bool completeLevel,
                                            const std::string& outcomeReason) {
+  EarnMissionStep(MissionTypeCode::Crash);
   if (completeLevel) OnLevelCompleted(false, outcomeReason);
 }
 

@@ -147,6 +147,7 @@ class VantaroLevelBehaviour : public KelLevelBehaviourBase,
   void HandleLevelFrames();
   void OpenPreLevelScreen();
   void OnLotCarLeft();
+  void EarnMissionStep(MissionTypeCode typeCode);
   void StopCountdown();
   engine::Routine CountdownTimer();
   engine::Routine StartLevelAfter(float seconds);

@@ -8,20 +8,24 @@ namespace vantaro {
 enum class Currency { Coins, Keys };
 
 enum class EconomyReason {
-  RoadCoin,         // a coin picked up on the road, paid as it is picked up
-  RoadKey,          // a key picked up on the road, below the most a chest takes
-  LevelEnd,         // the coins a won level earned, paid as the end screen closes
-  LeftCarProgress,  // the reward of a filled left-car progress bar
-  CarProgress,      // the car in progress, once its progress is complete
-  InitialCar,       // the car every player starts with (remote "initial car")
-  FreeCoinsAd,      // the main menu's free coins, for a watched rewarded ad
-  MultiplyAd,       // a won level's coins times the arrow's factor, for a watched rewarded ad
-  ChestOpened,      // the key that opens a chest
-  ChestCoins,       // the coins a chest holds
-  ChestCar,         // the locked coin car a chest holds
-  ChestKeysAd,      // the chest panel's 3 more keys, for a watched rewarded ad
-  ShopPurchase,     // a random locked coin car bought in the shop, and its price
-  ShopCoinsAd,      // the shop's coins, for a watched rewarded ad
+  RoadCoin,              // a coin picked up on the road, paid as it is picked up
+  RoadKey,               // a key picked up on the road, below the most a chest takes
+  LevelEnd,              // the coins a won level earned, paid as the end screen closes
+  LeftCarProgress,       // the reward of a filled left-car progress bar
+  CarProgress,           // the car in progress, once its progress is complete
+  InitialCar,            // the car every player starts with (remote "initial car")
+  FreeCoinsAd,           // the main menu's free coins, for a watched rewarded ad
+  MultiplyAd,            // a won level's coins times the arrow's factor, for a watched rewarded ad
+  ChestOpened,           // the key that opens a chest
+  ChestCoins,            // the coins a chest holds
+  ChestCar,              // the locked coin car a chest holds
+  ChestKeysAd,           // the chest panel's 3 more keys, for a watched rewarded ad
+  ShopPurchase,          // a random locked coin car bought in the shop, and its price
+  ShopCoinsAd,           // the shop's coins, for a watched rewarded ad
+  MissionPrize,          // a finished mission's prize, paid as it is claimed
+  RewardedMission,       // the rewarded mission's prize, for a watched rewarded ad
+  CompletedMissionsBar,  // the prize of ten claimed missions
+  DebugOptions,          // a developer set the coins through the debug options
 };
 
 struct EconomyReasonRow {
@@ -45,6 +49,10 @@ inline constexpr EconomyReasonRow kEconomyReasons[] = {
     {EconomyReason::ChestKeysAd, "Rewarded button of chest panel clicked."},
     {EconomyReason::ShopPurchase, "shop purchase"},
     {EconomyReason::ShopCoinsAd, "Shop coin rewarded button"},
+    {EconomyReason::MissionPrize, "mission prize"},
+    {EconomyReason::RewardedMission, "rewarded_mission"},
+    {EconomyReason::CompletedMissionsBar, "completed missions bar"},
+    {EconomyReason::DebugOptions, "debug options"},
 };
 
 constexpr std::string_view ReasonName(EconomyReason reason) {

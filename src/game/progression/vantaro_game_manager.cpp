@@ -26,6 +26,7 @@
 #include "src/input/kel_input_controller.h"
 #include "src/leaderboard/kel_leaderboard_controller.h"
 #include "src/logger/kel_logger.h"
+#include "src/missions/mission_controller.h"
 #include "src/packages/analytics/kel_analytics_controller.h"
 #include "src/packages/attribution/kel_adjust_controller.h"
 #include "src/packages/kel_package_mediator.h"
@@ -250,9 +251,9 @@ void VantaroGameManager::StartGameplay() {
   if (KelUIController* ui = KelUIController::Instance(); ui && ui->CurrentPanel()) {
     ui->CloseCurrentPanel();
   }
-  if (const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-      remote && remote->GetMissionSystemType() != 0) {
-    LogSkipped("Initializing the missions", "MissionController");
+  // With the switch off the stored missions stay untouched for this run.
+  if (MissionController::IsSystemOn()) {
+    Guarded("Initializing the missions", [] { MissionController::Initialize(); });
   }
   StartNextLevel();
 }

@@ -18,7 +18,7 @@
 // gameplay stops: NoPlayableLevel is raised once with the reason, and the run must end (a
 // headless run exits with an error, a window shows the reason).
 //
-// Services that are not in the scene or not built yet (missions, leaderboard) are called
+// Services that are not in the scene (analytics, attribution, the loading panel) are called
 // where the game needs them when they are there; until then each such step is skipped with a
 // log line saying so.
 #include <memory>

@@ -80,6 +80,7 @@ void TrafficController::Initialize(const LevelData& levelData, bool isBonusLevel
   if (_isLooped || !generateTrafficByDistribution) ConstructSpawnPattern();
   CheckSpawningData();
   if (levelData.IsReverse) ReverseTheTraffic();
+  FitItemRide(ItemRide());
   if (_isLooped) SpawnLoopedTraffic();
   else if (!generateTrafficByDistribution) StartSpawningTraffic();
   else StartSpawningTrafficByDistribution();

@@ -29,6 +29,7 @@
 #include "engine/render/material.h"
 #include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/cars/traffic_car_behaviour.h"
+#include "src/game/collectables/road_item_ride.h"
 #include "src/game/data/enumerations.h"
 #include "src/game/data/level_data.h"
 #include "src/game/road/road_slots.h"
@@ -75,9 +76,10 @@ class TrafficController : public engine::Component {
   void Initialize(const LevelData& levelData, bool isBonusLevel, bool isSideTrafficController,
                   LevelType levelType, const TrafficTuning& tuning);
 
-  // Later spawns ride at the new speed; the spawn interval stays as it was set at the start, so
-  // gaps stretch or shrink. The level sets the speed of the carts already on the road itself.
-  void ChangeTrafficFlowSpeed(float newValue) { _trafficFlowSpeed = newValue; }
+  // Later spawns ride at the new speed, and so do the items already on the road; the spawn
+  // interval stays as it was set at the start, so gaps stretch or shrink. The level sets the
+  // speed of the cars already on the road itself.
+  void ChangeTrafficFlowSpeed(float newValue);
   float TrafficFlowSpeed() const { return _trafficFlowSpeed; }
 
   // Merges of this lot's road join detector join this road, its combo's start and end are told
@@ -118,11 +120,17 @@ class TrafficController : public engine::Component {
   // Fixed at the start of spawning.
   float SpawnInterval() const { return _spawnInterval; }
 
-  // The collectables, each riding a cart the road adds. Nothing on challenge levels or without
-  // the template; coins stop at MaxCoinToSpawn. Null when nothing was made.
+  // The collectables, all carried by the road's one item ride (road_item_ride.h). Nothing on
+  // challenge levels or without the template; coins stop at MaxCoinToSpawn. Null when nothing
+  // was made.
   engine::Entity* SpawnCoin(float position);
   engine::Entity* SpawnComboItem(float position);
   engine::Entity* SpawnKeyItem(float position);
+  // Any item template on the road, past every rule of the three above (benchmarks fill a road
+  // with it).
+  engine::Entity* SpawnCollectable(const engine::Asset<engine::Template>& item, float position);
+  // What carries them (made with the first item or at Initialize).
+  RoadItemRide& ItemRide();
 
  private:
   [[noreturn]] void Fail(const std::string& problem) const;
@@ -140,7 +148,7 @@ class TrafficController : public engine::Component {
   double RoadNow() const { return RoadClockSeconds(_cartUpdateMethod); }
 
   TrafficCarBehaviour* SpawnCarAt(float position, bool addToListFromEnd);
-  engine::Entity* SpawnCollectable(const engine::Asset<engine::Template>& item, float position);
+  void FitItemRide(RoadItemRide& ride);
   void ToggleCarKnowledge(TrafficCarBehaviour* car, bool isAdded, bool addToListFromEnd);
   void OnCarDespawned(CarBaseBehaviour* car);
   void ChangeCarVisual(TrafficCarBehaviour& car);
@@ -174,6 +182,8 @@ class TrafficController : public engine::Component {
   GapItemChances _gapChances;            // the combo item chances and the level's coin chance
   std::optional<SlotRuns> _spawnerRuns;  // distribution mode; its gap count is _spaceCount
   engine::Asset<engine::Template> _selectedCarVisual;
+  engine::Ref<RoadItemRide> _itemRide;
+  std::vector<const void*> _unplaceableItems;  // item templates without an item behaviour
 };
 
 }  // namespace vantaro

@@ -1,10 +1,13 @@
 // The traffic road's cars and collectables: making them, keeping the list of cars on the road,
 // their looks, and the lot cars that merge in.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
 #include "src/game/cars/selected_car_visual.h"
 #include "src/game/cars/spawnable_lot_car_visual.h"
 #include "src/game/lot/parking_lot_controller.h"
@@ -13,6 +16,7 @@
 #include "src/game/road/traffic_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/utils/collection_extensions.h"
+#include "src/utils/component_extensions.h"
 
 namespace vantaro {
 
@@ -56,15 +60,49 @@ engine::Entity* TrafficController::SpawnKeyItem(float position) {
 
 engine::Entity* TrafficController::SpawnCollectable(const engine::Asset<engine::Template>& item,
                                                     float position) {
-  engine::Entity* root = item->Instantiate(runtime(), &entity());
+  if (!item || !trafficPath ||
+      std::ranges::find(_unplaceableItems, item.Get()) != _unplaceableItems.end())
+    return nullptr;
+  RoadItemRide& ride = ItemRide();
+  // One that left the road before is put back: making an item costs far more than moving one.
+  engine::Entity* root = ride.TakeSpare(item.Get());
+  if (!root) root = ride.MadeSpareable(item->Instantiate(runtime(), &entity()), item.Get());
+  if (!root) return nullptr;
+  auto* collectable = root->GetComponent<CollectableItem>();
+  if (!collectable) {
+    // Nothing would move or collect it: it would stand at the road's start for good. Said once.
+    _unplaceableItems.push_back(item.Get());
+    ComponentExtensions::KelLog(
+        *this,
+        fmt::format("{0} has no coin, combo item or key behaviour; it is not placed", item.Name()),
+        KelLogger::LogType::Error);
+    runtime().Destroy(root);
+    return nullptr;
+  }
   root->transform().SetPosition(RoadStart(*trafficPath.Get()));
-  auto* cart = root->AddComponent<DollyCartCustom>();
-  cart->m_UpdateMethod = _cartUpdateMethod;  // in step with the cars around it
-  cart->m_Speed = _trafficFlowSpeed;
-  cart->m_RotationEnabled = false;
-  cart->SetPath(trafficPath.Get());
-  PlaceAtDistance(*cart, position);
+  ride.Carry(*collectable, position);
   return root;
+}
+
+RoadItemRide& TrafficController::ItemRide() {
+  if (RoadItemRide* ride = _itemRide.Get()) return *ride;
+  auto* ride = entity().AddComponent<RoadItemRide>();
+  _itemRide = ride;
+  FitItemRide(*ride);
+  return *ride;
+}
+
+void TrafficController::FitItemRide(RoadItemRide& ride) {
+  engine::Entity* end = destroyer.Get();
+  // In step with the cars around the items, at their speed.
+  ride.Follow(trafficPath.Get(), end ? end->GetComponent<engine::BoxCollider>() : nullptr,
+              _cartUpdateMethod);
+  ride.speed = _trafficFlowSpeed;
+}
+
+void TrafficController::ChangeTrafficFlowSpeed(float newValue) {
+  _trafficFlowSpeed = newValue;
+  if (RoadItemRide* ride = _itemRide.Get()) ride->speed = newValue;
 }
 
 void TrafficController::ToggleCarKnowledge(TrafficCarBehaviour* car, bool isAdded,
@@ -157,6 +195,7 @@ void TrafficController::ReverseTheTraffic() {
   if (engine::SplinePath* path = trafficPath.Get()) {
     ReverseRoad(*path, spawnPoint.Get(), destroyer.Get());
   }
+  if (RoadItemRide* ride = _itemRide.Get()) ride->Resample();
 }
 
 }  // namespace vantaro

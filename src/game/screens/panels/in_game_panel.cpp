@@ -13,6 +13,7 @@
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/combo_fill_element.h"
 #include "src/game/screens/elements/key_display_element.h"
+#include "src/game/screens/elements/mission_progress_element.h"
 #include "src/game/screens/elements/moving_collected_elements.h"
 #include "src/game/screens/elements/road_join_score_visualizer_element.h"
 #include "src/game/screens/elements/screen_context.h"
@@ -41,15 +42,14 @@ void InGamePanel::Describe(engine::FieldList<InGamePanel>& fields) {
 void InGamePanel::DoBeforeOpening() {
   KelPanelBase::DoBeforeOpening();
   if (engine::Text* text = levelText.Get()) {
-    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+    text->SetKeyword("common.level", {std::to_string(KelGameController::CurrentLevelValue())});
   }
   if (KeyDisplayElement* keys = _keyDisplayElement.Get()) keys->Initialize();
   CountCarsOf(Level());
   if (RoadJoinScoreVisualizerElement* score = RoadJoinScoreVisualizerElement::Instance()) {
     score->ResetScore();
   }
-  // The mission element is not in the build yet; its slot stays empty and hidden.
-  if (engine::Entity* mission = _missionProgressElement.Get()) mission->SetActive(false);
+  if (MissionProgressElement* mission = _missionProgressElement.Get()) mission->Initialize();
 }
 
 void InGamePanel::DoAfterOpening() {
@@ -60,6 +60,7 @@ void InGamePanel::DoAfterOpening() {
 void InGamePanel::DoBeforeClosing() {
   KelPanelBase::DoBeforeClosing();
   UnSubscribeFromPickups();
+  if (MissionProgressElement* mission = _missionProgressElement.Get()) mission->DeInitialize();
 }
 
 void InGamePanel::OnDestroy() { UnSubscribeFromPickups(); }

@@ -27,6 +27,7 @@ class CarCounterElement;
 class ComboFillElement;
 class InGamePanel;
 class KeyDisplayElement;
+class MissionProgressElement;
 
 class InGamePanelParameters : public KelFrameParameters<InGamePanel> {
  public:
@@ -45,7 +46,7 @@ class InGamePanel : public KelPanelBase {
   engine::Ref<KeyDisplayElement> _keyDisplayElement;
   engine::Ref<ComboFillElement> _comboFillElement;
   engine::Ref<CarCounterElement> _carCounterElement;
-  engine::Ref<engine::Entity> _missionProgressElement;  // the slot the mission element fills
+  engine::Ref<MissionProgressElement> _missionProgressElement;  // the finished-mission toast
 
   static void Describe(engine::FieldList<InGamePanel>& fields);
 

@@ -13,8 +13,8 @@
 #include "src/game/screens/screen_availability.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/input/kel_input_controller.h"
+#include "src/missions/mission_controller.h"
 #include "src/packages/ad/ad_reward_coins.h"
-#include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/ui_frames/kel_ui_controller.h"
 #include "src/ui_frames/kel_ui_frame_fields.h"
 
@@ -59,7 +59,9 @@ void MainMenuPanel::Describe(engine::FieldList<MainMenuPanel>& fields) {
       .Add("settingsButton", &P::settingsButton)
       .Add("shopButton", &P::shopButton)
       .Add("_missionButton", &P::_missionButton)
-      .Add("_freeCoinsButton", &P::_freeCoinsButton);
+      .Add("_freeCoinsButton", &P::_freeCoinsButton)
+      .Add("_missionBadge", &P::_missionBadge)
+      .Add("_missionBadgeText", &P::_missionBadgeText);
 }
 
 void MainMenuPanel::Initialize() {
@@ -73,13 +75,14 @@ void MainMenuPanel::Initialize() {
 void MainMenuPanel::DoBeforeOpening() {
   KelPanelBase::DoBeforeOpening();
   _playStarted = false;
-  const RemoteDataAccessController* remote = RemoteDataAccessController::Instance();
-  const bool missionsOn = remote && remote->GetMissionSystemType() != 0;
-  ShowButton(_missionButton, missionsOn && ScreenAvailability::HasPopup(MissionPopupKey));
+  const bool missionsOn =
+      MissionController::IsSystemOn() && ScreenAvailability::HasPopup(MissionPopupKey);
+  ShowButton(_missionButton, missionsOn);
+  RefreshMissionBadge(missionsOn);
   ShowButton(shopButton, ScreenAvailability::HasPanel(ShopPanelKey));
   ShowButton(_freeCoinsButton, ScreenAvailability::RewardedAdsAvailable());
   if (engine::Text* text = levelText.Get()) {
-    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+    text->SetKeyword("common.level", {std::to_string(KelGameController::CurrentLevelValue())});
   }
   if (ThemeProgressElement* strip = progressElement.Get()) strip->UpdateView();
 }
@@ -91,6 +94,8 @@ void MainMenuPanel::DoAfterOpening() {
       nullptr, KelInputController::OnPressStarted,
       [this](engine::Vec2 position, bool isOnUI) { OnPressStarted(position, isOnUI); });
   ToggleButtons(true);
+  SubscribeWhileOpen(nullptr, MissionController::MissionClaimed,
+                     [this](int, int) { RefreshMissionBadge(MissionController::IsSystemOn()); });
 }
 
 void MainMenuPanel::DoBeforeClosing() {
@@ -156,6 +161,12 @@ void MainMenuPanel::OnSettingsButtonClicked() {
   if (KelUIController* controller = KelUIController::Instance()) {
     controller->OpenPopupWithName(SettingsPopupKey);
   }
+}
+
+void MainMenuPanel::RefreshMissionBadge(bool missionsOn) {
+  const int collectable = missionsOn ? MissionController::CollectableMissionCount() : 0;
+  if (engine::Entity* badge = _missionBadge.Get()) badge->SetActive(collectable > 0);
+  if (engine::Text* text = _missionBadgeText.Get()) text->SetText(std::to_string(collectable));
 }
 
 void MainMenuPanel::OnMissionButtonClicked() {

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Button;
+class Entity;
 class Text;
 template <class T>
 class FieldList;
@@ -70,6 +71,8 @@ class MainMenuPanel : public KelPanelBase {
   engine::Ref<engine::Button> shopButton;
   engine::Ref<engine::Button> _missionButton;
   engine::Ref<engine::Button> _freeCoinsButton;
+  engine::Ref<engine::Entity> _missionBadge;  // on the missions button: prizes to collect
+  engine::Ref<engine::Text> _missionBadgeText;
 
   static void Describe(engine::FieldList<MainMenuPanel>& fields);
 
@@ -89,6 +92,8 @@ class MainMenuPanel : public KelPanelBase {
 
  private:
   void ToggleButtons(bool isEnabled);
+  // The number of finished missions on the missions button, hidden at none.
+  void RefreshMissionBadge(bool missionsOn);
   engine::Routine ToggleButtonsOnLater();
 
   // The level cycle's current level, when there is one.

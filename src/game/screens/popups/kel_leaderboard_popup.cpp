@@ -10,12 +10,16 @@
 #include "engine/core/entity.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
+#include "src/game/screens/elements/widget_tweens.h"
 #include "src/ui_frames/kel_ui_frame_fields.h"
 
 namespace vantaro {
@@ -67,7 +71,10 @@ void KelLeaderboardPopup::Describe(engine::FieldList<KelLeaderboardPopup>& field
       .Add("_rivalRankTexts", &P::_rivalRankTexts)
       .Add("_rivalNameTexts", &P::_rivalNameTexts)
       .Add("_rivalFlagStripes", &P::_rivalFlagStripes)
-      .Add("nextButton", &P::nextButton);
+      .Add("nextButton", &P::nextButton)
+      .Add("_playerNameInput", &P::_playerNameInput)
+      .Add("_pencilImage", &P::_pencilImage)
+      .Add("_stars", &P::_stars);
 }
 
 void KelLeaderboardPopup::Initialize() {
@@ -79,6 +86,17 @@ void KelLeaderboardPopup::Initialize() {
   }
   if (engine::RectTransform* player = playerListElement.Get())
     _playerInitialX = player->AnchoredPosition().x;
+  if (engine::InputField* input = _playerNameInput.Get()) {
+    input->onEndEdit.Subscribe(this, &KelLeaderboardPopup::OnNameEdited);
+  }
+  _starPositions.clear();
+  for (const auto& star : _stars) {
+    engine::RectTransform* rect = star ? engine::RectTransform::Of(star->entity()) : nullptr;
+    _starPositions.push_back(rect ? rect->AnchoredPosition() : engine::Vec2{0, 0});
+  }
+  if (!_stars.empty() && _stars.front()) {
+    _initialStarScale = _stars.front()->entity().transform().LocalScale();
+  }
   KelPopupBase::Initialize();
 }
 
@@ -96,6 +114,17 @@ float KelLeaderboardPopup::DisplacementAt(float seconds, float animationTime, in
 }
 
 void KelLeaderboardPopup::ResetFrame() {
+  if (engine::RectTransform* player = playerListElement.Get()) {
+    player->entity().transform().SetLocalScale({1, 1, 1});
+  }
+  for (std::size_t i = 0; i < _stars.size() && i < _starPositions.size(); ++i) {
+    engine::Image* star = _stars[i].Get();
+    engine::RectTransform* rect = star ? engine::RectTransform::Of(star->entity()) : nullptr;
+    if (!rect) continue;
+    rect->SetAnchoredPosition(_starPositions[i]);
+    star->SetAlpha(0);
+    star->entity().transform().SetLocalScale(_initialStarScale);
+  }
   _hiddenElement = -1;
   _playerElementPositionIndex = 0;
   _animating = false;
@@ -133,6 +162,8 @@ void KelLeaderboardPopup::DoBeforeOpening() {
     if (VantaroPlayerData* player = PlayerRecord::Current()) player->SetPlayerName(name);
   }
   SetLeaderboardText(_playerNameText, name);
+  if (engine::InputField* input = _playerNameInput.Get()) input->SetText(name);
+  ToggleNameInputArea(false);
   SetLeaderboardText(_playerRankText, RankLabel(record->OldRank));
   for (int i = 0; i < LeaderboardPopupRows::kRivalRowCount; ++i) {
     _rows[i].startingRank = layout.rivalRanks[i];
@@ -180,6 +211,72 @@ void KelLeaderboardPopup::DoAfterOpening() {
   _animationTime = AnimationTimeFor(record->OldRank, record->NewRank);
   _elapsed = 0;
   _animating = true;
+  // At the top already, nothing moves: the score only counts up.
+  if (record->OldRank != 1 || record->NewRank != 1) GrowPlayerRow();
+}
+
+void KelLeaderboardPopup::GrowPlayerRow() {
+  engine::RectTransform* player = playerListElement.Get();
+  if (!player) return;
+  engine::Transform& row = player->entity().transform();
+  row.SetLocalScale({1, 1, 1});
+  engine::Ref<KelLeaderboardPopup> self(this);
+  // Grown while the rows scroll past, back to its size once the count has ended.
+  engine::tweens::Scale(row, PlayerRowGrownScale, PlayerElementClampingTime)
+      .SetUnscaledTime()
+      .OnComplete([self, &row] {
+        if (!self) return;
+        engine::tweens::Scale(row, 1.0f, PlayerElementClampingTime)
+            .SetUnscaledTime()
+            .SetDelay(self->_animationTime + 2 * PlayerElementClampingStartGap)
+            .OnComplete([self] {
+              if (self) self->PlayStarAnimation();
+            });
+      });
+}
+
+void KelLeaderboardPopup::PlayStarAnimation() {
+  for (std::size_t i = 0; i < _stars.size() && i < _starPositions.size(); ++i) {
+    engine::Image* star = _stars[i].Get();
+    engine::RectTransform* rect = star ? engine::RectTransform::Of(star->entity()) : nullptr;
+    if (!rect) continue;
+    const engine::Vec3 up3 = star->entity().transform().Up();
+    engine::Vec2 up{up3.x, up3.y};
+    const float length = std::sqrt(up.x * up.x + up.y * up.y);
+    up = length < 0.00001f ? engine::Vec2{0, 0} : engine::Vec2{up.x / length, up.y / length};
+    const engine::Vec2 rest = _starPositions[i];
+    const engine::Vec2 end = rect->AnchoredPosition() + rest + up * StarTravel;
+    const engine::Vec3 restScale = _initialStarScale;
+    engine::Transform& transform = star->entity().transform();
+    WidgetTweens::AnchoredMove(*rect, end, StarAnimationDuration)
+        .SetEase(engine::Ease::Linear)
+        .SetUnscaledTime()
+        .OnComplete([rect, rest, &transform] {
+          rect->SetAnchoredPosition(rest);
+          transform.SetLocalScale({1, 1, 1});
+        });
+    WidgetTweens::Alpha(*star, std::min(star->Alpha() + 1.0f, 1.0f), StarAnimationDuration / 2)
+        .SetEase(engine::Ease::Linear)
+        .SetUnscaledTime();
+    engine::tweens::Scale(transform, 0.0f, StarAnimationDuration / 2)
+        .SetEase(engine::Ease::Linear)
+        .SetUnscaledTime()
+        .SetDelay(StarAnimationDuration / 2)
+        .OnComplete([star, &transform, restScale] {
+          star->SetAlpha(0);
+          transform.SetLocalScale(restScale);
+        });
+  }
+}
+
+void KelLeaderboardPopup::ToggleNameInputArea(bool enabled) {
+  if (engine::InputField* input = _playerNameInput.Get()) input->SetReadOnly(!enabled);
+  if (engine::Image* pencil = _pencilImage.Get()) pencil->SetAlpha(enabled ? 1.0f : 0.0f);
+}
+
+void KelLeaderboardPopup::OnNameEdited(const std::string& name) {
+  // Kept as typed; it is shown as plain text wherever it appears.
+  if (VantaroPlayerData* player = PlayerRecord::Current()) player->SetPlayerName(name);
 }
 
 void KelLeaderboardPopup::Update() {
@@ -226,6 +323,7 @@ void KelLeaderboardPopup::FinishAnimation() {
   SetLeaderboardText(_playerScoreText, std::to_string(record.NewScore));
   SetLeaderboardText(_playerRankText, RankLabel(record.NewRank));
   if (engine::Button* next = nextButton.Get()) next->entity().SetActive(true);
+  ToggleNameInputArea(true);
 }
 
 void KelLeaderboardPopup::DoAfterClosing() {

@@ -1,10 +1,14 @@
 #pragma once
 // After a won level: the player's row among nine rival rows. The rivals scroll past while the
-// player's rank counts from the old rank to the new and the score counts up; then "Continue"
-// closes it and the level goes on. Ranks, names and flags come from the leaderboard's record.
+// player's rank counts from the old rank to the new and the score counts up, the player's row
+// grown a little; as it shrinks back a few stars burst out of it. Then the player may edit
+// their name in the row (the pencil shows it) and "Continue" closes it and the level goes on.
+// Ranks, names and flags come from the leaderboard's record.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "src/leaderboard/kel_leaderboard_popup_parameters.h"
 #include "src/leaderboard/leaderboard_popup_rows.h"
@@ -14,6 +18,7 @@ namespace engine {
 class Button;
 class Entity;
 class Image;
+class InputField;
 class RectTransform;
 class Text;
 template <class T>
@@ -30,6 +35,9 @@ class KelLeaderboardPopup : public KelPopupBase {
   static constexpr float PlayerElementClampingStartGap = 0.25f;
   static constexpr float ListElementHeight = 74.0f;
   static constexpr int FlagStripeCount = 3;
+  static constexpr float PlayerRowGrownScale = 1.1f;
+  static constexpr float StarAnimationDuration = 2.0f;
+  static constexpr float StarTravel = 5.0f;  // beyond its own place, along its up direction
 
   // Designer-set.
   engine::Ref<engine::RectTransform> playerListElement;
@@ -41,6 +49,9 @@ class KelLeaderboardPopup : public KelPopupBase {
   std::vector<engine::Ref<engine::Text>> _rivalNameTexts;
   std::vector<engine::Ref<engine::Image>> _rivalFlagStripes;  // three a row
   engine::Ref<engine::Button> nextButton;
+  engine::Ref<engine::InputField> _playerNameInput;  // over the name: edits the stored name
+  engine::Ref<engine::Image> _pencilImage;           // shown while the name can be edited
+  std::vector<engine::Ref<engine::Image>> _stars;    // around the player's row, hidden at rest
 
   static void Describe(engine::FieldList<KelLeaderboardPopup>& fields);
 
@@ -68,10 +79,16 @@ class KelLeaderboardPopup : public KelPopupBase {
   void PlaceRivals(float displacement);
   void ShowRank(int row, int rank);
   void FinishAnimation();
+  void ToggleNameInputArea(bool enabled);
+  void GrowPlayerRow();
+  void PlayStarAnimation();
+  void OnNameEdited(const std::string& name);
 
   std::shared_ptr<KelLeaderboardPopupParameters> _kelLeaderboardPopupParameters;
   std::vector<RivalRow> _rows;
   float _playerInitialX = 0;
+  std::vector<engine::Vec2> _starPositions;  // each star's place at rest
+  engine::Vec3 _initialStarScale{1, 1, 1};
   int _playerElementPositionIndex = 0;
   int _hiddenElement = -1;
   float _animationTime = MinAnimationTime;

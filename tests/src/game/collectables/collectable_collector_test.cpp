@@ -11,6 +11,7 @@
 
 #include "engine/assets/template.h"
 #include "src/game/collectables/collectable_items.h"
+#include "src/game/collectables/road_item_ride.h"
 #include "src/game/player/economy.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
@@ -41,10 +42,14 @@ class CollectorTest : public LotScene {
     e->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.6f, 1.5f});
     return e->AddComponent<CollectableCollectorBehaviour>();
   }
-  // The shipped item, placed at the point.
+  // The shipped item, standing at the point on a road of its own (a ride that does not move).
   engine::Entity* Place(const char* item, engine::Vec3 at) {
     engine::Entity* e = engine::InstantiateTemplate(std::string("Templates/Collectables/") + item);
     e->transform().SetPosition(at);
+    auto* ride = runtime.CreateEntity("ItemRoad")->AddComponent<RoadItemRide>();
+    ride->Follow(MakePath("ItemRoadPath", at, at + engine::Vec3(10, 0, 0)), nullptr,
+                 RoadItemRide::UpdateMethod::PhysicsStep);
+    ride->Carry(*e->GetComponent<CollectableItem>(), 0);
     return e;
   }
 

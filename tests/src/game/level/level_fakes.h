@@ -201,7 +201,9 @@ class FakeScreens final : public LevelScreens {
 class FakeServices final : public LevelServices {
  public:
   explicit FakeServices(CallLog& log) : _log(log) {}
-  void EarnedClearLotProgress() override { _log.Add("missions.ClearLot"); }
+  void EarnedMissionProgress(MissionTypeCode typeCode) override {
+    _log.Add("missions." + engine::EnumToString(typeCode));
+  }
   void TryShowInterstitial(int level, bool isSuccess) override {
     _log.Add(fmt::format("ads.Interstitial({}, {})", level, isSuccess));
   }

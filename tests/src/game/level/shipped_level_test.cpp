@@ -248,23 +248,39 @@ TEST_F(ShippedLevelTest, MergedCarsLeaveAtTheRoadsEndAndTheLevelIsWon) {
 }
 
 // Nobody plays: the coins, combo items and keys of a shipped level's road ride to its end, and
-// every one is taken off there.
+// every one is taken off there (kept as a spare of the road, or destroyed) within the time the
+// ride of the whole road takes.
 TEST_F(ShippedLevelTest, EveryItemNobodyPicksUpIsGoneAfterTheRoadsEnd) {
   KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey, 12);
   VantaroLevelBehaviour* level = Load("single_lot_layout", "newuniquelevel_157");
   ASSERT_NE(level, nullptr);
   const TrafficController* road = level->trafficController.Get();
   ASSERT_TRUE(road->IsDistributionMode()) << "the main road carries pickups";
-  std::vector<engine::Ref<engine::Entity>> items;
+  struct Seen {
+    engine::Ref<engine::Entity> entity;
+    bool onTheRoad = false;
+    double since = 0;  // when it last came onto the road
+  };
+  std::vector<Seen> items;
+  int left = 0;
+  double longestRide = 0;
   const auto noteItems = [&] {
+    const double now = engine::Time::Seconds();
     for (int i = 0; i < road->entity().ChildCount(); ++i) {
       engine::Entity* child = road->entity().Child(i);
       if (!child->GetComponent<IDespawnable>() || child->GetComponent<TrafficCarBehaviour>())
         continue;
       if (std::none_of(items.begin(), items.end(),
-                       [&](const auto& r) { return r.Get() == child; })) {
-        items.emplace_back(child);
+                       [&](const Seen& s) { return s.entity.Get() == child; })) {
+        items.push_back({child});
       }
+    }
+    for (Seen& item : items) {
+      const bool onTheRoad = item.entity && item.entity->ActiveInHierarchy();
+      if (onTheRoad && !item.onTheRoad) item.since = now;
+      if (!onTheRoad && item.onTheRoad) ++left;
+      item.onTheRoad = onTheRoad;
+      if (onTheRoad) longestRide = std::max(longestRide, now - item.since);
     }
   };
   const double rideSeconds = road->trafficPath.Get()->PathLength() / road->TrafficFlowSpeed();
@@ -273,13 +289,10 @@ TEST_F(ShippedLevelTest, EveryItemNobodyPicksUpIsGoneAfterTheRoadsEnd) {
         noteItems();
         return false;
       },
-      20);
+      20 + rideSeconds);
   ASSERT_GE(items.size(), 3u) << "coins, combo items or a key rode the road";
-  const double lastSeen = engine::Time::Seconds();
-  RunUntilTrue([] { return false; }, rideSeconds + 1);
-  ASSERT_GT(engine::Time::Seconds(), lastSeen + rideSeconds);
-  EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& item) { return bool(item); }))
-      << "an item rode past the road's end and stayed";
+  EXPECT_GE(left, 3) << "items were taken off at the road's end";
+  EXPECT_LE(longestRide, rideSeconds + 0.5) << "an item rode past the road's end and stayed";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(UiLevelScreensTest,
   EXPECT_TRUE(screens->OpenMainMenu(LevelType::Default, nullptr));
   runtime.RunFrames(2);
   EXPECT_EQ(CurrentPanelKey(), "MainMenuPanel");
-  EXPECT_FALSE(screens->OpenMissionPopup());
+  EXPECT_TRUE(screens->OpenMissionPopup());
   // The chest panel waits its turn behind the menu; its callback opens the end screen.
   int afterChest = 0;
   EXPECT_TRUE(screens->OpenChest([&] { ++afterChest; }));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
+#include "src/game/lot/road_join_detector.h"
 #include "src/leaderboard/kel_leaderboard_controller.h"
 #include "tests/src/game/level/level_test_rig.h"
 
@@ -97,6 +99,22 @@ TEST_F(VantaroLevelBehaviourTest,
   ASSERT_NE(KelLeaderboardController::Provider(), nullptr);
   EXPECT_EQ(KelLeaderboardController::Provider()->OldScore(), 0) << "one report, not one a lot";
   KelLeaderboardController::Reset();
+}
+
+TEST_F(VantaroLevelBehaviourTest, MergesPickupsAndACrashAreMissionStepsWhileTheLevelIsPlayed) {
+  Load(LevelRecord({2}));
+  Seconds(0.2);
+  RoadJoinDetector::CarJoiningTheRoad.Raise(nullptr);
+  CollectableCollectorBehaviour::CollectedCoin.Raise(5, {});
+  // A combo item taken while the combo runs brings no fill but counts for missions.
+  CollectableCollectorBehaviour::PickedUpComboItem.Raise({});
+  lots[0]->Crash(true, "traffic_car");
+  RoadJoinDetector::CarJoiningTheRoad.Raise(nullptr);  // the level is over
+  CollectableCollectorBehaviour::CollectedCoin.Raise(5, {});
+  for (const char* step :
+       {"missions.CarJoin", "missions.CollectCoin", "missions.CollectCombo", "missions.Crash"}) {
+    EXPECT_EQ(log.Count(step), 1) << step;
+  }
 }
 
 TEST_F(VantaroLevelBehaviourTest, ACrashOnTheLastCarFailsAndNoLotClearedFollows) {

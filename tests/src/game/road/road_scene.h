@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -57,10 +58,15 @@ class RoadScene : public GameScene {
   }
 
   // A collectable: a trigger box on a kinematic body, named after what it is.
+  // "Coin", "ComboItem" or "Key": the item behaviour with a small pickup box.
   static engine::Asset<engine::Template> ItemTemplate(const std::string& name) {
-    return MakeTemplate(name, R"({"components": [
-        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
-        {"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.6, 0.6]}]})");
+    static const std::map<std::string, std::string> kTypes{
+        {"Coin", "CollectableCoinBehaviour"},
+        {"ComboItem", "CollectableComboItemBehaviour"},
+        {"Key", "CollectableKeyBehaviour"}};
+    return MakeTemplate(name,
+                        R"({"components": [{"type": ")" + kTypes.at(name) +
+                            R"(", "pickupCenter": [0, 0, 0], "pickupSize": [0.6, 0.6, 0.6]}]})");
   }
 
   // Straight along +z from the origin.

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/asset_database.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/collectables/collectable_item.h"
 #include "src/game/road/bicycle_traffic_controller.h"
 #include "src/game/road/traffic_controller.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
@@ -28,7 +31,7 @@ class ShippedRoadTemplatesTest : public testing::RoadScene {
   }
 };
 
-TEST_F(ShippedRoadTemplatesTest, TrafficAndItemsFillARoadAndItemsAreTriggersOnBodies) {
+TEST_F(ShippedRoadTemplatesTest, TrafficAndItemsFillARoadAndItemsRideWithoutBodies) {
   runtime.CreateEntity("GameConfig")->AddComponent<GameConfig>();
   auto* road = runtime.CreateEntity("Road")->AddComponent<TrafficController>();
   road->carTemplates = {Shipped("Templates/Cars/TrafficCar")};
@@ -44,20 +47,29 @@ TEST_F(ShippedRoadTemplatesTest, TrafficAndItemsFillARoadAndItemsAreTriggersOnBo
   const RemoteDataAccessController builtIn;
   road->Initialize(level, false, false, LevelType::Default, TrafficTuning::FromRemote(builtIn, 2));
   Seconds(5);
-  int items = 0;
+  std::vector<std::pair<engine::Ref<CollectableItem>, float>> items;  // and where each was
   for (int i = 0; i < road->entity().ChildCount(); ++i) {
     engine::Entity* child = road->entity().Child(i);
     if (child->GetComponent<TrafficCarBehaviour>()) continue;
-    ++items;
-    const auto* body = child->GetComponent<engine::Rigidbody>();
-    const auto* box = child->GetComponent<engine::BoxCollider>();
-    ASSERT_TRUE(body && box) << child->Name();
-    EXPECT_TRUE(body->IsKinematic());
-    EXPECT_TRUE(box->IsTrigger() && box->InWorld()) << child->Name();
+    auto* item = child->GetComponent<CollectableItem>();
+    ASSERT_TRUE(item) << child->Name();
+    EXPECT_TRUE(item->IsRiding()) << child->Name();
+    EXPECT_FALSE(child->GetComponent<engine::Rigidbody>() ||
+                 child->GetComponent<engine::BoxCollider>())
+        << child->Name() << ": the road's ride moves and collects it";
+    items.emplace_back(item, item->transform().Position().z);
   }
-  EXPECT_GE(items, 5) << "prefilled coins, combo items and the key";
+  EXPECT_GE(items.size(), 5u) << "prefilled coins, combo items and the key";
+  EXPECT_EQ(road->ItemRide().ItemCount(), static_cast<int>(items.size()));
   EXPECT_TRUE(road->KeySpawned());
   EXPECT_NEAR(road->SlotLength(), 1.5f, 1e-4);
+  road->ChangeTrafficFlowSpeed(2);
+  Seconds(0.5);
+  for (const auto& [item, before] : items) {
+    if (item && item->IsRiding()) {
+      EXPECT_NEAR(item->transform().Position().z - before, 1, 1e-3) << "at the road's new speed";
+    }
+  }
 }
 
 TEST_F(ShippedRoadTemplatesTest, TheCyclistRidesALaneAndFallsWhenHit) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/prefs/preferences.h"
 #include "src/game/cars/car_despawner_behaviour.h"
 #include "src/game/catalogs/game_config.h"
+#include "src/game/collectables/collectable_item.h"
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/lot/road_join_detector.h"
 #include "src/game/player/vantaro_player_data.h"
@@ -77,14 +80,52 @@ class TrafficRoadTest : public testing::RoadScene {
     return found;
   }
   int Count(const std::string& kind) const { return static_cast<int>(Riders(kind).size()); }
+  // Steps `seconds` and counts the items of a kind put on the road, those on it at the start
+  // included. An item that left is kept and may be carried again as a new one: it counts anew
+  // when it rides again after a break or from further back.
+  std::map<std::string, int> CarriedWhile(double seconds) {
+    struct Ride {
+      bool riding = false;
+      float along = 0;
+    };
+    std::map<const engine::Entity*, Ride> seen;
+    std::map<std::string, int> counts;
+    const auto note = [&] {
+      for (const char* kind : {"Coin", "ComboItem", "Key"}) {
+        for (engine::Entity* rider : Riders(kind)) {
+          const auto* item = rider->GetComponent<CollectableItem>();
+          const std::optional<float> along = road->ItemRide().DistanceAlong(*item);
+          Ride& last = seen[rider];
+          if (along && (!last.riding || *along < last.along)) ++counts[kind];
+          last = {along.has_value(), along.value_or(0)};
+        }
+      }
+    };
+    note();
+    const double end = engine::Time::Seconds() + seconds - 1e-6;
+    while (engine::Time::Seconds() < end) {
+      Frames(1);
+      note();
+    }
+    return counts;
+  }
+  // How far along the road a car's cart or the road's item ride has the rider; none for one
+  // that rides neither.
+  std::optional<float> DistanceAlong(const engine::Entity& rider) const {
+    if (const auto* item = rider.GetComponent<CollectableItem>()) {
+      return road->ItemRide().DistanceAlong(*item);
+    }
+    if (const auto* cart = rider.GetComponent<DollyCartCustom>()) return cart->m_Position;
+    return std::nullopt;
+  }
   // Every rider on the road still short of its end, furthest along first.
   std::vector<float> RiderPositions() const {
     std::vector<float> at;
     for (int i = 0; i < road->entity().ChildCount(); ++i) {
       engine::Entity* child = road->entity().Child(i);
-      const auto* cart = child->GetComponent<DollyCartCustom>();
-      if (cart && !child->IsDestroying() && cart->m_Position < path->PathLength() - 1e-3f) {
-        at.push_back(cart->m_Position);
+      const std::optional<float> along = DistanceAlong(*child);
+      if (along && !child->IsDestroying() && *along < path->PathLength() - 1e-3f) {
+        at.push_back(*along);
       }
     }
     std::sort(at.rbegin(), at.rend());
@@ -170,26 +211,32 @@ TEST_F(TrafficRoadTest, GapsCarryCoinsComboItemsAndTheKeyByTheKindOfLevel) {
     tuning.comboType = c.comboType;
     Start(c.type);
     ExpectWholeSlotsApart(RiderPositions());
-    Seconds(4.1);  // eight more slots: four cars and four gaps
-    EXPECT_EQ(Count("Coin"), c.coins);
-    EXPECT_EQ(Count("ComboItem"), c.comboItems);
-    EXPECT_EQ(Count("Key"), c.keys);
+    std::map<std::string, int> carried =
+        CarriedWhile(4.1);  // eight more slots: four cars, four gaps
+    EXPECT_EQ(carried["Coin"], c.coins);
+    EXPECT_EQ(carried["ComboItem"], c.comboItems);
+    EXPECT_EQ(carried["Key"], c.keys);
     EXPECT_EQ(road->KeySpawned(), c.keys == 1);
     ExpectWholeSlotsApart(RiderPositions());
     road->entity().SetActive(false);  // its spawner stops
   }
 }
 
-TEST_F(TrafficRoadTest, ItemsRideTheRoadAtTrafficSpeedFacingAsMade) {
+TEST_F(TrafficRoadTest, ItemsRideTheRoadAtTrafficSpeedInStepWithTheCars) {
   UseDistributions({{1, 0}}, {{1, 0}});
   Start();
   const std::vector<engine::Entity*> coins = Riders("Coin");
   ASSERT_EQ(coins.size(), 3u);
-  const auto* cart = coins.front()->GetComponent<DollyCartCustom>();
-  EXPECT_EQ(cart->Path(), path);
-  EXPECT_EQ(cart->m_Speed, kSpeed);
-  EXPECT_FALSE(cart->m_RotationEnabled);
-  EXPECT_EQ(cart->m_UpdateMethod, DollyCartCustom::UpdateMethod::PhysicsStep) << "as the cars";
+  const engine::Entity& coin = *coins.back();
+  const auto* item = coin.GetComponent<CollectableItem>();
+  ASSERT_TRUE(item && item->IsRiding());
+  EXPECT_NEAR(item->Velocity().z, kSpeed, 1e-4) << "along the road";
+  const TrafficCarBehaviour& car = *road->CarsOnTheRoad().back().Get();
+  const float apart = *DistanceAlong(coin) - car.CurrentDollyPosition();
+  Frames(7);
+  EXPECT_NEAR(*DistanceAlong(coin) - car.CurrentDollyPosition(), apart, 1e-4)
+      << "the same step moves both";
+  EXPECT_NEAR(coin.transform().Position().z, *DistanceAlong(coin), 1e-3);
 }
 
 TEST_F(TrafficRoadTest, ALoopedRoadIsFilledOnceWithCoinsInRandomFreeSlots) {
@@ -220,7 +267,8 @@ TEST_F(TrafficRoadTest, ALoopedRoadIsFilledOnceWithCoinsInRandomFreeSlots) {
     EXPECT_EQ(CarPositions(), (std::vector<float>{0, 5 * kPitch}));
     std::vector<float> coinSlots;
     for (engine::Entity* coin : Riders("Coin")) {
-      const float slot = coin->GetComponent<DollyCartCustom>()->m_Position / kPitch;
+      const float slot =
+          *road->ItemRide().DistanceAlong(*coin->GetComponent<CollectableItem>()) / kPitch;
       EXPECT_NEAR(slot, std::round(slot), 1e-4);
       coinSlots.push_back(std::round(slot));
     }

@@ -10,11 +10,15 @@
 #include "src/game/player/vantaro_player_data.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
+#include "src/game/screens/popups/mission_popup.h"
+#include "src/missions/player_mission_data.h"
 #include "src/packages/ad/kel_ad_controller.h"
 #include "src/packages/ad/sdk/local_ad_network.h"
 #include "src/packages/ad/sdk/local_ad_view.h"
 #include "src/packages/sdk/main_thread_dispatcher.h"
+#include "src/playerdata/kel_player_data_manager.h"
 #include "tests/src/game/screens/rewarded_screens_fixture.h"
+#include "tests/src/missions/mission_test_support.h"
 
 namespace vantaro::testing {
 namespace {
@@ -74,6 +78,52 @@ TEST_F(MainMenuFreeCoinsTest, AnAdThatCannotShowGivesTheButtonsBackAtOnce) {
   EXPECT_TRUE(FreeCoins().IsInteractable());
   EXPECT_EQ(adsStarted, 0);
   EXPECT_EQ(player().MoneyAmount(), 0);
+}
+
+class RewardedMissionTest : public MainMenuFreeCoinsTest {
+ protected:
+  engine::Entity& RewardedPrize() {
+    return Find(Screen<MissionPopup>(), "Card/Missions/Row0/PrizeButton");
+  }
+  void OpenMissions() {
+    StoreMissions("1,10,20", R"({"1":0,"10":0,"20":0})");
+    KelPlayerDataManager::SetIntPlayerPref(PlayerMissionData::RewardedMissionStepKey, 0);
+    ui().OpenPopupWithName("MissionPopup");
+    runtime.RunFrames(30);
+  }
+  static int FirstSlot() { return PlayerMissionData::Load().GetActiveMissionIds()[0]; }
+};
+
+TEST_F(RewardedMissionTest, AWatchedAdClaimsTheRewardedMissionAndAnAdItLeftBehindClaimsNothing) {
+  StartAds();
+  OpenMissions();
+  Tap(CentreOf(RewardedPrize()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 1; }, 1));
+  WatchToTheEndAndClose();
+  runtime.RunFrames(3);
+  EXPECT_EQ(player().MoneyAmount(), 150);
+  EXPECT_NE(FirstSlot(), 1);
+  ui().CloseCurrentPopup();
+  runtime.RunFrames(30);
+
+  // Its ad is left playing when the popup closes; neither it nor a later ad claims anything.
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  OpenMissions();
+  Tap(CentreOf(RewardedPrize()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 2; }, 1));
+  ui().CloseCurrentPopup();
+  WatchToTheEndAndClose();
+  runtime.RunFrames(30);
+  EXPECT_EQ(player().MoneyAmount(), 150);
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  OpenMenu();
+  menu().FreeMoneyClicked();
+  WatchToTheEndAndClose();
+  runtime.RunFrames(3);
+  EXPECT_EQ(player().MoneyAmount(), 150 + MainMenuPanel::FreeCoinRewardedAdRewardAmount);
+  EXPECT_EQ(FirstSlot(), 1) << "still waiting for its own ad";
 }
 
 class GameOverRewardedTest : public RewardedScreensTest {

@@ -1,0 +1,316 @@
+#include "src/game/collectables/road_item_ride.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/entity.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/path/spline_path.h"
+#include "engine/physics/box_collider.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
+
+namespace vantaro {
+
+namespace {
+
+// Straight lines between points this far apart stand for the path: on the levels' roads the
+// error is far below a car's width, and a lookup is one multiply.
+constexpr float kRideSampleSpacing = 0.25f;
+constexpr int kMostRideSamples = 4096;
+
+// Changes to the path's transform or any of its parents: each counter only grows.
+unsigned RidePathVersion(const engine::SplinePath& path) {
+  unsigned sum = 0;
+  for (const engine::Transform* t = &path.transform(); t; t = t->Parent()) sum += t->Version();
+  return sum;
+}
+
+float RideSquare(float v) { return v * v; }
+
+float RideDistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
+  const engine::Vec3 d = a - b;
+  return glm::dot(d, d);
+}
+
+// Whether a sphere reaches into the box between two corners.
+bool SphereReachesBox(const engine::Vec3& center, float radius, const engine::Vec3& lowest,
+                      const engine::Vec3& highest) {
+  return RideDistanceSquared(glm::clamp(center, lowest, highest), center) <= RideSquare(radius);
+}
+
+}  // namespace
+
+void RoadItemRide::Follow(engine::SplinePath* path, engine::BoxCollider* despawnZone,
+                          UpdateMethod method) {
+  _path = path;
+  _despawnZone = despawnZone;
+  _updateMethod = method;
+  Resample();
+}
+
+void RoadItemRide::Resample() {
+  _samples.clear();
+  const engine::SplinePath* path = _path.Get();
+  if (!path) return;
+  _pathLength = path->PathLength();
+  _looped = path->looped;
+  const int count = std::clamp(static_cast<int>(std::ceil(_pathLength / kRideSampleSpacing)) + 1, 2,
+                               kMostRideSamples);
+  _sampleSpacing = _pathLength > 0 ? _pathLength / static_cast<float>(count - 1) : 1;
+  _samples.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Sample& sample = _samples[static_cast<size_t>(i)];
+    sample.position = path->EvaluatePosition(_sampleSpacing * static_cast<float>(i));
+    sample.local = path->EvaluateLocalPosition(_sampleSpacing * static_cast<float>(i));
+  }
+  _pathRotation = path->transform().Rotation();
+  for (size_t i = 0; i < _samples.size(); ++i) {
+    const size_t from = i + 1 < _samples.size() ? i : i - 1;
+    const engine::Vec3 step = _samples[from + 1].position - _samples[from].position;
+    const float length = glm::length(step);
+    _samples[i].direction =
+        length > 1e-6f ? step / length : path->EvaluateTangent(_sampleSpacing * float(i));
+  }
+  _sampledPathVersion = RidePathVersion(*path);
+}
+
+bool RoadItemRide::PathMoved() const {
+  const engine::SplinePath* path = _path.Get();
+  return path && RidePathVersion(*path) != _sampledPathVersion;
+}
+
+RoadItemRide::Sample RoadItemRide::At(double distance, bool& pastTheEnd) const {
+  pastTheEnd = false;
+  if (_looped && _pathLength > 0) {
+    distance = std::fmod(distance, static_cast<double>(_pathLength));
+    if (distance < 0) distance += _pathLength;
+  } else if (distance >= _pathLength) {
+    pastTheEnd = true;
+    distance = _pathLength;
+  } else if (distance < 0) {
+    distance = 0;
+  }
+  const double steps = distance / static_cast<double>(_sampleSpacing);
+  const size_t last = _samples.size() - 2;
+  const size_t index = std::min(static_cast<size_t>(steps), last);
+  const float share = static_cast<float>(steps - static_cast<double>(index));
+  const Sample& from = _samples[index];
+  const Sample& to = _samples[index + 1];
+  return {from.position + (to.position - from.position) * share,
+          from.local + (to.local - from.local) * share, from.direction};
+}
+
+engine::Quat RoadItemRide::Spin() const {
+  return engine::QuatAngleAxis(360.0f * _spinSeconds / CollectableItem::kSpinSeconds, engine::kUp);
+}
+
+void RoadItemRide::Carry(CollectableItem& item, float distance) {
+  engine::Transform& t = item.transform();
+  const engine::Vec3 scale = glm::abs(t.LossyScale());
+  Rider rider;
+  rider.item = &item;
+  rider.carried = ++item._carried;
+  rider.height = t.Position().y;
+  rider.base = glm::inverse(Spin()) * t.Rotation();
+  rider.scaledCenter = item.pickupCenter * scale;
+  rider.scaledHalfSize = glm::abs(item.pickupSize) * scale * 0.5f;
+  rider.reach = glm::length(rider.scaledCenter) + glm::length(rider.scaledHalfSize);
+  rider.placedAt = t.Position();
+  rider.placedRotation = t.Rotation();
+  const engine::SplinePath* path = _path.Get();
+  rider.inPathSpace = path && t.Parent() == &path->transform();
+  rider.localHeight = t.LocalPosition().y;
+  rider.localBase = glm::inverse(Spin()) * t.LocalRotation();
+  item.StopRiding();  // a ride it was on ends
+  item._riding = true;
+  item._carrier = this;
+  ++_ridingCount;
+  if (_path && !_samples.empty()) {
+    if (PathMoved()) Resample();
+    bool pastTheEnd = false;
+    const double along =
+        std::clamp(static_cast<double>(distance), 0.0, static_cast<double>(_pathLength));
+    rider.offset = along - _cursor;
+    Place(rider, At(along, pastTheEnd), Spin());
+  }
+  _riders.push_back(rider);
+}
+
+CollectableItem* RoadItemRide::Riding(const Rider& rider) {
+  CollectableItem* item = rider.item.Get();
+  if (!item || !item->IsRiding() || item->IsDestroying() || item->_carried != rider.carried) {
+    return nullptr;
+  }
+  return item;
+}
+
+int RoadItemRide::ItemCount() const { return _ridingCount; }
+
+engine::Entity* RoadItemRide::TakeSpare(const void* kind) {
+  for (auto spare = _spares.begin(); spare != _spares.end(); ++spare) {
+    CollectableItem* item = spare->Get();
+    if (!item || item->IsDestroying() || item->_kind != kind) continue;
+    _spares.erase(spare);
+    item->_collected = false;
+    item->entity().SetActive(true);
+    return &item->entity();
+  }
+  std::erase_if(_spares, [](const engine::Ref<CollectableItem>& s) { return !s.Alive(); });
+  return nullptr;
+}
+
+engine::Entity* RoadItemRide::MadeSpareable(engine::Entity* root, const void* kind) {
+  if (auto* item = root ? root->GetComponent<CollectableItem>() : nullptr) {
+    item->_spareOf = this;
+    item->_kind = kind;
+  }
+  return root;
+}
+
+void RoadItemRide::KeepSpare(CollectableItem& item) {
+  item.entity().SetActive(false);
+  _spares.emplace_back(&item);
+}
+
+std::optional<float> RoadItemRide::DistanceAlong(const CollectableItem& item) const {
+  for (const Rider& rider : _riders) {
+    if (Riding(rider) != &item) continue;
+    double along = rider.offset + _cursor;
+    if (_looped && _pathLength > 0) {
+      along = std::fmod(along, static_cast<double>(_pathLength));
+      if (along < 0) along += _pathLength;
+    }
+    return static_cast<float>(std::clamp(along, 0.0, static_cast<double>(_pathLength)));
+  }
+  return std::nullopt;
+}
+
+void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin) const {
+  CollectableItem& item = *rider.item.Get();
+  engine::Transform& t = item.transform();
+  rider.placedAt = {at.position.x, rider.height, at.position.z};
+  if (rider.inPathSpace) {
+    const engine::Quat local = spin * rider.localBase;
+    t.SetLocalPosition({at.local.x, rider.localHeight, at.local.z});
+    t.SetLocalRotation(local);
+    rider.placedRotation = _pathRotation * local;
+  } else {
+    rider.placedRotation = spin * rider.base;
+    t.SetPositionAndRotation(rider.placedAt, rider.placedRotation);
+  }
+  item._velocity = at.direction * speed;
+}
+
+PickupBox RoadItemRide::BoxOf(const Rider& rider) const {
+  return PickupBox::At(rider.placedAt, rider.placedRotation, rider.scaledCenter,
+                       rider.scaledHalfSize);
+}
+
+void RoadItemRide::DropGone() {
+  std::erase_if(_riders, [](const Rider& r) { return Riding(r) == nullptr; });
+}
+
+void RoadItemRide::Advance(float seconds) {
+  _cursor += static_cast<double>(speed) * seconds;
+  _spinSeconds = std::fmod(_spinSeconds + seconds, CollectableItem::kSpinSeconds);
+  DropGone();
+  if (_riders.empty() || !_path || _samples.empty()) return;
+  if (PathMoved()) Resample();
+  const engine::Quat spin = Spin();
+  engine::Vec3 lowest{INFINITY, INFINITY, INFINITY};
+  engine::Vec3 highest{-INFINITY, -INFINITY, -INFINITY};
+  float itemReach = 0;
+  // By index: an item that leaves may be carried again at once by what its leaving sets off.
+  for (size_t i = 0; i < _riders.size(); ++i) {
+    Rider& rider = _riders[i];
+    CollectableItem* item = Riding(rider);
+    if (!item) continue;
+    bool pastTheEnd = false;
+    const Sample at = At(rider.offset + _cursor, pastTheEnd);
+    if (pastTheEnd) {
+      item->Despawn();  // the end of an open road, with no despawner before it
+      continue;
+    }
+    Place(rider, at, spin);
+    lowest = glm::min(lowest, rider.placedAt);
+    highest = glm::max(highest, rider.placedAt);
+    itemReach = std::max(itemReach, rider.reach);
+  }
+  if (itemReach > 0) CollectTouched(lowest, highest, itemReach);
+  DespawnArrived();
+}
+
+void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3& highest,
+                                  float itemReach) {
+  const std::vector<engine::Component*>& collectors =
+      runtime().OfExactType<CollectableCollectorBehaviour>();
+  // By index: what a pickup's listeners do may add collectors or items.
+  for (size_t c = 0; c < collectors.size(); ++c) {
+    auto* collector = static_cast<CollectableCollectorBehaviour*>(collectors[c]);
+    if (!collector->activated) continue;
+    // First from what the car itself holds (most lot cars stand far from the road).
+    if (!SphereReachesBox(collector->transform().Position(),
+                          collector->ReachRadiusLastSeen() + itemReach, lowest, highest))
+      continue;
+    const std::optional<CollectableCollectorBehaviour::Reach> reach = collector->RoughReach();
+    if (!reach || !SphereReachesBox(reach->center, reach->radius + itemReach, lowest, highest))
+      continue;
+    if (!collector->CanCollect()) continue;
+    std::optional<PickupBox> box;
+    for (size_t i = 0; i < _riders.size(); ++i) {
+      CollectableItem* item = Riding(_riders[i]);
+      if (!item) continue;
+      if (RideDistanceSquared(_riders[i].placedAt, reach->center) >
+          RideSquare(reach->radius + _riders[i].reach))
+        continue;
+      if (!box) box = collector->Box();
+      if (!box || !box->Overlaps(BoxOf(_riders[i]))) continue;
+      collector->Collect(*item);
+      if (!collector->CanCollect()) break;
+    }
+  }
+}
+
+void RoadItemRide::DespawnArrived() {
+  const engine::BoxCollider* zone = _despawnZone.Get();
+  if (!zone || !zone->IsActiveAndEnabled()) return;
+  const PickupBox zoneBox = PickupBox::Of(zone->entity().transform(), zone->Center(), zone->Size());
+  const float zoneReach = zoneBox.BoundingRadius();
+  for (size_t i = 0; i < _riders.size(); ++i) {
+    CollectableItem* item = Riding(_riders[i]);
+    if (!item) continue;
+    if (RideDistanceSquared(_riders[i].placedAt, zoneBox.center) >
+        RideSquare(zoneReach + _riders[i].reach))
+      continue;
+    if (zoneBox.Overlaps(BoxOf(_riders[i]))) item->Despawn();
+  }
+}
+
+void RoadItemRide::OnEnable() {
+  if (_hooked) return;
+  _fixedStepHook =
+      runtime().Hook(engine::Phase::FixedStep).Subscribe(this, &RoadItemRide::OnFixedStep);
+  _hooked = true;
+}
+
+void RoadItemRide::OnDisable() {
+  if (!_hooked) return;
+  runtime().Hook(engine::Phase::FixedStep).UnSubscribe(_fixedStepHook);
+  _hooked = false;
+}
+
+// After the components' FixedUpdate and the physics step: every car has moved this step.
+void RoadItemRide::OnFixedStep() {
+  if (_updateMethod == UpdateMethod::PhysicsStep) Advance(engine::Time::FixedDeltaTime());
+}
+
+void RoadItemRide::Update() {
+  if (_updateMethod == UpdateMethod::Frame) Advance(engine::Time::DeltaTime());
+}
+
+void RoadItemRide::LateUpdate() {
+  if (_updateMethod == UpdateMethod::LateFrame) Advance(engine::Time::DeltaTime());
+}
+
+}  // namespace vantaro

@@ -1,0 +1,122 @@
+// A road's item ride: every item moves at the road's one speed and spins, and leaves at the
+// despawner or the end of the road; the boxes it tests touches with.
+#include "src/game/collectables/road_item_ride.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/box_collider.h"
+#include "src/game/collectables/collectable_items.h"
+#include "src/game/collectables/pickup_box.h"
+#include "tests/src/game/game_scene.h"
+
+namespace vantaro::testing {
+namespace {
+
+class RoadItemRideTest : public GameScene {
+ protected:
+  RoadItemRideTest() {
+    ride = runtime.CreateEntity("Road")->AddComponent<RoadItemRide>();
+    ride->Follow(path, nullptr, RoadItemRide::UpdateMethod::PhysicsStep);
+    ride->speed = 4;
+  }
+  CollectableCoinBehaviour* Carry(float distance) {
+    auto* coin = runtime.CreateEntity("Coin")->AddComponent<CollectableCoinBehaviour>();
+    ride->Carry(*coin, distance);
+    return coin;
+  }
+  engine::SplinePath* path = MakePath("RoadPath", {0, 0, 0}, {20, 0, 0});
+  RoadItemRide* ride = nullptr;
+};
+
+TEST_F(RoadItemRideTest, ItemsRideAtTheRoadsOneSpeedAndSpin) {
+  CollectableCoinBehaviour* near = Carry(2);
+  CollectableCoinBehaviour* far = Carry(6);
+  EXPECT_NEAR(near->transform().Position().x, 2, 1e-4) << "shown where it was put at once";
+  Seconds(0.5);
+  EXPECT_NEAR(near->transform().Position().x, 4, 1e-3);
+  EXPECT_NEAR(far->transform().Position().x, 8, 1e-3);
+  EXPECT_NEAR(near->Velocity().x, 4, 1e-3);
+  EXPECT_NEAR(engine::Angle(near->transform().Forward(), engine::kForward), 90, 0.5)
+      << "a quarter turn in half a second";
+  ride->speed = 2;
+  Seconds(0.5);
+  EXPECT_NEAR(near->transform().Position().x, 5, 1e-3);
+  EXPECT_NEAR(far->transform().Position().x, 9, 1e-3);
+  EXPECT_EQ(ride->ItemCount(), 2);
+}
+
+TEST_F(RoadItemRideTest, ItemsLeaveAtTheDespawnerOrTheEndOfTheRoad) {
+  CollectableCoinBehaviour* toTheEnd = Carry(18);
+  engine::Ref<engine::Entity> gone(&toTheEnd->entity());
+  Seconds(1);
+  EXPECT_FALSE(gone) << "past the end of an open road";
+
+  engine::Entity* despawner = runtime.CreateEntity("Despawner");
+  despawner->transform().SetPosition({12, 0, 0});
+  auto* zone = despawner->AddComponent<engine::BoxCollider>();
+  zone->SetIsTrigger(true);
+  zone->SetSize({1, 2, 1});
+  ride->Follow(path, zone, RoadItemRide::UpdateMethod::PhysicsStep);
+  engine::Ref<engine::Entity> atTheDespawner(&Carry(9)->entity());
+  Seconds(0.4);
+  EXPECT_TRUE(atTheDespawner) << "its box has not reached the despawner's";
+  Seconds(0.4);
+  EXPECT_FALSE(atTheDespawner);
+  EXPECT_EQ(ride->ItemCount(), 0);
+}
+
+TEST_F(RoadItemRideTest, AnItemThatLeftIsKeptAndCarriedAgainAsANewOneOfItsKind) {
+  int coinKind = 0, keyKind = 0;
+  auto* coin = runtime.CreateEntity("Coin")->AddComponent<CollectableCoinBehaviour>();
+  ride->MadeSpareable(&coin->entity(), &coinKind);
+  ride->Carry(*coin, 1);
+  ASSERT_TRUE(coin->OnCollected());
+  Frames(1);
+  EXPECT_FALSE(coin->entity().ActiveInHierarchy()) << "kept out of sight";
+  EXPECT_EQ(ride->ItemCount(), 0);
+  EXPECT_EQ(ride->TakeSpare(&keyKind), nullptr) << "only of its own kind";
+  ASSERT_EQ(ride->TakeSpare(&coinKind), &coin->entity());
+  EXPECT_EQ(ride->SpareCount(), 0);
+  EXPECT_TRUE(coin->entity().ActiveInHierarchy());
+  EXPECT_FALSE(coin->IsCollected()) << "a new coin, to be collected once more";
+  ride->Carry(*coin, 3);
+  Seconds(0.5);
+  EXPECT_NEAR(coin->transform().Position().x, 5, 1e-3) << "it rides once, from its new place";
+  EXPECT_EQ(ride->ItemCount(), 1);
+}
+
+struct BoxCase {
+  const char* name;
+  engine::Vec3 offset;
+  float turnDegrees;  // the second box about world up
+  bool overlaps;
+};
+
+class PickupBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+// Two unit cubes, the second moved and turned.
+TEST_P(PickupBoxTest, BoxesOverlapWhereTheyShareAPoint) {
+  const BoxCase& c = GetParam();
+  const PickupBox first = PickupBox::At({0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  const PickupBox second = PickupBox::At(
+      c.offset, engine::QuatAngleAxis(c.turnDegrees, engine::kUp), {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(first.Overlaps(second), c.overlaps);
+  EXPECT_EQ(second.Overlaps(first), c.overlaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickupBoxTest,
+    ::testing::Values(BoxCase{"Inside", {0.2f, 0, 0}, 0, true},
+                      BoxCase{"FacesTouch", {1, 0, 0}, 0, true},
+                      BoxCase{"Apart", {1.05f, 0, 0}, 0, false},
+                      BoxCase{"AboveIsApart", {0, 1.1f, 0}, 0, false},
+                      // Turned by 45 degrees its corner reaches 0.707 from its center.
+                      BoxCase{"TurnedCornerReaches", {1.15f, 0, 0}, 45, true},
+                      BoxCase{"TurnedCornerFallsShort", {1.25f, 0, 0}, 45, false},
+                      BoxCase{"DiagonalGapBetweenTurnedBoxes", {0.9f, 0, 0.9f}, 45, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantaro::testing
