@@ -198,7 +198,7 @@ constexpr Action kActions[] = {
 
 }  // namespace debug_command
 
-void AddDebugCommand(CLI::App& app) {
+void AddDebugCommand(CLI::App& app, const std::string& globalDataDir) {
   using debug_command::Action;
   using debug_command::DebugArguments;
   CLI::App* debug = app.add_subcommand("debug", "list, read, change and run the debug options");
@@ -215,7 +215,8 @@ void AddDebugCommand(CLI::App& app) {
                       "allow the actions a release build keeps from players");
     if (action.takesName) command->add_option("NAME", arguments->name, "the option")->required();
     if (action.takesValue) command->add_option("VALUE", arguments->value, "the value")->required();
-    command->callback([arguments, run = action.run] {
+    command->callback([arguments, run = action.run, &globalDataDir] {
+      if (arguments->dataDir.empty()) arguments->dataDir = globalDataDir;
       if (arguments->devTools) DevToolsAccess::SetRequested(true);
       run(*arguments);
     });

@@ -5,9 +5,11 @@
 // Exit codes: 0 done; 1 the game could not start, the store cannot be written or the action
 // refused (said on stderr); 2 no such option, or a value not of its kind.
 #include <CLI/CLI.hpp>
+#include <string>
 
 namespace vantaro::app {
 
-void AddDebugCommand(CLI::App& app);
+// Without a --data-dir of its own it uses `globalDataDir` (the one given before `debug`).
+void AddDebugCommand(CLI::App& app, const std::string& globalDataDir);
 
 }  // namespace vantaro::app

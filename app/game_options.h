@@ -26,6 +26,7 @@ struct GameOptions {
   std::string screenshot;       // window only: the last frame drawn goes to this PNG
   std::vector<TimedScreenshot> timedScreenshots;  // window only: frames at given game times
   engine::WindowSize windowSize;                  // window only; 0 × 0: sized from the display
+  int multisamples = -1;                          // window only; -1: the front end's choice
   bool verbose = false;                           // the log's debug lines reach the console too
   LocalRemoteConfigOptions remoteConfig;
   AdOptions ads;

@@ -188,6 +188,7 @@ int RunGame(const GameOptions& options) {
     window.frames = options.frames;
     window.window.width = options.windowSize.width;
     window.window.height = options.windowSize.height;
+    window.multisamples = options.multisamples;
     window.screenshot = options.screenshot;
     window.timedScreenshots = options.timedScreenshots;
     window.devTools = DevToolsAccess::Enabled();

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Vantaro: send the cars out of the lot into the traffic."};
   app.add_flag("--headless", options.headless, "run without a window, on a simulated clock");
   vantaro::app::AddScreenshotOptions(app, options.screenshot, options.timedScreenshots);
-  vantaro::app::AddWindowOptions(app, options.windowSize);
+  vantaro::app::AddWindowOptions(app, options.windowSize, options.multisamples);
   // As soon as it is read: the subcommands do their work while the line is parsed.
   app.add_flag_callback(
       "--verbose",
@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
               {"granted", vantaro::NotificationsPermissionAnswer::Granted},
               {"denied", vantaro::NotificationsPermissionAnswer::Denied}}));
   vantaro::app::AddLanguageOption(app, options.language);
-  AddPrefsCommand(app);
+  AddPrefsCommand(app, options.dataDirectory);
   vantaro::app::AddAnalyticsCommand(app);
   AddLevelsCommand(app);
   AddValidateCommand(app);
   vantaro::app::AddBalanceCommand(app);
-  vantaro::app::AddDebugCommand(app);
+  vantaro::app::AddDebugCommand(app, options.dataDirectory);
   CLI11_PARSE(app, argc, argv);
   if (!app.get_subcommands().empty()) return 0;  // a subcommand did its work while parsing
   return vantaro::app::RunGame(options);

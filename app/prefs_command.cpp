@@ -149,7 +149,7 @@ constexpr Action kActions[] = {
 
 }  // namespace
 
-void AddPrefsCommand(CLI::App& app) {
+void AddPrefsCommand(CLI::App& app, const std::string& globalDataDir) {
   CLI::App* prefs = app.add_subcommand("prefs", "read and change the stored preferences");
   prefs->require_subcommand(1);
   for (const Action& action : kActions) {
@@ -168,6 +168,9 @@ void AddPrefsCommand(CLI::App& app) {
           required ? "int, float or string" : "int, float or string (default: int)");
       if (required) kind->required();
     }
-    command->callback([arguments, run = action.run] { run(*arguments); });
+    command->callback([arguments, run = action.run, &globalDataDir] {
+      if (arguments->dataDir.empty()) arguments->dataDir = globalDataDir;
+      run(*arguments);
+    });
   }
 }

@@ -24,8 +24,16 @@ void ScreenLog::Mark(std::string step) {
 }
 
 void ScreenLog::FramePresented(const engine::Runtime& runtime) {
-  if (runtime.time().frameCount == 1) Mark("first frame");
   const KelUIController* ui = KelUIController::Instance();
+  if (!_firstFrameShown) {
+    // The frame count says nothing here: a long first frame is lived as several logic frames.
+    _firstFrameShown = true;
+    Mark("first frame");
+    const KelUIFrameBase* panel = ui ? ui->CurrentPanel() : nullptr;
+    engine::Log::Info(fmt::format("first frame shown: {}, {} ms after start",
+                                  panel ? panel->ContextKey() : std::string("no screen"),
+                                  MillisecondsSinceStart()));
+  }
   if (!ui) return;
   Follow(ui->CurrentPanel(), _panel, runtime);
   Follow(ui->CurrentPopup(), _popup, runtime);

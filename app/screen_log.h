@@ -1,11 +1,12 @@
 #pragma once
-// What the window shows, told in the log: each panel or popup once it has opened (it takes
-// presses from then on), and, once, the first frame shown in which the main menu does, which
-// is where a cold start ends:
+// What the window shows, told in the log: the first frame shown, each panel or popup once it has
+// opened (it takes presses from then on), and, once, the first frame shown in which the main
+// menu does, which is where a cold start ends:
 //
+//   first frame shown: LoadingPanel, 150 ms after start
 //   screen open: MainMenuPanel at game second 2.41, frame 38
 //   first interactive frame: the main menu, frame 38, 803 ms after start
-//   start-up: window 95 ms, OpenGL 160 ms, scene 205 ms, first frame 290 ms, main menu 803 ms
+//   start-up: window 95 ms, OpenGL 110 ms, devices 112 ms, scene 120 ms, first frame 150 ms, ...
 //
 // Call FramePresented() after each frame is shown, and Mark() as start-up passes its steps.
 #include <chrono>
@@ -44,6 +45,7 @@ class ScreenLog {
   std::vector<std::pair<std::string, long long>> _steps;  // name, ms after start
   engine::Ref<KelUIFrameBase> _panel, _popup;             // the ones last logged, while still open
   bool _mainMenuReached = false;
+  bool _firstFrameShown = false;
 };
 
 }  // namespace vantaro::app

@@ -1,7 +1,9 @@
 #include "app/window_front_end.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/sdl/loaded_libraries.h"
+#include "engine/sdl/sdl_library.h"
 #include "engine/ui/gl/gl_ui_renderer.h"
 #include "src/debugger/console/kel_debugger_builder.h"
 #include "src/game/feedback/kel_haptic_controller.h"
@@ -51,15 +54,12 @@ constexpr Rumble kRumbles[] = {
 static_assert(std::size(kRumbles) == static_cast<std::size_t>(HapticPreset::SoftImpact) + 1);
 
 // Sound, haptics and the browser for as long as the window is open; all go quiet again when
-// it closes, so the sound device is free for the next window.
+// it closes, so the sound device is free for the next window. Finding and opening a sound device
+// can take a tenth of a second, so it opens on a thread of its own while the first frames are
+// drawn; the game is silent until it is there (PollSound hands it over between frames).
 class WindowDevices {
  public:
   explicit WindowDevices(engine::Runtime& runtime) : _runtime(runtime) {
-    // Without a sound device (the reason is logged) the game plays silently.
-    if (auto mixer = engine::SdlMixerAudioBackend::Open()) {
-      _runtime.GetService<engine::AudioSystem>().SetBackend(std::move(mixer));
-      _sound = true;
-    }
     engine::Haptics& haptics = _runtime.GetService<engine::Haptics>();
     if (haptics.Open()) {
       KelHapticController::SetHapticPlayer([&haptics](HapticPreset preset) {
@@ -69,20 +69,62 @@ class WindowDevices {
       });
       _haptics = true;
     }
+    // After the haptics: SDL starts one part at a time, so the thread starts its part alone.
+    // An SDL thread, so SDL frees what it keeps per thread when it ends.
+    _soundOpening = engine::Sdl().SDL_CreateThread(&OpenSound, "sound device", &_sound);
+    if (!_soundOpening) OpenSound(&_sound);  // no thread to be had: here and now
+    _soundPending = true;
     // The settings popup's privacy link opens in the system's browser.
     PrivacyPolicy::SetUrlOpener([](std::string_view url) { return engine::OpenUrl(url); });
   }
   ~WindowDevices() {
     PrivacyPolicy::SetUrlOpener(nullptr);
     if (_haptics) KelHapticController::SetHapticPlayer(nullptr);
-    if (_sound) _runtime.GetService<engine::AudioSystem>().SetBackend(nullptr);
+    TakeSound();  // a device opened late is closed with the rest
+    if (_soundInUse) _runtime.GetService<engine::AudioSystem>().SetBackend(nullptr);
   }
   WindowDevices(const WindowDevices&) = delete;
   WindowDevices& operator=(const WindowDevices&) = delete;
 
+  // Without a sound device (the reason is logged once it is known) the game plays silently.
+  void PollSound() {
+    if (_soundPending && _sound.done.load(std::memory_order_acquire)) TakeSound();
+  }
+
  private:
+  struct OpenedSound {
+    std::unique_ptr<engine::SdlMixerAudioBackend> backend;
+    std::string error;
+    std::atomic<bool> done = false;
+  };
+
+  static int OpenSound(void* data) {
+    auto* opened = static_cast<OpenedSound*>(data);
+    opened->backend = engine::SdlMixerAudioBackend::OpenQuietly({}, opened->error);
+    opened->done.store(true, std::memory_order_release);
+    return 0;
+  }
+
+  // Waits for the thread if it still runs, then puts its device in use.
+  void TakeSound() {
+    if (!_soundPending) return;
+    if (_soundOpening) engine::Sdl().SDL_WaitThread(_soundOpening, nullptr);
+    _soundOpening = nullptr;
+    _soundPending = false;
+    if (!_sound.backend) {
+      engine::Log::Error(_sound.error);
+      return;
+    }
+    _runtime.GetService<engine::AudioSystem>().SetBackend(std::move(_sound.backend));
+    _soundInUse = true;
+    engine::Log::Debug("sound device open");
+  }
+
   engine::Runtime& _runtime;
-  bool _sound = false;
+  OpenedSound _sound;
+  SDL_Thread* _soundOpening = nullptr;
+  bool _soundPending = false;
+  bool _soundInUse = false;
   bool _haptics = false;
 };
 
@@ -108,6 +150,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   const auto step = [&options](const char* name) {
     if (options.startupStep) options.startupStep(name);
   };
+  step("session");
   std::unique_ptr<engine::Window> window = engine::Window::Open(runtime, options.window);
   if (!window) return 1;
   // The machine's clock makes the frames: a slow one still reads input before every step.
@@ -120,7 +163,9 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
     if (press.key == engine::Key::Escape && !press.repeat) GoBackOrQuit(runtime);
   });
   step("window");
-  std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create();
+  std::unique_ptr<engine::GlRenderBackend> backend = engine::GlRenderBackend::Create(
+      options.multisamples >= 0 ? options.multisamples
+                                : engine::GlRenderBackend::DefaultMultisamples());
   if (!backend) return 1;
   step("OpenGL");
   std::unique_ptr<engine::GlOverlay> overlay = engine::GlUiRenderer::Create(runtime);
@@ -131,7 +176,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   backend->SetOverlay(std::move(overlay));
   runtime.GetService<engine::RenderSystem>().SetBackend(std::move(backend));
   WindowDevices devices(runtime);
-  step("sound");
+  step("devices");
 
   // The driver is loaded now; under the leak checker it stays (see there).
   engine::PinLoadedLibrariesForLeakCheck();
@@ -152,6 +197,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   bool lastShotTaken = options.screenshot.empty();
   std::vector<TimedScreenshot> due = options.timedScreenshots;
   for (int frame = 1; !runtime.QuitRequested(); ++frame) {
+    devices.PollSound();
     runtime.Tick();
     std::erase_if(due, [&](const TimedScreenshot& shot) {
       if (runtime.time().time < shot.gameSeconds) return false;

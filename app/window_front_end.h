@@ -25,11 +25,14 @@ namespace vantaro::app {
 
 struct WindowOptions {
   engine::WindowSettings window;  // portrait 9:16, sized from the display, by default
-  int frames = 0;                 // stop after this many frames; 0: until the window is closed
-  std::string screenshot;         // the last frame drawn goes to this PNG; empty: none
+  // Samples per pixel of the drawn frame; -1: 4, or none on a software rasteriser (there the
+  // first multisampled frame costs a quarter of a second, each later one a good share more).
+  int multisamples = -1;
+  int frames = 0;          // stop after this many frames; 0: until the window is closed
+  std::string screenshot;  // the last frame drawn goes to this PNG; empty: none
   std::vector<TimedScreenshot> timedScreenshots;  // each when game time reaches it
   std::function<void()> framePresented;           // after each frame is shown; may be empty
-  // After each step of opening: "window", "OpenGL", "sound", "scene"; may be empty.
+  // After each step of opening: "session", "window", "OpenGL", "devices", "scene"; may be empty.
   std::function<void(const char*)> startupStep;
   // The log console (its button at the left edge) and the debug options window (F1).
   bool devTools = false;

@@ -1,8 +1,14 @@
 // Memory of a long session in a window: `vantaro --autoplay` plays on a fresh data directory
-// in a real window (OpenGL, the real clock) while its resident memory is read from the kernel
-// after the 10th and the 20th completed level (won or lost, by its level report). A steady
-// game holds no more after twenty levels than after ten: what each level loads (meshes and
-// their GPU copies, glyphs, sounds) goes with it.
+// in a real window (OpenGL, the real clock) while its memory is read from the kernel after the
+// 10th and the 20th completed level (won or lost, by its level report). The remote level order
+// makes levels 11 to 20 the same ten levels as 1 to 10, so a steady game holds no more after
+// twenty levels than after ten: what each level loads (meshes and their GPU copies, glyphs,
+// sounds) goes with it, and nothing new is met the second time round.
+//
+// Private memory is what the process holds of its own (from /proc/PID/smaps), without the pages
+// of the GL driver's files: under a software GL that driver (Mesa and LLVM) is tens of
+// megabytes of code and relocated data no hardware driver would map. Resident memory is given
+// too.
 //
 // It plays in real time, about five minutes. From a Release build, under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench
@@ -28,6 +34,21 @@ constexpr int kFirstSample = 10;
 constexpr int kSecondSample = 20;
 constexpr auto kMostWallTime = 20min;
 
+// The first ten levels of the shipped order, played twice.
+constexpr const char* kTenLevels =
+    "tutorial_uniqueanddefault,newuniquelevel_1,newuniquelevel_2,newuniquelevel_155,"
+    "newuniquelevel_18,bonus_level,newuniquelevel_4,newuniquelevel_142,newuniquelevel_7,"
+    "newuniquelevel_133";
+
+// A remote configuration with that order and no rating prompt in the way.
+fs::path WriteRemoteConfig(const fs::path& folder) {
+  const fs::path file = folder / "remote.json";
+  std::ofstream out(file);
+  out << R"({"level_order": ")" << kTenLevels << "," << kTenLevels
+      << R"(", "first_rate_us_level": "999"})";
+  return file;
+}
+
 // Completed levels so far: the report's level lines (its summary line comes at the end only).
 int CompletedLevels(const fs::path& report) {
   std::ifstream in(report);
@@ -44,6 +65,7 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
   }
   const fs::path folder = fs::temp_directory_path() / "vantaro-memory-bench";
   long afterFirst = 0, afterSecond = 0, peak = 0;
+  bench::WindowedGame::PrivateMemory privateFirst, privateSecond;
   for (auto _ : state) {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -51,14 +73,21 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     // One level more than sampled, so the game is still there to be read after the last.
     bench::WindowedGame game({"--autoplay", "--levels", std::to_string(kSecondSample + 1),
-                              "--report", report.string(), "--data-dir",
-                              (folder / "data").string()});
+                              "--report", report.string(), "--data-dir", (folder / "data").string(),
+                              "--remote-config", WriteRemoteConfig(folder).string(),
+                              "--notifications-permission", "granted"});
     afterFirst = afterSecond = 0;
     while (std::chrono::steady_clock::now() - start < kMostWallTime && !afterSecond) {
       game.Log();  // drained, so the game never waits on a full pipe
       const int levels = CompletedLevels(report);
-      if (!afterFirst && levels >= kFirstSample) afterFirst = game.ResidentKilobytes();
-      if (levels >= kSecondSample) afterSecond = game.ResidentKilobytes();
+      if (!afterFirst && levels >= kFirstSample) {
+        afterFirst = game.ResidentKilobytes();
+        privateFirst = game.PrivateKilobytes();
+      }
+      if (levels >= kSecondSample) {
+        afterSecond = game.ResidentKilobytes();
+        privateSecond = game.PrivateKilobytes();
+      }
       std::this_thread::sleep_for(100ms);
     }
     peak = game.PeakResidentKilobytes();
@@ -74,6 +103,14 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
   state.counters["rss_mb_after_20_levels"] = static_cast<double>(afterSecond) / 1024;
   state.counters["growth_mb_10_to_20"] = static_cast<double>(afterSecond - afterFirst) / 1024;
   state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
+  const auto mb = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  state.counters["private_mb_after_10_levels"] = mb(privateFirst.kilobytes);
+  state.counters["private_mb_after_20_levels"] = mb(privateSecond.kilobytes);
+  state.counters["private_growth_mb_10_to_20"] =
+      mb(privateSecond.kilobytes - privateFirst.kilobytes);
+  state.counters["heap_growth_mb_10_to_20"] =
+      mb(privateSecond.heapKilobytes - privateFirst.heapKilobytes);
+  state.counters["gl_driver_files_private_mb"] = mb(privateSecond.driverFileKilobytes);
 }
 BENCHMARK(BM_WindowMemoryOverTwentyLevels)
     ->UseManualTime()

@@ -1,7 +1,9 @@
 // Cold start: `vantaro` started in a window on a fresh data directory, timed from the moment it
 // is spawned to the log's "first interactive frame" line, which the game writes once the frame
 // showing the main menu ready for a press has been presented. It also keeps the game's own
-// figure (from the start of main(), so without the program's loading by the system).
+// figures (from the start of main(), so without the program's loading by the system): to that
+// frame, and to the first frame shown at all (the loading screen's, or the menu's when the
+// configuration is there at once).
 //
 // Start-up waits for the remote configuration, and the local stand-in answers a fetch after a
 // simulated network latency (0.3 s by default): the argument is that latency in milliseconds,
@@ -27,6 +29,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kReady = "first interactive frame: the main menu";
+constexpr const char* kFirstFrame = "first frame shown: ";
 
 // "... frame 22, 685 ms after start" → 685; -1 when the line says no such thing.
 double GameMilliseconds(const std::string& line) {
@@ -42,13 +45,15 @@ void BM_ColdStartToInteractiveMenu(benchmark::State& state) {
     return;
   }
   const fs::path data = fs::temp_directory_path() / "vantaro-start-bench";
-  double gameTotal = 0, slowest = 0;
+  double gameTotal = 0, firstFrameTotal = 0, slowest = 0;
   for (auto _ : state) {
     fs::remove_all(data);
     const auto spawned = std::chrono::steady_clock::now();
     bench::WindowedGame game({"--data-dir", data.string(), "--remote-config-latency",
                               std::to_string(static_cast<double>(state.range(0)) / 1000)});
     const std::string line = game.WaitForLine(kReady, 30s);
+    // Written before the ready line, in the same frame at the latest.
+    const std::string first = game.WaitForLine(kFirstFrame, 0ms);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count();
     if (line.empty()) {
@@ -57,11 +62,14 @@ void BM_ColdStartToInteractiveMenu(benchmark::State& state) {
     }
     state.SetIterationTime(wall);
     gameTotal += GameMilliseconds(line);
+    // Without that line (an older build), the ready frame stands for it.
+    firstFrameTotal += GameMilliseconds(first.empty() ? line : first);
     slowest = std::max(slowest, wall * 1000);
   }
   fs::remove_all(data);
   if (state.iterations() > 0) {
     state.counters["game_reported_ms"] = gameTotal / static_cast<double>(state.iterations());
+    state.counters["first_frame_ms"] = firstFrameTotal / static_cast<double>(state.iterations());
     state.counters["slowest_ms"] = slowest;
   }
 }

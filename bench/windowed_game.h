@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +76,37 @@ class WindowedGame {
 
   // Resident memory now, from the kernel's account of the process; 0 when it is gone.
   long ResidentKilobytes() const { return StatusField("VmRSS:"); }
+
+  // The process's own memory now (pages no other process shares), from /proc/PID/smaps, apart
+  // from what is mapped from the files of the GL driver (its code and data, which a hardware
+  // driver would not have in this process): the heap, the driver's allocations, our own code.
+  struct PrivateMemory {
+    long kilobytes = 0;            // all private pages, but the driver's files
+    long heapKilobytes = 0;        // of them, anonymous mappings and the heap
+    long driverFileKilobytes = 0;  // left out: private pages of the driver's files
+  };
+  PrivateMemory PrivateKilobytes() const {
+    std::ifstream smaps("/proc/" + std::to_string(_pid) + "/smaps");
+    PrivateMemory memory;
+    std::string line, mapping;
+    while (std::getline(smaps, line)) {
+      if (IsMappingHeader(line)) {
+        // "start-end perms offset device inode   path": the path, or [heap], or nothing.
+        const std::size_t path = line.find_first_of("/[");
+        mapping = path == std::string::npos ? std::string() : line.substr(path);
+        continue;
+      }
+      if (!line.starts_with("Private_Clean:") && !line.starts_with("Private_Dirty:")) continue;
+      const long kilobytes = std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+      if (IsDriverFile(mapping)) {
+        memory.driverFileKilobytes += kilobytes;
+        continue;
+      }
+      memory.kilobytes += kilobytes;
+      if (mapping.empty() || mapping.starts_with("[heap]")) memory.heapKilobytes += kilobytes;
+    }
+    return memory;
+  }
   long PeakResidentKilobytes() const { return StatusField("VmHWM:"); }
 
  private:
@@ -100,6 +133,24 @@ class WindowedGame {
     }
     _text.append(buffer, static_cast<std::size_t>(got));
     return true;
+  }
+  // "55c0...-55c1... r--p ...": the first token is an address range.
+  static bool IsMappingHeader(const std::string& line) {
+    const std::size_t end = line.find(' ');
+    if (end == std::string::npos || line.find('-') > end) return false;
+    for (std::size_t i = 0; i < end; ++i) {
+      if (line[i] != '-' && !std::isxdigit(static_cast<unsigned char>(line[i]))) return false;
+    }
+    return true;
+  }
+  // The GL driver's own files: Mesa's DRI or gallium drivers, LLVM (the software rasteriser's
+  // compiler) and the GL dispatch libraries.
+  static bool IsDriverFile(const std::string& path) {
+    for (const char* part : {"/dri/", "libLLVM", "libgallium", "libGLX_mesa", "libglapi",
+                             "libGLdispatch", "libGLX.so", "libGL.so", "libEGL"}) {
+      if (path.find(part) != std::string::npos) return true;
+    }
+    return false;
   }
   long StatusField(const std::string& name) const {
     std::ifstream status("/proc/" + std::to_string(_pid) + "/status");

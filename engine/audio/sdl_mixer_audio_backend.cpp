@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/audio/wav_format.h"
 #include "engine/core/log.h"
@@ -14,7 +17,7 @@
 namespace engine {
 namespace {
 
-bool g_open = false;
+std::atomic<bool> g_open = false;
 
 // SDL_mixer and what it pulls in are loaded with the first sound device, not at start.
 #define ENGINE_MIXER_FUNCTIONS(X) \
@@ -53,28 +56,37 @@ std::string SdlError() { return Sdl().SDL_GetError(); }
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(const SdlMixerOptions& options) {
-  if (g_open) {
-    Log::Error("SDL_mixer is already open; one sound device per process");
+  std::string error;
+  std::unique_ptr<SdlMixerAudioBackend> opened = OpenQuietly(options, error);
+  if (!opened) Log::Error(error);
+  return opened;
+}
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::OpenQuietly(
+    const SdlMixerOptions& options, std::string& error) {
+  if (g_open.exchange(true)) {
+    error = "SDL_mixer is already open; one sound device per process";
     return nullptr;
   }
-  if (!LoadSdl("sound")) return nullptr;
+  // Whatever fails below leaves the device free again.
+  const auto fail = [&error](std::string reason) {
+    error = std::move(reason);
+    g_open = false;
+    return nullptr;
+  };
+  if (!SdlAvailable()) return fail("no sound: SDL cannot be loaded");
   const MixerLibrary& mix = Mixer();
-  if (!mix.loaded) {
-    Log::Error("no sound: SDL_mixer cannot be loaded: " + mix.error);
-    return nullptr;
-  }
+  if (!mix.loaded) return fail("no sound: SDL_mixer cannot be loaded: " + mix.error);
   if (!options.driver.empty()) Sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
   if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Error("no sound: SDL audio did not start: " + SdlError());
-    return nullptr;
+    return fail("no sound: SDL audio did not start: " + SdlError());
   }
   if (mix.Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
-    Log::Error("no sound: SDL_mixer could not open the device: " + SdlError());
+    std::string reason = "no sound: SDL_mixer could not open the device: " + SdlError();
     Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return fail(std::move(reason));
   }
   const int channels = mix.Mix_AllocateChannels(std::max(options.channels, kMinimumChannels));
-  g_open = true;
   return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(channels));
 }
 
@@ -87,8 +99,14 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
   g_open = false;
 }
 
+std::string SdlMixerAudioBackend::ChunkKey(const AudioClipHandle& clip) {
+  if (!clip.Name().empty()) return clip.Name();
+  return "@" + std::to_string(reinterpret_cast<std::uintptr_t>(clip.Get()));
+}
+
 Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
-  if (auto it = _chunks.find(clip.Get()); it != _chunks.end()) return it->second.chunk;
+  std::string key = ChunkKey(clip);
+  if (auto it = _chunks.find(key); it != _chunks.end()) return it->second.chunk;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
   Mix_Chunk* chunk =
@@ -97,7 +115,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;
   }
-  _chunks.emplace(clip.Get(), CachedChunk{clip, chunk});
+  _chunks.emplace(std::move(key), CachedChunk{clip, chunk});
   return chunk;
 }
 

@@ -26,6 +26,10 @@ class SdlMixerAudioBackend final : public AudioBackend {
   // Opens the sound device. Null, with the reason logged, when SDL cannot or when one is open
   // already (SDL_mixer has one device per process).
   static std::unique_ptr<SdlMixerAudioBackend> Open(const SdlMixerOptions& options = {});
+  // The same without logging (the reason goes to `error`), so it may run on a thread of its own
+  // while the main thread goes on (the window front end opens the device that way).
+  static std::unique_ptr<SdlMixerAudioBackend> OpenQuietly(const SdlMixerOptions& options,
+                                                           std::string& error);
   ~SdlMixerAudioBackend() override;
   SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
   SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
@@ -35,6 +39,8 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
   int ChannelCount() const { return _channels; }
   int PlayingChannelCount() const;
+  // Sounds converted for the device so far, one per clip (by asset name).
+  int ConvertedClipCount() const { return static_cast<int>(_chunks.size()); }
 
  private:
   explicit SdlMixerAudioBackend(int channels) : _channels(channels) {}
@@ -45,8 +51,13 @@ class SdlMixerAudioBackend final : public AudioBackend {
     AudioClipHandle clip;  // keeps the key's clip alive as long as its chunk
     Mix_Chunk* chunk = nullptr;
   };
+  // A clip's asset name, or its address when it has none. By name, because a level loaded again
+  // loads its clips again: by address each load added a converted copy of every sound it played
+  // (about a megabyte over ten levels played a second time).
+  static std::string ChunkKey(const AudioClipHandle& clip);
+
   int _channels;
-  std::unordered_map<const AudioClip*, CachedChunk> _chunks;
+  std::unordered_map<std::string, CachedChunk> _chunks;
 };
 
 }  // namespace engine

@@ -42,8 +42,11 @@ struct WindowSettings {
   int height = 0;
   bool resizable = true;
   bool fullscreen = false;
-  bool vsync = true;     // where the display offers it; otherwise frames are paced by sleeping
-  int multisamples = 4;  // 0 for none; dropped quietly when the display has no such mode
+  bool vsync = true;  // where the display offers it; otherwise frames are paced by sleeping
+  // 0 for none; dropped quietly when the display has no such mode. None by default: the GL back
+  // end draws into a multisampled framebuffer of its own, and a software GL opens a
+  // multisampled window a quarter of a second slower.
+  int multisamples = 0;
 };
 
 class Window {

@@ -49,7 +49,9 @@ namespace engine {
   X(SDL_FreeSurface)            \
   X(SDL_GetDisplayUsableBounds) \
   X(SDL_GetWindowDisplayIndex)  \
-  X(SDL_GetWindowPosition)
+  X(SDL_GetWindowPosition)      \
+  X(SDL_CreateThread)           \
+  X(SDL_WaitThread)
 
 struct SdlFunctions {
   ENGINE_SDL_FUNCTIONS(ENGINE_DECLARE_LIBRARY_FUNCTION)

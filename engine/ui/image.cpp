@@ -64,6 +64,8 @@ void Image::Describe(FieldList<Image>& fields) {
       .Property("shape", &Image::SetShape)
       .Property("cornerRadius", &Image::SetCornerRadius)
       .Property("glyph", &Image::SetGlyph)
+      .Property("outlineColor", &Image::SetOutlineColor)
+      .Property("outlineWidth", &Image::SetOutlineWidth)
       .Property("fillMethod", &Image::SetFillMethod)
       .Property("fillAmount", &Image::SetFillAmount)
       .Property("fillOrigin", &Image::SetFillOrigin)

@@ -32,6 +32,13 @@ class Image final : public Graphic {
   void SetCornerRadius(float radius) { _cornerRadius = radius < 0 ? 0 : radius; }
   char32_t Glyph() const { return _glyph; }
   void SetGlyph(char32_t codePoint) { _glyph = codePoint; }
+  // A glyph's outline, so a light icon holds over a light ground (alpha 0: none); in canvas
+  // units, like a text's.
+  const Color& OutlineColor() const { return _outlineColor; }
+  void SetOutlineColor(Color color) { _outlineColor = color; }
+  float OutlineWidth() const { return _outlineWidth; }
+  void SetOutlineWidth(float width) { _outlineWidth = width < 0 ? 0 : width; }
+  bool HasOutline() const { return _outlineColor.a > 0 && _outlineWidth > 0; }
 
   FillMethod GetFillMethod() const { return _fillMethod; }
   void SetFillMethod(FillMethod method) { _fillMethod = method; }
@@ -66,6 +73,8 @@ class Image final : public Graphic {
   Shape _shape = Shape::Sprite;
   float _cornerRadius = 0;
   char32_t _glyph = 0;
+  Color _outlineColor{0, 0, 0, 0};
+  float _outlineWidth = 0;
   FillMethod _fillMethod = FillMethod::None;
   float _fillAmount = 1;
   int _fillOrigin = 0;

@@ -66,7 +66,7 @@ void Text::Refresh() const {
   // Best fit: the largest size in range that fits the rectangle (the smallest when none does).
   int size = _fontSize;
   if (_bestFit) {
-    int low = _bestFitMin, high = _bestFitMax;
+    int low = _bestFitMin, high = std::max(_bestFitMin, _bestFitMax);
     size = low;
     while (low <= high) {
       const int mid = low + (high - low) / 2;
@@ -118,6 +118,8 @@ void Text::Describe(FieldList<Text>& fields) {
       .Property("wrap", &Text::SetWrap)
       .Property("richText", &Text::SetRichText)
       .Property("bestFit", &Text::SetBestFit)
+      .Property("bestFitMinSize", &Text::SetBestFitMinField)
+      .Property("bestFitMaxSize", &Text::SetBestFitMaxField)
       .Property("outlineColor", &Text::SetOutlineColor)
       .Property("outlineWidth", &Text::SetOutlineWidth);
 }

@@ -97,6 +97,9 @@ class Text final : public Graphic {
   // Looks the keyword up when the catalog changed since it was last read.
   void ReadKeyword() const;
   void SetKeywordField(std::string keyword) { SetKeyword(std::move(keyword)); }
+  // Each alone, in any order: the range is read as [min, max(min, max)].
+  void SetBestFitMinField(int size) { Change(_bestFitMin, size < 1 ? 1 : size); }
+  void SetBestFitMaxField(int size) { Change(_bestFitMax, size < 1 ? 1 : size); }
   bool Fits(int size, Vec2 room) const;
 
   mutable std::string _text;

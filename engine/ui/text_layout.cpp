@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/ui/utf8.h"
 
@@ -21,6 +22,26 @@ void CloseLine(TextLayout& out, int end, float baseLineHeight, const FontMetrics
   line.height = line.glyphCount > 0 ? height : baseLineHeight;
 }
 
+// Japanese, Chinese and Korean write words without spaces: a line may break between two of
+// their glyphs, but never before a closing mark nor after an opening one.
+bool IsCjk(char32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+bool MayNotStartALine(char32_t cp) {
+  constexpr std::u32string_view kClosing =
+      U"、。，．・：；？！ー）」』】〕〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?)";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+bool MayNotEndALine(char32_t cp) {
+  constexpr std::u32string_view kOpening = U"（「『【〔〈《(";
+  return kOpening.find(cp) != std::u32string_view::npos;
+}
+bool MayBreakBetween(char32_t before, char32_t after) {
+  return (IsCjk(before) || IsCjk(after)) && before != U' ' && after != U' ' &&
+         !MayNotStartALine(after) && !MayNotEndALine(before);
+}
+
 }  // namespace
 
 void LayOutText(std::string_view shown, const std::vector<TextRun>& runs, float baseSize,
@@ -31,7 +52,7 @@ void LayOutText(std::string_view shown, const std::vector<TextRun>& runs, float 
   const bool wrap = maxWidth > 0;
   out.lines.push_back({});
   float x = 0;
-  int lastSpace = -1;  // a space on the current line where it may break
+  int breakAt = -1;  // where the current line may end: after a space, or between CJK glyphs
 
   for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
     const TextRun& run = runs[r];
@@ -43,24 +64,28 @@ void LayOutText(std::string_view shown, const std::vector<TextRun>& runs, float 
         CloseLine(out, static_cast<int>(out.glyphs.size()), baseLineHeight, metrics);
         out.lines.push_back({static_cast<int>(out.glyphs.size())});
         x = 0;
-        lastSpace = -1;
+        breakAt = -1;
         continue;
       }
       const float advance = metrics.Advance(cp, size, run.bold);
       const int count = static_cast<int>(out.glyphs.size());
       const bool lineHasGlyphs = count > out.lines.back().firstGlyph;
       // A little slack so a glyph that fits exactly is not pushed down by rounding.
+      const bool breaksBefore = lineHasGlyphs && MayBreakBetween(out.glyphs.back().codePoint, cp);
       if (wrap && cp != U' ' && lineHasGlyphs && x + advance > maxWidth + 1e-3f) {
-        // Break after the last space when there is one, else before this glyph.
-        const int breakAt = lastSpace >= 0 ? lastSpace + 1 : count;
-        CloseLine(out, breakAt, baseLineHeight, metrics);
-        out.lines.push_back({breakAt});
-        const float shift = breakAt < count ? out.glyphs[breakAt].position.x : x;
-        for (int i = breakAt; i < count; ++i) out.glyphs[i].position.x -= shift;
+        // Break before this glyph where that is allowed, else at the line's last break, else
+        // (one long word) before this glyph anyway.
+        const int next = breaksBefore || breakAt < 0 ? count : breakAt;
+        CloseLine(out, next, baseLineHeight, metrics);
+        out.lines.push_back({next});
+        const float shift = next < count ? out.glyphs[next].position.x : x;
+        for (int i = next; i < count; ++i) out.glyphs[i].position.x -= shift;
         x -= shift;
-        lastSpace = -1;
+        breakAt = -1;
+      } else if (breaksBefore) {
+        breakAt = count;
       }
-      if (cp == U' ') lastSpace = count;
+      if (cp == U' ') breakAt = count + 1;
       out.glyphs.push_back({cp, r, size, {x, 0}, advance});
       x += advance;
     }

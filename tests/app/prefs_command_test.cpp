@@ -53,6 +53,15 @@ TEST_F(PrefsCommandTest, SetValuesReadBackThroughGetAndList) {
   EXPECT_EQ(Prefs({"list"}).out, "");
 }
 
+TEST_F(PrefsCommandTest, ADataDirGivenBeforeTheCommandIsTheOneItUses) {
+  const std::string data = (dir.Path() / "data").string();
+  ASSERT_EQ(vantaro::testing::RunGameProcess(
+                {"--data-dir", data, "prefs", "set", "KeyCount", "3", "--kind", "int"}, dir.Path())
+                .exitCode,
+            0);
+  EXPECT_EQ(Prefs({"get", "KeyCount"}).out, "3\n");
+}
+
 TEST_F(PrefsCommandTest, GetUnderAnotherKindFails) {
   ASSERT_EQ(Prefs({"set", "playerName", "Ann", "--kind", "string"}).exitCode, 0);
   const Outcome outcome = Prefs({"get", "playerName", "--kind", "int"});

@@ -67,5 +67,20 @@ TEST_F(BootScenarioTest, AnInputScriptThatDoesNotParseStopsTheRunBeforeItStarts)
   EXPECT_EQ(run.err.find("loading level"), std::string::npos) << "the game did not start";
 }
 
+TEST_F(BootScenarioTest, TheCommandLinesLanguageIsShownAndOneWithoutATableStopsTheRun) {
+  const testing::GameProcessOutcome german = Run(
+      {"--headless", "--frames", "60", "--language", "de", "--verbose", "--data-dir", DataDir()});
+  ASSERT_EQ(german.exitCode, 0) << german.err;
+  EXPECT_NE(german.err.find("localization: de"), std::string::npos) << german.err;
+
+  const testing::GameProcessOutcome unknown =
+      Run({"--headless", "--frames", "10", "--language", "xx", "--data-dir", DataDir()});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("no \"xx\" table (it has en, es, de, fr, pt-BR, tr, ru, ja)"),
+            std::string::npos)
+      << unknown.err;
+  EXPECT_EQ(unknown.err.find("loading level"), std::string::npos) << "the game did not start";
+}
+
 }  // namespace
 }  // namespace vantaro

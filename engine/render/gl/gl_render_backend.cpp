@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -33,7 +34,7 @@ void SetUniform(GLint at, const Color& c) { glUniform4f(at, c.r, c.g, c.b, c.a);
 
 }  // namespace
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(int multisamples) {
   const auto* version = glGetString(GL_VERSION);
   if (!version) {
     Log::Error("the OpenGL back end needs a current context");
@@ -46,7 +47,51 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
   }
   auto backend = std::unique_ptr<GlRenderBackend>(new GlRenderBackend());
   if (!backend->Init()) return nullptr;
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  backend->_multisamples = std::clamp(multisamples, 0, static_cast<int>(most));
   return backend;
+}
+
+bool GlRenderBackend::OnSoftwareRasterizer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast"}) {
+    if (name.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool GlRenderBackend::MultisampleTarget::Fit(int screenWidth, int screenHeight, int samples) {
+  if (framebuffer && width == screenWidth && height == screenHeight) return true;
+  Release();
+  glGenRenderbuffers(1, &color);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, screenWidth, screenHeight);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, screenWidth,
+                                   screenHeight);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  width = screenWidth;
+  height = screenHeight;
+  if (!complete) Release();
+  return complete;
+}
+
+void GlRenderBackend::MultisampleTarget::Release() {
+  if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  const GLuint buffers[] = {color, depth};
+  glDeleteRenderbuffers(2, buffers);
+  framebuffer = color = depth = 0;
+  width = height = 0;
 }
 
 bool GlRenderBackend::ShadowTarget::Create() {
@@ -164,7 +209,16 @@ void GlRenderBackend::BeginFrame(const RenderFrameInfo& frame) {
   _stats.vertices = 0;
   _stats.shadowVertices = 0;
   _stats.settledShadowRedraws = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  _frameTarget = 0;
+  if (_multisamples > 0 && frame.screenWidth > 0 && frame.screenHeight > 0) {
+    if (_multisampled.Fit(frame.screenWidth, frame.screenHeight, _multisamples)) {
+      _frameTarget = _multisampled.framebuffer;
+    } else {
+      Log::Warning("no multisampled framebuffer on this context; drawing without");
+      _multisamples = 0;
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _frameTarget);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
   glDepthMask(GL_TRUE);
@@ -197,7 +251,7 @@ void GlRenderBackend::Submit(const CameraView& view, const RenderList& list) {
   _shadowsDrawn = false;
   if (shadows) DrawShadowMap();
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _frameTarget);
   glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
   glScissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
   glEnable(GL_SCISSOR_TEST);
@@ -466,7 +520,17 @@ void GlRenderBackend::DrawParticles(const CameraView& view, const RenderList& li
 }
 
 void GlRenderBackend::EndFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, _frameTarget);
   if (_overlay) _overlay->Draw(_frame.screenWidth, _frame.screenHeight);
+  if (_frameTarget) {
+    // Resolved into the window's framebuffer, which is shown and read for screenshots.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameTarget);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _frame.screenWidth, _frame.screenHeight, 0, 0, _frame.screenWidth,
+                      _frame.screenHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {

@@ -33,8 +33,18 @@ class GlRenderBackend final : public RenderBackend {
   static constexpr int kShadowMapSize = 1024;
   static constexpr float kDefaultShadowDistance = 60;  // metres from the camera
 
-  // Null (logged) when the context lacks what it needs or a shader does not build.
-  static std::unique_ptr<GlRenderBackend> Create();
+  static constexpr int kDefaultMultisamples = 4;
+
+  // Null (logged) when the context lacks what it needs or a shader does not build. The scene
+  // and its overlay are drawn into a framebuffer of `multisamples` samples, resolved into the
+  // window's at the frame's end (0: straight into the window's). The window itself is opened
+  // without samples: a software GL takes a quarter of a second longer to open a multisampled one.
+  static std::unique_ptr<GlRenderBackend> Create(int multisamples = DefaultMultisamples());
+  // Whether the current context draws on the processor (Mesa's llvmpipe, softpipe, swrast).
+  static bool OnSoftwareRasterizer();
+  // kDefaultMultisamples, or none on a software rasteriser: there the first multisampled frame
+  // costs a quarter of a second and every later one a good share more.
+  static int DefaultMultisamples() { return OnSoftwareRasterizer() ? 0 : kDefaultMultisamples; }
   ~GlRenderBackend() override;
 
   void BeginFrame(const RenderFrameInfo& frame) override;
@@ -115,6 +125,25 @@ class GlRenderBackend final : public RenderBackend {
     ShadowTarget& operator=(const ShadowTarget&) = delete;
     ~ShadowTarget();
   };
+  // The multisampled colour and depth the frame is drawn into, sized to the screen.
+  struct MultisampleTarget {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+    // Made again when the screen's size changed; false when the context cannot.
+    bool Fit(int screenWidth, int screenHeight, int samples);
+    void Release();
+    MultisampleTarget() = default;
+    MultisampleTarget(const MultisampleTarget&) = delete;
+    MultisampleTarget& operator=(const MultisampleTarget&) = delete;
+    ~MultisampleTarget() { Release(); }
+  };
+  MultisampleTarget _multisampled;
+  int _multisamples = 0;    // 0 once the target could not be made
+  GLuint _frameTarget = 0;  // the framebuffer this frame draws into
+
   ShadowTarget _settledShadowMap;  // drawn again only when what it shows changed
   ShadowTarget _movingShadowMap;   // drawn every frame
   std::uint64_t _settledShadowSignature = 0;

@@ -131,7 +131,7 @@ void GlUiRenderer::Draw(int screenWidth, int screenHeight) {
   if (quads.empty()) return;
   UploadGlyphPages();
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Into the framebuffer bound: the window's, or the one the 3D back end draws its frame into.
   glViewport(0, 0, screenWidth, screenHeight);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

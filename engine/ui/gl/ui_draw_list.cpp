@@ -152,7 +152,16 @@ void UiDrawList::AddImage(const Image& image, const Placed& placed) {
                        image.GetFillMethod() == Image::FillMethod::Vertical;
       q.style.x = kNoShape;
       q.style.y = TextureCode(UiTexture::Glyphs);
-      AddGlyph(glyph, drawn.Center() - inkCentre, placed, q.color, cut ? &filled : nullptr, q);
+      const Vec2 pen = drawn.Center() - inkCentre;
+      if (image.HasOutline()) {
+        const Color& outline = image.OutlineColor();
+        const Vec4 ring(outline.r, outline.g, outline.b, outline.a * q.color.w);
+        for (const Vec2& direction : kOutlineDirections) {
+          AddGlyph(glyph, pen + direction * image.OutlineWidth(), placed, ring,
+                   cut ? &filled : nullptr, q);
+        }
+      }
+      AddGlyph(glyph, pen, placed, q.color, cut ? &filled : nullptr, q);
       return;
     }
   }

@@ -49,9 +49,17 @@ const TtfLibrary& Ttf() {
   return ttf;
 }
 
-// Indexed by UiFace.
-constexpr std::string_view kFaceFiles[kUiFaceCount] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                                       "fontawesome-webfont.ttf"};
+// Indexed by UiFace. The window cannot draw words without the required ones; without a
+// fallback face only the scripts it carries go missing.
+struct FaceFile {
+  std::string_view name;
+  bool required;
+};
+constexpr FaceFile kFaceFiles[kUiFaceCount] = {{"DejaVuSans.ttf", true},
+                                               {"DejaVuSans-Bold.ttf", true},
+                                               {"fontawesome-webfont.ttf", true},
+                                               {"NotoSansCJK-Regular.ttc", false},
+                                               {"NotoSansCJK-Bold.ttc", false}};
 
 constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
@@ -97,18 +105,25 @@ std::unique_ptr<UiFonts> UiFonts::Open() {
   }
   fonts->_ttfStarted = true;
   for (int i = 0; i < kUiFaceCount; ++i) {
-    const std::filesystem::path file = FindFontFile(kFaceFiles[i]);
-    if (file.empty()) {
-      Log::Error("font " + std::string(kFaceFiles[i]) + " not found in assets/Fonts nor " +
-                 "among the system's fonts");
-      return nullptr;
-    }
+    const FaceFile& wanted = kFaceFiles[i];
+    const std::filesystem::path file = FindFontFile(wanted.name);
     Face& face = fonts->_faces[i];
-    face.measure = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
-    face.draw = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
+    if (!file.empty()) {
+      face.measure = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
+      face.draw = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
+    }
     if (!face.measure || !face.draw) {
-      Log::Error("cannot open the font " + file.string() + ": " + Sdl().SDL_GetError());
-      return nullptr;
+      const std::string problem =
+          file.empty() ? "font " + std::string(wanted.name) +
+                             " not found in assets/Fonts nor among the system's fonts"
+                       : "cannot open the font " + file.string() + ": " + Sdl().SDL_GetError();
+      if (wanted.required) {
+        Log::Error(problem);
+        return nullptr;
+      }
+      Log::Warning(problem + "; texts in Japanese, Chinese and Korean show no glyphs");
+      fonts->CloseFace(face);
+      continue;
     }
     face.drawSize = kReferenceSize;
     Ttf().TTF_SetFontHinting(face.measure, TTF_HINTING_NONE);
@@ -122,21 +137,28 @@ std::unique_ptr<UiFonts> UiFonts::Open() {
 }
 
 UiFonts::~UiFonts() {
-  for (Face& face : _faces) {
-    if (face.measure) Ttf().TTF_CloseFont(face.measure);
-    if (face.draw) Ttf().TTF_CloseFont(face.draw);
-  }
+  for (Face& face : _faces) CloseFace(face);
   if (_ttfStarted) Ttf().TTF_Quit();
 }
 
+void UiFonts::CloseFace(Face& face) {
+  if (face.measure) Ttf().TTF_CloseFont(face.measure);
+  if (face.draw) Ttf().TTF_CloseFont(face.draw);
+  face.measure = face.draw = nullptr;
+}
+
 bool UiFonts::Provides(UiFace face, char32_t codePoint) const {
-  return Ttf().TTF_GlyphIsProvided32(FaceOf(face).measure, codePoint) != 0;
+  const Face& f = FaceOf(face);
+  return f.measure && Ttf().TTF_GlyphIsProvided32(f.measure, codePoint) != 0;
 }
 
 UiFace UiFonts::FaceFor(char32_t codePoint, bool bold) const {
   const UiFace text = bold ? UiFace::Bold : UiFace::Regular;
-  if (Provides(text, codePoint) || !Provides(UiFace::Icons, codePoint)) return text;
-  return UiFace::Icons;
+  if (Provides(text, codePoint)) return text;
+  if (Provides(UiFace::Icons, codePoint)) return UiFace::Icons;
+  const UiFace fallback = bold ? UiFace::FallbackBold : UiFace::FallbackRegular;
+  if (Provides(fallback, codePoint)) return fallback;
+  return text;
 }
 
 UiFace UiFonts::IconFaceFor(char32_t codePoint) const {
@@ -153,8 +175,8 @@ float UiFonts::AdvanceInEms(UiFace which, char32_t codePoint) const {
     return it->second;
   }
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (Ttf().TTF_GlyphMetrics32(face.measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) !=
-      0) {
+  if (!face.measure || Ttf().TTF_GlyphMetrics32(face.measure, codePoint, &minX, &maxX, &minY, &maxY,
+                                                &advance) != 0) {
     advance = 0;
   }
   const float ems = static_cast<float>(advance) / kReferenceSize;
@@ -171,7 +193,8 @@ float UiFonts::LineHeight(float fontSize) const { return _lineHeight * fontSize;
 
 bool UiFonts::InkBox(UiFace face, char32_t codePoint, Rect& ems) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (Ttf().TTF_GlyphMetrics32(FaceOf(face).measure, codePoint, &minX, &maxX, &minY, &maxY,
+  if (!FaceOf(face).measure ||
+      Ttf().TTF_GlyphMetrics32(FaceOf(face).measure, codePoint, &minX, &maxX, &minY, &maxY,
                                &advance) != 0 ||
       maxX <= minX || maxY <= minY) {
     return false;
@@ -186,6 +209,7 @@ bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBi
   out.coverage.clear();
   Face& face = _faces[static_cast<int>(which)];
   pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
+  if (!face.draw) return false;
   if (face.drawSize != pixelSize) {
     if (Ttf().TTF_SetFontSize(face.draw, pixelSize) != 0) return false;
     face.drawSize = pixelSize;

@@ -1,12 +1,15 @@
 #pragma once
 // The fonts the window draws texts with, through SDL2_ttf: DejaVu Sans (regular and bold) for
-// words and numbers, Font Awesome 4.7 for icons. It is also the FontMetrics texts measure with
-// while a window is open, so what is measured is what is drawn.
+// words and numbers (Latin, Greek, Cyrillic), Font Awesome 4.7 for icons, and Noto Sans CJK
+// (regular and bold) for what DejaVu lacks: Japanese, Chinese, Korean. It is also the
+// FontMetrics texts measure with while a window is open, so what is measured is what is drawn.
+// Without the CJK faces the window still opens (a warning says so) and those glyphs show empty.
 //
 // Advances and line heights come from outlines at a large reference size, unhinted, scaled
 // linearly: measuring never depends on the size a glyph is drawn at on this screen. A code
 // point the text face lacks (the icon range, U+F000 and up) is measured and drawn from the
-// icon font, so an icon can sit inside a label ("<b>\uF0D6</b> 120").
+// icon font, so an icon can sit inside a label ("<b>\uF0D6</b> 120"); one the icon font lacks
+// too comes from the CJK face of the same weight.
 //
 // Faces are looked for by file name in assets/Fonts, then under the system's font folders.
 #include <array>
@@ -24,8 +27,14 @@ struct _TTF_Font;
 
 namespace engine {
 
-enum class UiFace : std::uint8_t { Regular = 0, Bold = 1, Icons = 2 };
-inline constexpr int kUiFaceCount = 3;
+enum class UiFace : std::uint8_t {
+  Regular = 0,
+  Bold = 1,
+  Icons = 2,
+  FallbackRegular = 3,
+  FallbackBold = 4
+};
+inline constexpr int kUiFaceCount = 5;
 
 // One glyph drawn at a pixel size: its coverage cropped to the ink, rows from the top, and
 // where the ink sits from the pen on the baseline (+Y up).
@@ -78,6 +87,7 @@ class UiFonts final : public FontMetrics {
   const Face& FaceOf(UiFace face) const { return _faces[static_cast<int>(face)]; }
   float AdvanceInEms(UiFace face, char32_t codePoint) const;
   bool Provides(UiFace face, char32_t codePoint) const;
+  static void CloseFace(Face& face);
 
   std::array<Face, kUiFaceCount> _faces;
   float _lineHeight = 1.2f;

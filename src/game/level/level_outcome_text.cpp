@@ -11,7 +11,7 @@
 namespace vantaro {
 namespace {
 
-constexpr std::string_view kCrashHeadline = "Crashed!";
+constexpr std::string_view kCrashHeadline = "hud.crashed";
 
 struct ReasonText {
   std::string_view reason;
@@ -22,7 +22,7 @@ struct ReasonText {
 constexpr ReasonText kReasonTexts[] = {
     {TrafficCarBehaviour::kType, "crashed into traffic", kCrashHeadline},
     {CyclistBehaviour::kType, "crashed into a cyclist", kCrashHeadline},
-    {VantaroLevelBehaviour::ChallengeTimeoutReason, "timed out", "Time's up!"},
+    {VantaroLevelBehaviour::ChallengeTimeoutReason, "timed out", "hud.time_up"},
 };
 
 const ReasonText* Find(std::string_view reason) {

@@ -12,7 +12,8 @@ std::string LossReasonText(std::string_view reason);
 
 std::string LevelOutcomeLine(int levelNumber, bool isSuccess, std::string_view reason);
 
-// The line shown over a lost level: "Crashed!" after a crash, "Time's up!" after a timeout.
+// The keyword of the line shown over a lost level: "hud.crashed" ("Crashed!") after a crash,
+// "hud.time_up" ("Time's up!") after a timeout.
 std::string LossHeadline(std::string_view reason);
 
 }  // namespace vantaro

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <vector>
 
+#include "engine/path/spline_path.h"
 #include "src/game/cars/cyclist_behaviour.h"
 #include "src/game/cars/dolly_cart_custom.h"
 #include "src/game/challenge/challenge_complete_triggerer.h"
@@ -192,6 +194,32 @@ std::shared_ptr<LevelChallengeGoal> MakeChallengeGoal(VantaroLevelBehaviour& lev
   return std::make_shared<ChallengeGoalPart>(*watch);
 }
 
+// A looped road runs round its lot: the lot's camera shows the whole loop, both edges of it.
+std::vector<engine::Vec3> LoopedRoadOutline(const engine::SplinePath& path) {
+  constexpr float kStep = 1.0f;
+  constexpr float kHalfRoadWidth = 1.3f;
+  std::vector<engine::Vec3> outline;
+  for (float at = 0; at < path.PathLength(); at += kStep) {
+    const engine::Vec3 centre = path.EvaluatePosition(at);
+    engine::Vec3 side = glm::cross(path.EvaluateTangent(at), engine::kUp);
+    if (glm::length(side) < 1e-4f) continue;
+    side = glm::normalize(side) * kHalfRoadWidth;
+    outline.push_back(centre + side);
+    outline.push_back(centre - side);
+  }
+  return outline;
+}
+
+void FrameLoopedRoadWithLots(const VantaroLevelBehaviour& level) {
+  const TrafficController* road = level.trafficController.Get();
+  const engine::SplinePath* path = road ? road->trafficPath.Get() : nullptr;
+  if (!path || !path->looped) return;
+  const std::vector<engine::Vec3> outline = LoopedRoadOutline(*path);
+  for (const auto& lot : level.parkingLotControllers) {
+    if (ParkingLotController* real = lot.Get()) real->AlsoFrame(outline);
+  }
+}
+
 bool RidesAtLevelSpeed(const DollyCartCustom& cart) {
   return !cart.GetComponent<CyclistBehaviour>() && !cart.GetComponent<LotCarBehaviour>();
 }
@@ -211,6 +239,7 @@ LevelParts MakeLevelParts(VantaroLevelBehaviour& level) {
     if (ParkingLotController* real = lot.Get())
       parts.lots.push_back(std::make_shared<ParkingLotPart>(*real));
   }
+  FrameLoopedRoadWithLots(level);
   for (const auto& lane : level.bicycleTrafficControllers) {
     if (BicycleTrafficController* real = lane.Get()) {
       parts.bicycleLanes.push_back(std::make_shared<BicycleLanePart>(*real));

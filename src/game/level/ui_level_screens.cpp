@@ -67,7 +67,7 @@ class UiLevelScreens final : public LevelScreens {
     return false;
   }
 
-  void ShowOutcome(const std::string& headline) override {
+  void ShowOutcome(const std::string& headline) override {  // a keyword
     if (LevelOutcomeBanner* banner = LevelOutcomeBanner::Instance()) banner->Show(headline);
   }
 

@@ -25,6 +25,7 @@ engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,
   // |x| <= z * tanHorizontal * sideUse, and so on.
   const float sideUse = 1 - 2 * view.marginShare;
   const float topUse = 1 - 2 * view.hudShare;
+  const float bottomUse = 1 - 2 * (view.marginShare + view.coveredBottomShare);
   float backOff = 0;
   for (const engine::Vec3& point : worldPoints) {
     const engine::Vec3 offset = point - designedPosition;
@@ -33,7 +34,7 @@ engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,
     const float z = glm::dot(offset, forward);
     float depthNeeded = std::abs(x) / (tanHorizontal * sideUse);
     depthNeeded =
-        std::max(depthNeeded, y > 0 ? y / (tanVertical * topUse) : -y / (tanVertical * sideUse));
+        std::max(depthNeeded, y > 0 ? y / (tanVertical * topUse) : -y / (tanVertical * bottomUse));
     backOff = std::max(backOff, depthNeeded - z);
   }
   if (backOff <= 0) return designedPosition;

@@ -1,7 +1,8 @@
 #pragma once
 // Where a lot's camera stands so the whole lot is in view on any portrait screen (9:16, 3:4,
 // 9:19.5): the designed pose is kept where it already shows every point, else the camera backs
-// away along its view until each point is inside, clear of the HUD's band at the top.
+// away along its view until each point is inside, clear of the HUD's band at the top and of a
+// band covered at the bottom (the ad banner, when one shows).
 //
 //   const engine::Vec3 at = FramedCameraPosition(designed, rotation, lotCorners, view);
 #include <span>
@@ -13,9 +14,10 @@ namespace vantaro {
 
 struct LotFramingView {
   float verticalFieldOfViewDegrees = 60;
-  float aspect = 9.0f / 16.0f;  // width over height
-  float hudShare = 0.16f;       // of the view's height, at the top, under the HUD's pills
-  float marginShare = 0.03f;    // of the view's width or height, kept clear on the other sides
+  float aspect = 9.0f / 16.0f;   // width over height
+  float hudShare = 0.16f;        // of the view's height, at the top, under the HUD's pills
+  float marginShare = 0.03f;     // of the view's width or height, kept clear on the other sides
+  float coveredBottomShare = 0;  // of the view's height, at the bottom, under an overlay
 };
 
 engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,

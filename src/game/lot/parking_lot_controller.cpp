@@ -9,6 +9,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/covered_screen_bands.h"
 #include "engine/render/camera.h"
 #include "src/game/cars/selected_car_visual.h"
 #include "src/game/lot/lot_camera_framing.h"
@@ -189,6 +190,12 @@ void ParkingLotController::GatherFramedPoints() {
   outward = glm::normalize(outward);
   _framedPoints.push_back(exit);
   _framedPoints.push_back(exit + outward * kRoadShownBeyondExit);
+  _framedPoints.insert(_framedPoints.end(), _alsoFramed.begin(), _alsoFramed.end());
+}
+
+void ParkingLotController::AlsoFrame(std::vector<engine::Vec3> worldPoints) {
+  _alsoFramed = std::move(worldPoints);
+  GatherFramedPoints();
 }
 
 void ParkingLotController::LateUpdate() { FrameLotCamera(); }
@@ -202,6 +209,9 @@ void ParkingLotController::FrameLotCamera() {
   LotFramingView view;
   view.verticalFieldOfViewDegrees = camera->FieldOfView();
   view.aspect = screen->Aspect();
+  // Whatever covers the bottom of the screen (the ad banner) is kept clear of the lot too.
+  view.coveredBottomShare =
+      runtime().GetService<engine::CoveredScreenBands>().BottomShareOfHeight(view.aspect);
   const engine::Vec3 designed = pose.Position();
   const engine::Vec3 framed = FramedCameraPosition(designed, pose.Rotation(), _framedPoints, view);
   if (framed != designed) pose.SetPosition(framed);

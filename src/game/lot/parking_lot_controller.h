@@ -75,6 +75,9 @@ class ParkingLotController : public engine::Component {
   void ChangeCarVisuals(const engine::Asset<engine::Template>& visual);
   void ChangeCarVisuals();
   void ChangeSpeedOfCars(float newSpeedValue);
+  // Points the lot's camera shows besides the lot and the road at its exit (a looped road's
+  // whole loop), in world space; they stay through a new Initialize.
+  void AlsoFrame(std::vector<engine::Vec3> worldPoints);
 
   bool TryGetForemostCar(LotCarBehaviour*& car) const;
   bool TryGetForemostCarAroundStopDistance(LotCarBehaviour*& car) const;
@@ -121,7 +124,8 @@ class ParkingLotController : public engine::Component {
                     engine::Vec3 crashPoint, bool completeLevel,
                     const std::string& crashedObjectName);
   void ForgetCar(LotCarBehaviour& car);
-  // The lot's slots and the road at its exit, as the camera must show them.
+  // The lot's slots, the road at its exit and what it is handed to frame, as the camera must
+  // show them.
   void GatherFramedPoints();
   // Backs the lot camera off from its designed pose as far as this screen's shape needs.
   void FrameLotCamera();
@@ -140,6 +144,7 @@ class ParkingLotController : public engine::Component {
   int _angryRoutineTimer = _angryRoutineTimerStartFrom;
   std::optional<engine::Vec3> _designedCameraLocalPosition;
   std::vector<engine::Vec3> _framedPoints;
+  std::vector<engine::Vec3> _alsoFramed;  // handed in by AlsoFrame
 };
 
 }  // namespace vantaro

@@ -23,11 +23,10 @@ engine::RectTransform* Place(engine::Runtime& runtime, engine::Entity& parent, c
 }
 
 engine::Text* Label(engine::Runtime& runtime, engine::Entity& parent, const char* name,
-                    engine::Vec2 anchorMin, engine::Vec2 anchorMax, std::string text, int size,
+                    engine::Vec2 anchorMin, engine::Vec2 anchorMax, int size,
                     const engine::Color& color) {
   auto* label =
       Place(runtime, parent, name, anchorMin, anchorMax)->entity().AddComponent<engine::Text>();
-  label->SetText(std::move(text));
   label->SetFontSize(size);
   label->SetColor(color);
   label->SetWrap(true);
@@ -50,11 +49,12 @@ engine::Entity* ShowUnplayableScreen(engine::Runtime& runtime, const std::string
       ->entity()
       .AddComponent<engine::Image>()
       ->SetColor(kBackground);
-  Label(runtime, *root, "Title", {0.08f, 0.58f}, {0.92f, 0.7f}, "The game cannot be played", 72,
-        kTitle);
-  Label(runtime, *root, "Reason", {0.08f, 0.3f}, {0.92f, 0.56f}, reason, 40, kBody);
-  Label(runtime, *root, "Progress", {0.08f, 0.2f}, {0.92f, 0.28f}, "Your progress is kept.", 44,
-        kTitle);
+  Label(runtime, *root, "Title", {0.08f, 0.58f}, {0.92f, 0.7f}, 72, kTitle)
+      ->SetKeyword("unplayable.title");
+  // The reason is the game's own account, for whoever reports it.
+  Label(runtime, *root, "Reason", {0.08f, 0.3f}, {0.92f, 0.56f}, 40, kBody)->SetText(reason);
+  Label(runtime, *root, "Progress", {0.08f, 0.2f}, {0.92f, 0.28f}, 44, kTitle)
+      ->SetKeyword("unplayable.progress_kept");
   return root;
 }
 

@@ -29,6 +29,21 @@ TEST(SdlMixerAudioBackend, OverlapsOneShotsAndTheOldestGivesWayWhenEveryChannelI
   EXPECT_EQ(backend->PlayingChannelCount(), 0);
 }
 
+TEST(SdlMixerAudioBackend, AClipLoadedAgainUnderItsNameIsConvertedOnce) {
+  std::unique_ptr<SdlMixerAudioBackend> backend = OpenSilently();
+  if (!backend) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+  // Each level load loads its sounds again: new clips, the same names.
+  for (int load = 0; load < 3; ++load) {
+    backend->PlayOneShot(testing::MakeClip("Sounds/crash"), 1, 0);
+    backend->PlayOneShot(testing::MakeClip("Sounds/merge"), 1, 0);
+  }
+  EXPECT_EQ(backend->ConvertedClipCount(), 2);
+  // Clips without a name are told apart by themselves.
+  backend->PlayOneShot(testing::MakeClip(""), 1, 0);
+  backend->PlayOneShot(testing::MakeClip(""), 1, 0);
+  EXPECT_EQ(backend->ConvertedClipCount(), 4);
+}
+
 TEST(SdlMixerAudioBackend, OnlyOneDeviceIsOpenAtATime) {
   std::unique_ptr<SdlMixerAudioBackend> first = OpenSilently();
   if (!first) GTEST_SKIP() << "SDL's dummy audio driver is not available here";

@@ -118,13 +118,18 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
   options.screenshot = screenshot;
   options.window.width = 540;
   options.window.height = 960;
+  // The sound device opens beside the first frames and is in use from a frame on: the run is
+  // a frame longer while it is not (within a bound).
+  bool soundInUse = false;
+  options.framePresented = [&] {
+    soundInUse = soundInUse || dynamic_cast<engine::SdlMixerAudioBackend*>(
+                                   &runtime.GetService<engine::AudioSystem>().Backend());
+    if (!soundInUse && options.frames < 600) ++options.frames;
+  };
   int builds = 0;
   const int code = RunWindowed(runtime, options, [&] {
     ++builds;
-    // Everything is up before the first scene: sound, the real fonts, the window's size.
-    EXPECT_NE(dynamic_cast<engine::SdlMixerAudioBackend*>(
-                  &runtime.GetService<engine::AudioSystem>().Backend()),
-              nullptr);
+    // Everything else is up before the first scene: the real fonts, the window's size.
     EXPECT_NE(dynamic_cast<const engine::UiFonts*>(&engine::FontMetrics::Current()), nullptr);
     const engine::RenderSystem& render = runtime.GetService<engine::RenderSystem>();
     EXPECT_EQ(engine::Screen::Width(), render.ScreenWidth());
@@ -135,7 +140,8 @@ TEST_F(WindowedRunTest, RunsTheFramesAskedForWithItsDevicesAndWritesTheLastOne) 
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(builds, 1);
-  EXPECT_EQ(runtime.time().frameCount, 3);
+  EXPECT_TRUE(soundInUse);
+  EXPECT_EQ(runtime.time().frameCount, options.frames);
 
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(screenshot.c_str(), &width, &height, &channels, 3);

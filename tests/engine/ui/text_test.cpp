@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -92,6 +93,26 @@ TEST_F(TextTest, WrapsAtSpacesBreaksLongWordsAndAligns) {
   label->SetText("ab\n\ncd");
   EXPECT_EQ(label->Layout().lines.size(), 3u);
   ExpectNear(label->MeasuredSize(), {20, 72});
+}
+
+TEST_F(TextTest, JapaneseWrapsBetweenGlyphsButAClosingMarkNeverStartsALine) {
+  // Ten glyphs a line at size 20 with the default metrics.
+  Text* label = MakeLabel({100, 100});
+  label->SetFontSize(20);
+  auto lineStarts = [&] {
+    std::vector<int> starts;
+    for (const TextLine& line : label->Layout().lines) starts.push_back(line.firstGlyph);
+    return starts;
+  };
+  label->SetText("あいうえおかきくけこさし");
+  EXPECT_EQ(lineStarts(), (std::vector<int>{0, 10}));
+  // The mark that would open the second line takes the glyph before it along.
+  label->SetText("あいうえおかきくけこ！");
+  EXPECT_EQ(lineStarts(), (std::vector<int>{0, 9}));
+  EXPECT_EQ(label->Layout().lines[0].glyphCount, 9);
+  // Latin words keep breaking at their spaces only, beside Japanese ones.
+  label->SetText("レベル Levels!");
+  EXPECT_EQ(lineStarts(), (std::vector<int>{0, 4}));
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {

@@ -20,10 +20,10 @@ void LevelOutcomeBanner::OnEnable() {
   if (engine::Text* label = _label.Get()) label->entity().SetActive(false);
 }
 
-void LevelOutcomeBanner::Show(const std::string& text) {
+void LevelOutcomeBanner::Show(const std::string& keyword) {
   engine::Text* label = _label.Get();
   if (!label) return;
-  label->SetText(text);
+  label->SetKeyword(keyword);
   engine::Entity& shown = label->entity();
   shown.SetActive(true);
   engine::Transform& t = shown.transform();

@@ -24,7 +24,8 @@ class LevelOutcomeBanner final : public SingletonComponent<LevelOutcomeBanner> {
 
   static void Describe(engine::FieldList<LevelOutcomeBanner>& fields);
 
-  void Show(const std::string& text);
+  // The words of the keyword, in the player's language.
+  void Show(const std::string& keyword);
   bool IsShown() const;
 
  protected:

@@ -16,8 +16,9 @@ void LoadingTextElement::Awake() { _text = GetComponent<engine::Text>(); }
 void LoadingTextElement::OnEnable() { StartCoroutine(CycleCaptions()); }
 
 engine::Routine LoadingTextElement::CycleCaptions() {
-  for (std::size_t step = 0;; step = (step + 1) % Captions.size()) {
-    if (engine::Text* text = _text.Get()) text->SetText(std::string(Captions[step]));
+  for (std::size_t step = 0;; step = (step + 1) % Dots.size()) {
+    if (engine::Text* text = _text.Get())
+      text->SetKeyword(CaptionKeyword, {std::string(Dots[step])});
     co_await engine::WaitForSeconds{StepSeconds};
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "Loading" caption: "Loading", "Loading.", "Loading..", "Loading..." in turn, 0.2 s each,
-// while the caption is shown.
+// while the caption is shown; the word is the player's language's ("loading.caption"), the dots
+// fill its placeholder.
 #include <array>
 #include <string_view>
 
@@ -17,8 +18,8 @@ namespace vantaro {
 class LoadingTextElement : public engine::Component {
  public:
   static constexpr float StepSeconds = 0.2f;
-  static constexpr std::array<std::string_view, 4> Captions{"Loading", "Loading.", "Loading..",
-                                                            "Loading..."};
+  static constexpr const char* CaptionKeyword = "loading.caption";
+  static constexpr std::array<std::string_view, 4> Dots{"", ".", "..", "..."};
 
  protected:
   void Awake() override;

@@ -62,7 +62,7 @@ ChallengeCountdownSource* ChallengeLevelInGamePanel::Source() const {
 void ChallengeLevelInGamePanel::DoBeforeOpening() {
   KelPanelBase::DoBeforeOpening();
   if (engine::Text* text = levelText.Get()) {
-    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+    text->SetKeyword("common.level", {std::to_string(KelGameController::CurrentLevelValue())});
   }
   ChallengeCountdownSource* source = Source();
   const GameConfig* config = GameConfig::Instance();

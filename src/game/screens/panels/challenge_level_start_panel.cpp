@@ -23,13 +23,13 @@ namespace {
 
 struct ChallengeTask {
   ChallengeLevelType type;
-  const char* text;
+  const char* keyword;
 };
 
 constexpr ChallengeTask kTasks[] = {
-    {ChallengeLevelType::Police, "Catch the thief before the time runs out!"},
-    {ChallengeLevelType::FireTruck, "Get the fire truck to the fire in time!"},
-    {ChallengeLevelType::Ambulance, "Rush the ambulance to the hospital!"},
+    {ChallengeLevelType::Police, "challenge_start.task_police"},
+    {ChallengeLevelType::FireTruck, "challenge_start.task_fire_truck"},
+    {ChallengeLevelType::Ambulance, "challenge_start.task_ambulance"},
 };
 
 }  // namespace
@@ -47,9 +47,9 @@ std::string ChallengeLevelStartPanel::RewardText(int coinRewardAmount) {
   return fmt::format("+{0}", coinRewardAmount);
 }
 
-std::string ChallengeLevelStartPanel::TaskText(ChallengeLevelType type) {
+std::string ChallengeLevelStartPanel::TaskKeyword(ChallengeLevelType type) {
   for (const ChallengeTask& task : kTasks) {
-    if (task.type == type) return task.text;
+    if (task.type == type) return task.keyword;
   }
   return "";
 }
@@ -70,7 +70,7 @@ void ChallengeLevelStartPanel::DoBeforeOpening() {
   const GameConfig* config = GameConfig::Instance();
   if (!parameters || !config) return;
   const ChallengeLevelType type = parameters->ChallengeLevelType;
-  if (engine::Text* task = _challengeTaskText.Get()) task->SetText(TaskText(type));
+  if (engine::Text* task = _challengeTaskText.Get()) task->SetKeyword(TaskKeyword(type));
   try {
     const ChallengeLevelTypeData& data = config->LevelData().GetChallengeLevelData(type);
     if (engine::Image* image = _challengeTypeImage.Get())

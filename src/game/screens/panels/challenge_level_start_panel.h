@@ -49,7 +49,7 @@ class ChallengeLevelStartPanel : public KelPanelBase {
   // "+{0}" with the kind's reward.
   static std::string RewardText(int coinRewardAmount);
   // What each kind asks of the player.
-  static std::string TaskText(ChallengeLevelType type);
+  static std::string TaskKeyword(ChallengeLevelType type);
 
   void Initialize() override;
   void OnPlayButtonClicked();

@@ -147,7 +147,7 @@ void GameOverPanel::SetUp() {
   Show(_withoutMultiplierContainer, false);
   _earningMoney = EarnedMoney();
   SetText(_withRewardAmountText, std::to_string(_earningMoney));
-  SetText(_youEarnedText, "You Earned");
+  if (engine::Text* t = _youEarnedText.Get()) t->SetKeyword("game_over.you_earned");
   if (Succeeded()) {
     SetUpAfterSuccess();
   } else {
@@ -381,7 +381,7 @@ engine::Routine GameOverPanel::DecideRoutine(int payout) {
   // The player watches the payout once the ad has gone.
   engine::WaitUntil uncovered{[] { return !AdScreenCover::IsCovered(); }};
   co_await uncovered;
-  SetText(_youEarnedText, "Reward Amount");
+  if (engine::Text* t = _youEarnedText.Get()) t->SetKeyword("game_over.reward_amount");
   SetText(_earnedAmountIndicator, std::to_string(payout));
   co_await engine::WaitForSeconds{PayoutShowSeconds};
   Show(_withRewardContinue, false);

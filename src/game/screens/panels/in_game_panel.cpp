@@ -42,7 +42,7 @@ void InGamePanel::Describe(engine::FieldList<InGamePanel>& fields) {
 void InGamePanel::DoBeforeOpening() {
   KelPanelBase::DoBeforeOpening();
   if (engine::Text* text = levelText.Get()) {
-    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+    text->SetKeyword("common.level", {std::to_string(KelGameController::CurrentLevelValue())});
   }
   if (KeyDisplayElement* keys = _keyDisplayElement.Get()) keys->Initialize();
   CountCarsOf(Level());

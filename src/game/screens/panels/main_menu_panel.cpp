@@ -82,7 +82,7 @@ void MainMenuPanel::DoBeforeOpening() {
   ShowButton(shopButton, ScreenAvailability::HasPanel(ShopPanelKey));
   ShowButton(_freeCoinsButton, ScreenAvailability::RewardedAdsAvailable());
   if (engine::Text* text = levelText.Get()) {
-    text->SetText("Level " + std::to_string(KelGameController::CurrentLevelValue()));
+    text->SetKeyword("common.level", {std::to_string(KelGameController::CurrentLevelValue())});
   }
   if (ThemeProgressElement* strip = progressElement.Get()) strip->UpdateView();
 }

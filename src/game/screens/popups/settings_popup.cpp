@@ -1,11 +1,16 @@
 #include "src/game/screens/popups/settings_popup.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/game/feedback/sound_controller.h"
 #include "src/game/screens/privacy_policy.h"
+#include "src/localization/kel_localization_controller.h"
 #include "src/packages/remoteconfig/remote_data_access_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "src/ui_frames/kel_ui_controller.h"
@@ -24,7 +29,7 @@ void ShowSwitch(bool on, const engine::Ref<engine::Entity>& onImage,
                 const engine::Ref<engine::Text>& text) {
   ShowPart(onImage, on);
   ShowPart(offImage, !on);
-  if (engine::Text* t = text.Get()) t->SetText(on ? "ON" : "OFF");
+  if (engine::Text* t = text.Get()) t->SetKeyword(on ? "common.on" : "common.off");
 }
 }  // namespace
 
@@ -40,6 +45,7 @@ void SettingsPopup::Describe(engine::FieldList<SettingsPopup>& fields) {
       .Add("_soundsOffImage", &P::_soundsOffImage)
       .Add("_soundsOnImage", &P::_soundsOnImage)
       .Add("_soundsEnabledText", &P::_soundsEnabledText)
+      .Add("languageButton", &P::languageButton)
       .Add("privacyPolicyButton", &P::privacyPolicyButton)
       .Add("closeButton", &P::closeButton);
 }
@@ -52,6 +58,7 @@ void SettingsPopup::Initialize() {
   };
   connect(vibrationButton, [this] { OnVibrationButtonClicked(false); });
   connect(soundsButton, [this] { OnToggleSoundButtonClicked(); });
+  connect(languageButton, [this] { OnLanguageButtonClicked(); });
   connect(privacyPolicyButton, [this] { OnPrivacyPolicyButtonClicked(); });
   connect(closeButton, [this] { OnCloseButtonClicked(); });
   KelPopupBase::Initialize();
@@ -84,6 +91,17 @@ void SettingsPopup::OnToggleSoundButtonClicked() {
 }
 
 void SettingsPopup::OnPrivacyPolicyButtonClicked() { PrivacyPolicy::Open(); }
+
+void SettingsPopup::OnLanguageButtonClicked() {
+  KelLocalizationController* localization = KelLocalizationController::Instance();
+  if (!localization || localization->SupportedLanguages().empty()) return;
+  const std::vector<std::string>& languages = localization->SupportedLanguages();
+  const auto current =
+      std::find(languages.begin(), languages.end(), localization->SelectedLanguage());
+  const auto next = current == languages.end() || current + 1 == languages.end() ? languages.begin()
+                                                                                 : current + 1;
+  localization->ChoosePlayerLanguage(*next);
+}
 
 void SettingsPopup::OnCloseButtonClicked() {
   if (KelUIController* controller = KelUIController::Instance()) {

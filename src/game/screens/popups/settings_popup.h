@@ -1,5 +1,7 @@
 #pragma once
-// Sound and vibration switches ("ON"/"OFF") and the privacy policy. The sound row shows only
+// Sound and vibration switches ("ON"/"OFF"), the language (its button shows the language's own
+// name; a tap goes on to the next language of the tables, kept for the next start) and the
+// privacy policy. The sound row shows only
 // when the remote sound switch allows sound at all. The privacy address is a setting of the
 // build, opened in the platform's browser through PrivacyPolicy.
 #include "engine/core/object.h"
@@ -29,6 +31,7 @@ class SettingsPopup : public KelPopupBase {
   engine::Ref<engine::Entity> _soundsOffImage;
   engine::Ref<engine::Entity> _soundsOnImage;
   engine::Ref<engine::Text> _soundsEnabledText;
+  engine::Ref<engine::Button> languageButton;  // optional
   engine::Ref<engine::Button> privacyPolicyButton;
   engine::Ref<engine::Button> closeButton;
 
@@ -38,6 +41,7 @@ class SettingsPopup : public KelPopupBase {
 
   void OnCloseButtonClicked();
   void OnPrivacyPolicyButtonClicked();
+  void OnLanguageButtonClicked();
   void OnToggleSoundButtonClicked();
   // With clicked false the switch flips and is stored; with true the view only shows it.
   void OnVibrationButtonClicked(bool clicked);

@@ -7,6 +7,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/platform/covered_screen_bands.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -87,7 +88,7 @@ LocalAdView& LocalAdView::Build(engine::Runtime& runtime) {
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
   canvas->SetScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
-  canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetReferenceResolution({ReferenceWidth, 1920});
   canvas->SetMatchWidthOrHeight(0);
   canvas->SetSortOrder(SortOrder);
   auto* view = root->AddComponent<LocalAdView>();
@@ -159,10 +160,14 @@ void LocalAdView::ShowBanner(const HouseAdCreative& creative) {
   if (engine::Text* headline = _bannerHeadline.Get()) headline->SetText(creative.headline);
   if (engine::Image* icon = _bannerIcon.Get()) icon->SetGlyph(creative.glyph);
   if (engine::Entity* banner = _banner.Get()) banner->SetActive(true);
+  // The canvas is scaled by the screen's width, so the strip's height keeps that ratio to it.
+  runtime().GetService<engine::CoveredScreenBands>().bottomOverWidth =
+      BannerHeight / ReferenceWidth;
 }
 
 void LocalAdView::HideBanner() {
   if (engine::Entity* banner = _banner.Get()) banner->SetActive(false);
+  runtime().GetService<engine::CoveredScreenBands>().bottomOverWidth = 0;
 }
 
 bool LocalAdView::IsBannerShown() const {

@@ -24,8 +24,9 @@ namespace vantaro {
 
 class LocalAdView final : public engine::Component {
  public:
-  static constexpr int SortOrder = 100;       // above every screen of the game
-  static constexpr float BannerHeight = 150;  // canvas units of the 1080 × 1920 reference
+  static constexpr int SortOrder = 100;          // above every screen of the game
+  static constexpr float BannerHeight = 150;     // canvas units of the 1080 × 1920 reference
+  static constexpr float ReferenceWidth = 1080;  // the canvas is scaled by the screen's width
 
   // A new view on its own canvas, kept across level loads.
   static LocalAdView& Build(engine::Runtime& runtime);

@@ -17,7 +17,8 @@ class UiFontsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fonts = UiFonts::Open();
-    ASSERT_NE(fonts, nullptr) << "the DejaVu and Font Awesome fonts are part of the setup";
+    ASSERT_NE(fonts, nullptr)
+        << "the DejaVu, Font Awesome and Noto CJK fonts are part of the setup";
   }
   std::unique_ptr<UiFonts> fonts;
 };
@@ -46,6 +47,17 @@ TEST_F(UiFontsTest, IconsComeFromTheIconFontInsideTextsAndOnTheirOwn) {
   // A code point no face has is drawn (as the missing-glyph box) by the text face.
   EXPECT_EQ(fonts->FaceFor(0x10FFF0, false), UiFace::Regular);
   EXPECT_EQ(fonts->IconFaceFor(U'A'), UiFace::Regular);
+}
+
+TEST_F(UiFontsTest, CyrillicComesFromTheTextFaceAndJapaneseFromTheCjkFaceOfItsWeight) {
+  EXPECT_EQ(fonts->FaceFor(U'\u0416', false), UiFace::Regular);          // Ж
+  EXPECT_EQ(fonts->FaceFor(U'\u30EC', false), UiFace::FallbackRegular);  // レ
+  EXPECT_EQ(fonts->FaceFor(U'\u8A2D', true), UiFace::FallbackBold);      // 設
+  EXPECT_GT(fonts->Advance(U'\u8A2D', 40, true), 0.8f * 40);             // a full-width glyph
+  GlyphBitmap bitmap;
+  ASSERT_TRUE(fonts->Rasterize(UiFace::FallbackBold, 40, U'\u8A2D', bitmap));
+  EXPECT_GT(bitmap.width, 20);
+  EXPECT_GT(bitmap.top, 20);  // above the baseline, as tall as a capital
 }
 
 TEST_F(UiFontsTest, RasterizedGlyphsSitOnTheBaselineAsTheirInkBoxSays) {

@@ -31,7 +31,7 @@ std::vector<engine::Vec3> RightLotPoints() {
   return points;
 }
 
-TEST(LotCameraFramingTest, EveryCornerOfTheLotIsInViewAndClearOfTheHudOnEachPortraitShape) {
+TEST(LotCameraFramingTest, EveryCornerOfTheLotIsInViewClearOfTheHudAndBannerOnEachPortraitShape) {
   const engine::Vec3 designed{3.4f, 15, -11.5f};
   const engine::Quat rotation = engine::QuatFromEulerDegrees({55, 0, 0});
   const std::vector<engine::Vec3> points = RightLotPoints();
@@ -39,24 +39,29 @@ TEST(LotCameraFramingTest, EveryCornerOfTheLotIsInViewAndClearOfTheHudOnEachPort
     const char* name;
     int width, height;
   } screens[] = {{"9:16", 1080, 1920}, {"3:4", 1080, 1440}, {"9:19.5", 1080, 2340}};
-  for (const auto& screen : screens) {
-    engine::Runtime runtime;
-    engine::Entity* entity = runtime.CreateEntity("LotCamera");
-    engine::Camera* camera = entity->AddComponent<engine::Camera>();
-    camera->SetTargetSize(screen.width, screen.height);
-    camera->SetFieldOfView(60);
-    LotFramingView view;
-    view.aspect = camera->Aspect();
-    entity->transform().SetPositionAndRotation(
-        FramedCameraPosition(designed, rotation, points, view), rotation);
-    for (const engine::Vec3& point : points) {
-      const engine::Vec3 seen = camera->WorldToViewportPoint(point);
-      EXPECT_GT(seen.z, 0) << screen.name;
-      EXPECT_GE(seen.x, view.marginShare - 1e-4f) << screen.name << " left of " << point.x;
-      EXPECT_LE(seen.x, 1 - view.marginShare + 1e-4f) << screen.name << " right of " << point.x;
-      EXPECT_GE(seen.y, view.marginShare - 1e-4f) << screen.name << " below, at z " << point.z;
-      EXPECT_LE(seen.y, 1 - view.hudShare + 1e-4f)
-          << screen.name << " under the HUD, at z " << point.z;
+  // Without a banner, and with the ad banner's strip (150 of 1080 across, scaled by the width).
+  for (const float bannerOverWidth : {0.0f, 150.0f / 1080}) {
+    for (const auto& screen : screens) {
+      engine::Runtime runtime;
+      engine::Entity* entity = runtime.CreateEntity("LotCamera");
+      engine::Camera* camera = entity->AddComponent<engine::Camera>();
+      camera->SetTargetSize(screen.width, screen.height);
+      camera->SetFieldOfView(60);
+      LotFramingView view;
+      view.aspect = camera->Aspect();
+      view.coveredBottomShare = bannerOverWidth * view.aspect;
+      entity->transform().SetPositionAndRotation(
+          FramedCameraPosition(designed, rotation, points, view), rotation);
+      for (const engine::Vec3& point : points) {
+        const engine::Vec3 seen = camera->WorldToViewportPoint(point);
+        EXPECT_GT(seen.z, 0) << screen.name;
+        EXPECT_GE(seen.x, view.marginShare - 1e-4f) << screen.name << " left of " << point.x;
+        EXPECT_LE(seen.x, 1 - view.marginShare + 1e-4f) << screen.name << " right of " << point.x;
+        EXPECT_GE(seen.y, view.marginShare + view.coveredBottomShare - 1e-4f)
+            << screen.name << " below or under the banner, at z " << point.z;
+        EXPECT_LE(seen.y, 1 - view.hudShare + 1e-4f)
+            << screen.name << " under the HUD, at z " << point.z;
+      }
     }
   }
 }

@@ -64,8 +64,7 @@ TEST_F(ChallengePanelsTest, TheChallengeStartPanelShowsTheKindAndItsRewardAndPla
   data.coinRewardAmount = shipped;
   EXPECT_EQ(panel._coinAmountText.Get()->GetText(), "+120");
   EXPECT_EQ(panel._challengeTypeImage.Get()->Sprite(), "challenge_icon_police");
-  EXPECT_EQ(panel._challengeTaskText.Get()->GetText(),
-            ChallengeLevelStartPanel::TaskText(ChallengeLevelType::Police));
+  EXPECT_EQ(panel._challengeTaskText.Get()->GetText(), "Catch the thief before the time runs out!");
 
   TapButton(panel, "Card/PlayButton");
   EXPECT_EQ(afterClosing, 0) << "only once it has closed";

@@ -20,6 +20,7 @@
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/popups/settings_popup.h"
 #include "src/game/screens/privacy_policy.h"
+#include "src/localization/kel_localization_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 #include "tests/src/game/data/held_record.h"
 #include "tests/src/game/screens/screens_fixture.h"
@@ -223,6 +224,33 @@ TEST_F(ScreenElementsTest, SettingsSwitchSoundAndVibrationAndOpenThePrivacyPolic
 
 namespace vantaro::testing {
 namespace {
+
+TEST_F(ScreenElementsTest, TheLanguageRowGoesOnToTheNextLanguageAndEveryShownTextFollows) {
+  ui().OpenPanelWithParameters(
+      std::make_shared<MainMenuPanelParameters>(LevelType::Default, nullptr));
+  ui().OpenPopupWithName("SettingsPopup");
+  runtime.RunFrames(30);
+  auto& settings = Screen<SettingsPopup>();
+  auto shown = [&](engine::Component& screen, const char* path) {
+    return Find(screen, path).GetComponent<engine::Text>()->GetText();
+  };
+  EXPECT_EQ(shown(settings, "Card/Language/Choice/Name"), "English");
+  Tap(CentreOf(Find(settings, "Card/Language/Choice")));
+  runtime.RunFrames(1);
+  EXPECT_EQ(KelLocalizationController::Instance()->SelectedLanguage(), "es");
+  EXPECT_EQ(shown(settings, "Card/Language/Choice/Name"), "Español");
+  EXPECT_EQ(shown(settings, "Card/Header/Title"), "AJUSTES");
+  EXPECT_EQ(shown(settings, "Card/Sound/Toggle/State"), "SÍ");
+  // The panel under the popup, its words from the template and from code alike.
+  EXPECT_EQ(shown(Screen<MainMenuPanel>(), "LevelPill/Label"), "Nivel 1");
+  EXPECT_EQ(shown(Screen<MainMenuPanel>(), "ShopButton/Label"), "Tienda");
+  EXPECT_EQ(
+      KelPlayerDataManager::GetStringPlayerPref(KelLocalizationController::SelectedLanguagePrefKey),
+      "es");
+  // The last language goes round to the first.
+  for (int tap = 0; tap < 7; ++tap) Tap(CentreOf(Find(settings, "Card/Language/Choice")));
+  EXPECT_EQ(shown(settings, "Card/Language/Choice/Name"), "English");
+}
 
 TEST_F(ScreenElementsTest, TheMenuTakesTheColoursOfTheSelectedTheme) {
   engine::Color city;
