@@ -1,6 +1,9 @@
 #pragma once
 // Vector types used across the engine and the game. Coordinates follow the content's
 // convention: +Y up, +Z forward, +X right (a left-handed frame), angles in degrees at the API.
+#include <cstring>
+#include <type_traits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -41,6 +44,13 @@ Vec3 EulerDegreesFromQuat(const Quat& q);
 Quat QuatAngleAxis(float degrees, const Vec3& axis);
 // Rotation that turns +Z to `forward` with +Y as close to `up` as possible.
 Quat QuatLookRotation(const Vec3& forward, const Vec3& up = Vec3{0, 1, 0});
+
+// Equal to the last bit (a -0 is not a 0): what a cached result may be reused for.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 float Angle(const Vec3& a, const Vec3& b);  // degrees between two directions
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/routine_memory.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     Log::Error("timed sequence failed");
   }
+}
+
+void* Routine::promise_type::operator new(std::size_t bytes) { return routine_memory::Take(bytes); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept {
+  routine_memory::Give(frame, bytes);
 }
 
 bool Routine::await_suspend(Handle parent) {
@@ -60,7 +67,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Launch(Routine::Handle h, const Component* owner) {
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(routine_memory::Allocator<RoutineState>{});
   state->handle = h;
   state->ownerComponent = owner;
   if (owner) state->owner = owner->lifeline();

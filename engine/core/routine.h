@@ -12,6 +12,7 @@
 // Started through Component::StartCoroutine, it runs to its first wait inside that call and
 // resumes in the frame's sequence phase, after Update.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -48,6 +49,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from the routine memory (routine_memory.h): no heap allocation once warm.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* frame, std::size_t bytes) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -22,6 +22,12 @@ struct PathCursor {
   int sample = 0;
   float distance = 0;
   float pathUnits = 0;
+  // The last orientation asked through it and the world direction and roll it came from: a
+  // cart on a straight stretch asks the same one again and again.
+  Vec3 orientedDirection{0, 0, 0};
+  float orientedRoll = 0;
+  Quat orientation{1, 0, 0, 0};
+  bool oriented = false;
 };
 
 class ArcLengthTable {

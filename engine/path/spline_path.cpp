@@ -133,8 +133,22 @@ SplinePath::Pose SplinePath::EvaluatePose(float value, PositionUnits units,
                                           PathCursor* cursor) const {
   const PathShape::Sample at = Shape().SampleAt(ToPathUnits(value, units, cursor));
   const Mat4& localToWorld = transform().LocalToWorld();
-  return {Vec3(localToWorld * Vec4(at.point, 1.0f)),
-          Orientation(WorldDirection(at.direction, localToWorld), at.roll)};
+  const Vec3 direction = WorldDirection(at.direction, localToWorld);
+  Pose pose{Vec3(localToWorld * Vec4(at.point, 1.0f)), {}};
+  if (!cursor) {
+    pose.rotation = Orientation(direction, at.roll);
+    return pose;
+  }
+  // The same inputs, bit for bit, give the same turn: no look rotation to build again.
+  if (!cursor->oriented || !SameBits(cursor->orientedDirection, direction) ||
+      !SameBits(cursor->orientedRoll, at.roll)) {
+    cursor->orientedDirection = direction;
+    cursor->orientedRoll = at.roll;
+    cursor->orientation = Orientation(direction, at.roll);
+    cursor->oriented = true;
+  }
+  pose.rotation = cursor->orientation;
+  return pose;
 }
 
 Vec3 SplinePath::WaypointPosition(int index) const {

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kPointRoom = 64;  // more than a ribbon of a moving car holds at once
+}  // namespace
+
+void TrailRenderer::OnEnable() {
+  Clear();
+  _points.reserve(kPointRoom);
+}
+
 Vec3 TrailRenderer::HeadPosition() const { return transform().Position(); }
 
 float TrailRenderer::LifeShare(const TrailPoint& point) const {

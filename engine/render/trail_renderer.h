@@ -37,7 +37,9 @@ class TrailRenderer final : public Component {
   void Advance(float deltaSeconds);  // the frame does this after LateUpdate
 
  protected:
-  void OnEnable() override { Clear(); }  // no streak from where it was last seen
+  // No streak from where it was last seen; room for a ribbon's points is made here, not while
+  // it is drawn out.
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "src/game/cars/crash_lurch.h"
 #include "src/game/cars/spawnable_lot_car_visual.h"
+#include "src/game/effects/procedural_mesh.h"
 #include "src/utils/component_extensions.h"
 
 namespace vantaro {
@@ -23,7 +24,14 @@ engine::Entity* CurrentModel(engine::Entity& parent) {
 }
 }  // namespace
 
-void CarBaseBehaviour::Awake() { BodyRenderer(); }
+void CarBaseBehaviour::Awake() {
+  BodyRenderer();
+  // The lights are off in the template: their renderers are made now, not at the first flash.
+  for (const auto& light : lights) {
+    engine::Entity* e = light.Get();
+    if (auto* mesh = e ? e->GetComponent<ProceduralMesh>() : nullptr) mesh->Renderer();
+  }
+}
 
 engine::MeshRenderer* CarBaseBehaviour::BodyRenderer() {
   if (engine::MeshRenderer* renderer = meshRenderer.Get()) return renderer;
@@ -110,6 +118,7 @@ bool CarBaseBehaviour::ChangeVisualCarTemplate(const engine::Asset<engine::Templ
   }
   if (old) runtime().Destroy(old);
   meshRenderer = spawnable->BodyRenderer();
+  _visual = visual.Get();
   return true;
 }
 

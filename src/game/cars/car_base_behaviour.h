@@ -59,6 +59,10 @@ class CarBaseBehaviour : public engine::Component, public IDespawnable {
   // the old model kept and an error logged, when the template cannot be used.
   bool ChangeVisualCarTemplate(const engine::Asset<engine::Template>& visual);
   bool ChangeVisualCarTemplate(std::string_view visualTemplateName);
+  // Whether the model under MeshParent is an instance of that visual template.
+  bool WearsVisual(const engine::Asset<engine::Template>& visual) const {
+    return visual && _visual == visual.Get();
+  }
 
   float CurrentDollyPosition() const;
   void CreateChest() {}  // cars carry no chest in this game
@@ -74,6 +78,7 @@ class CarBaseBehaviour : public engine::Component, public IDespawnable {
 
   engine::RoutineHandle _angryRoutine;
   engine::MaterialPtr _baseBodyMaterial;
+  const void* _visual = nullptr;  // the visual template it wears last swapped in
 
  private:
   engine::Routine FlashLights();

@@ -48,13 +48,16 @@ void DollyCartCustom::SetCartPosition(float position) {
   const engine::SplinePath* path = m_Path.Get();
   if (!path) return;
   m_Position = path->StandardizeUnit(position, m_PositionUnits);
-  if (CurrentPlacement(*path, m_Position) == _lastPlacement) return;
+  const Placement before = CurrentPlacement(*path, m_Position);
+  if (before == _lastPlacement) return;
   engine::Transform& t = transform();
+  const unsigned ownVersion = t.Version();
+  const bool pathRidesOnCart = path->entity().IsDescendantOf(&entity());
   // One lookup for both, unless the path rides on the cart and moves with it.
-  if (m_MovementEnabled && m_RotationEnabled && !path->entity().IsDescendantOf(&entity())) {
+  if (m_MovementEnabled && m_RotationEnabled && !pathRidesOnCart) {
     const engine::SplinePath::Pose pose = path->EvaluatePose(m_Position, m_PositionUnits, &_cursor);
     t.SetPosition({pose.position.x, t.Position().y, pose.position.z});
-    t.SetRotation(pose.rotation);
+    Turn(t, pose.rotation);
   } else {
     if (m_MovementEnabled) {
       const engine::Vec3 onPath = path->EvaluatePosition(m_Position, m_PositionUnits, &_cursor);
@@ -62,7 +65,26 @@ void DollyCartCustom::SetCartPosition(float position) {
     }
     if (m_RotationEnabled) t.SetRotation(path->EvaluateOrientation(m_Position, m_PositionUnits));
   }
-  _lastPlacement = CurrentPlacement(*path, m_Position);
+  if (pathRidesOnCart) {
+    _lastPlacement = CurrentPlacement(*path, m_Position);
+    return;
+  }
+  // Placing moved only the cart's own transform: its parents and the path are as they were.
+  _lastPlacement = before;
+  _lastPlacement.entityVersion += t.Version() - ownVersion;
+}
+
+void DollyCartCustom::Turn(engine::Transform& t, const engine::Quat& world) {
+  const engine::Transform* parent = t.Parent();
+  const engine::Quat parentRotation = parent ? parent->Rotation() : engine::Quat{1, 0, 0, 0};
+  // The turn it set last, under the same parent turn, and nobody turned it since: setting it
+  // again would give the same local rotation, bit for bit.
+  if (_turn.valid && engine::SameBits(_turn.world, world) &&
+      engine::SameBits(_turn.parent, parentRotation) &&
+      engine::SameBits(_turn.local, t.LocalRotation()))
+    return;
+  t.SetRotation(world);
+  _turn = {world, parentRotation, t.LocalRotation(), true};
 }
 
 float DollyCartCustom::PositionIn(engine::PositionUnits units) const {

@@ -94,6 +94,15 @@ class DollyCartCustom final : public engine::Component {
     bool operator==(const Placement&) const = default;
   };
   Placement CurrentPlacement(const engine::SplinePath& path, float position) const;
+  // Sets the entity's world rotation, unless it is the one it set last and still holds.
+  void Turn(engine::Transform& t, const engine::Quat& world);
+  struct LastTurn {
+    engine::Quat world{1, 0, 0, 0};
+    engine::Quat parent{1, 0, 0, 0};
+    engine::Quat local{1, 0, 0, 0};
+    bool valid = false;
+  };
+  LastTurn _turn;
   Placement _lastPlacement;
   mutable engine::PathCursor _cursor;  // where this cart last looked its position up
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/entity.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collision.h"
 #include "src/game/cars/wreck_behaviour.h"
 
@@ -17,6 +18,10 @@ void TrafficCarBehaviour::Describe(engine::FieldList<TrafficCarBehaviour>& field
 
 void TrafficCarBehaviour::Initialize(engine::SplinePath* pathToFollow, float carSpeed) {
   SaveBaseMaterial();
+  InitializeAgain(pathToFollow, carSpeed);
+}
+
+void TrafficCarBehaviour::InitializeAgain(engine::SplinePath* pathToFollow, float carSpeed) {
   _path = pathToFollow;
   DollyCartCustom* cart = dolly.Get();
   if (!cart) cart = GetComponent<DollyCartCustom>();
@@ -27,6 +32,31 @@ void TrafficCarBehaviour::Initialize(engine::SplinePath* pathToFollow, float car
   dolly = cart;
   cart->m_Speed = carSpeed;
   cart->SetPath(pathToFollow);
+}
+
+void TrafficCarBehaviour::Despawn() {
+  const bool kept = Spareable();
+  Despawned.Raise(this);
+  if (kept && _keeperComponent && _keeper->KeepSpare(*this)) return;
+  runtime().Destroy(&entity());
+}
+
+void TrafficCarBehaviour::KeepWith(TrafficCarKeeper* keeper,
+                                   const engine::Component& keeperComponent) {
+  _keeper = keeper;
+  _keeperComponent = const_cast<engine::Component*>(&keeperComponent);
+}
+
+bool TrafficCarBehaviour::Spareable() const {
+  return _keeper && _keeperComponent && !crashed && !wasALotCat && !IsDestroying();
+}
+
+void TrafficCarBehaviour::PutAway() {
+  if (IsAngry()) {
+    StopCoroutine(_angryRoutine);
+    ToggleLights(false);  // where the flashing ends
+  }
+  entity().SetActive(false);
 }
 
 void TrafficCarBehaviour::SaveBaseMaterial() {

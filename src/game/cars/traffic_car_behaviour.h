@@ -18,6 +18,18 @@ struct TrafficCarDebugSettings {
   float crashForce = 0;
 };
 
+class TrafficCarBehaviour;
+
+// A road that keeps the cars leaving it whole, to send them out again instead of making new ones.
+class TrafficCarKeeper {
+ public:
+  // True when it took the car: the car stays, out of play, instead of being destroyed.
+  virtual bool KeepSpare(TrafficCarBehaviour& car) = 0;
+
+ protected:
+  ~TrafficCarKeeper() = default;
+};
+
 class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
  public:
   static void Describe(engine::FieldList<TrafficCarBehaviour>& fields);
@@ -32,6 +44,9 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
   // Puts the car on a road: its cart (added when it has none) rides the path from its start
   // at the given speed.
   void Initialize(engine::SplinePath* pathToFollow, float carSpeed);
+  // The same for a kept car sent out again: its body paint to return to stays the one it saved
+  // when it was new.
+  void InitializeAgain(engine::SplinePath* pathToFollow, float carSpeed);
   // The body paint in force becomes the one ReturnBackToOriginalBodyColor restores.
   void SaveBaseMaterial();
   // A lot car whose merge has ended starts riding with the traffic on its own cart.
@@ -43,7 +58,15 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
   bool HasCrashed() const override { return crashed; }
   // Off the cart, into physics, thrown up and away from the crash point.
   void OnCrashed(const engine::Vec3& crashWorldPosition, float crashForceApplied) override;
-  void Despawn() override { CarBaseBehaviour::Despawn(); }
+  // Raises Despawned; then its keeper takes it if it is whole and never was a lot car, or it is
+  // destroyed.
+  void Despawn() override;
+  // The road that may keep it (a component of `keeperComponent`, whose end ends the keeping).
+  void KeepWith(TrafficCarKeeper* keeper, const engine::Component& keeperComponent);
+  // Whether its keeper would take it when it leaves the road now.
+  bool Spareable() const;
+  // Out of play, as a kept car waits: its flashing stopped with its lights off, and inactive.
+  void PutAway();
 
   engine::SplinePath* Path() const { return _path.Get(); }
 
@@ -68,6 +91,8 @@ class TrafficCarBehaviour final : public CarBaseBehaviour, public ICrashable {
 
   engine::Ref<engine::SplinePath> _path;
   bool _lotComboActive = false;
+  TrafficCarKeeper* _keeper = nullptr;
+  engine::Ref<engine::Component> _keeperComponent;
 };
 
 // A car's cart moved onto a road at the point of the road nearest to the car (a merged lot car

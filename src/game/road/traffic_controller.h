@@ -48,7 +48,7 @@ class CarBaseBehaviour;
 class ParkingLotController;
 class RoadJoinDetector;
 
-class TrafficController : public engine::Component {
+class TrafficController : public engine::Component, public TrafficCarKeeper {
  public:
   static constexpr int _spawnKeyIn = kSpawnKeyIn;
 
@@ -132,6 +132,11 @@ class TrafficController : public engine::Component {
   // What carries them (made with the first item or at Initialize).
   RoadItemRide& ItemRide();
 
+  // A car of one of its templates that leaves the road whole waits, inactive, for the next
+  // spawn of that template, which sends it out as a new one would start.
+  bool KeepSpare(TrafficCarBehaviour& car) override;
+  int SpareCarCount() const;
+
  private:
   [[noreturn]] void Fail(const std::string& problem) const;
   void ChooseGapSource(const LevelData& levelData, const TrafficTuning& tuning);
@@ -148,6 +153,8 @@ class TrafficController : public engine::Component {
   double RoadNow() const { return RoadClockSeconds(_cartUpdateMethod); }
 
   TrafficCarBehaviour* SpawnCarAt(float position, bool addToListFromEnd);
+  TrafficCarBehaviour* NewCar(const engine::Template& from);
+  TrafficCarBehaviour* SpareCar(const engine::Template& from);
   void FitItemRide(RoadItemRide& ride);
   void ToggleCarKnowledge(TrafficCarBehaviour* car, bool isAdded, bool addToListFromEnd);
   void OnCarDespawned(CarBaseBehaviour* car);
@@ -184,6 +191,18 @@ class TrafficController : public engine::Component {
   engine::Asset<engine::Template> _selectedCarVisual;
   engine::Ref<RoadItemRide> _itemRide;
   std::vector<const void*> _unplaceableItems;  // item templates without an item behaviour
+  // A car made from one of its templates, with what it had when it was made: a kept one is put
+  // back to that before it is sent out again.
+  struct MadeCar {
+    engine::Ref<TrafficCarBehaviour> car;
+    const engine::Template* from = nullptr;
+    engine::Vec3 localPosition{0};
+    engine::Quat localRotation{1, 0, 0, 0};
+    engine::Vec3 localScale{1};
+    float cartPosition = 0;
+    bool spare = false;  // waiting, inactive, to be sent out again
+  };
+  std::vector<MadeCar> _madeCars;  // every car of its templates still standing
 };
 
 }  // namespace vantaro

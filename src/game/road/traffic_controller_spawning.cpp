@@ -30,14 +30,71 @@ engine::Vec3 RoadStart(const engine::SplinePath& path) { return path.WaypointPos
 TrafficCarBehaviour* TrafficController::SpawnCarAt(float position, bool addToListFromEnd) {
   const engine::Asset<engine::Template>& chosen =
       CollectionExtensions::GetRandomElement(carTemplates);
-  engine::Entity* root = chosen->Instantiate(runtime(), &entity());
-  root->transform().SetPosition(RoadStart(*trafficPath.Get()));
-  auto* car = root->GetComponent<TrafficCarBehaviour>();  // checked at Initialize
-  car->Initialize(trafficPath.Get(), _trafficFlowSpeed);
+  // A kept car costs far less than a new one, and starts out the same.
+  TrafficCarBehaviour* spare = SpareCar(*chosen.Get());
+  TrafficCarBehaviour* car = spare ? spare : NewCar(*chosen.Get());
+  car->transform().SetPosition(RoadStart(*trafficPath.Get()));
+  if (spare) {
+    car->InitializeAgain(trafficPath.Get(), _trafficFlowSpeed);
+  } else {
+    car->Initialize(trafficPath.Get(), _trafficFlowSpeed);
+  }
   ToggleCarKnowledge(car, true, addToListFromEnd);
-  ChangeCarVisual(*car);
+  if (spare && car->WearsVisual(_selectedCarVisual)) {
+    car->ChangeBodyColor(_trafficCarMaterial);  // the model it wears is the one it would get
+  } else {
+    ChangeCarVisual(*car);
+  }
   if (DollyCartCustom* cart = car->dolly.Get()) PlaceAtDistance(*cart, position);
   return car;
+}
+
+TrafficCarBehaviour* TrafficController::NewCar(const engine::Template& from) {
+  engine::Entity* root = from.Instantiate(runtime(), &entity());
+  auto* car = root->GetComponent<TrafficCarBehaviour>();  // checked at Initialize
+  std::erase_if(_madeCars, [](const MadeCar& made) { return !made.car; });
+  const engine::Transform& t = root->transform();
+  const DollyCartCustom* cart = car->dolly.Get();
+  if (!cart) cart = root->GetComponent<DollyCartCustom>();
+  _madeCars.push_back({car, &from, t.LocalPosition(), t.LocalRotation(), t.LocalScale(),
+                       cart ? cart->m_Position : 0.0f, false});
+  car->KeepWith(this, *this);
+  return car;
+}
+
+TrafficCarBehaviour* TrafficController::SpareCar(const engine::Template& from) {
+  const auto found = std::ranges::find_if(_madeCars, [&from](const MadeCar& made) {
+    return made.spare && made.from == &from && made.car;
+  });
+  if (found == _madeCars.end()) return nullptr;
+  found->spare = false;
+  TrafficCarBehaviour* car = found->car.Get();
+  engine::Transform& t = car->transform();
+  // Where and how it stood when it was made, so its body joins the world as a new one's does.
+  t.SetLocalPosition(found->localPosition);
+  t.SetLocalRotation(found->localRotation);
+  t.SetLocalScale(found->localScale);
+  if (DollyCartCustom* cart = car->dolly.Get()) {
+    cart->m_Path = nullptr;
+    cart->m_Position = found->cartPosition;
+  }
+  car->entity().SetActive(true);
+  return car;
+}
+
+bool TrafficController::KeepSpare(TrafficCarBehaviour& car) {
+  const auto found = std::ranges::find_if(
+      _madeCars, [&car](const MadeCar& made) { return made.car.Get() == &car; });
+  if (found == _madeCars.end() || IsDestroying()) return false;
+  if (found->spare) return true;
+  found->spare = true;
+  car.PutAway();
+  return true;
+}
+
+int TrafficController::SpareCarCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(_madeCars, [](const MadeCar& made) { return made.spare && made.car; }));
 }
 
 engine::Entity* TrafficController::SpawnCoin(float position) {

@@ -357,6 +357,15 @@ TEST_F(PathTest, CursorLookupsAreTheLookupsWithoutIt) {
   check(distances);
   path->SetWaypoints(Square(4));  // the cursor's table is gone
   check({1.0f, 1.0f, 5.5f, 15.9f});
+  // Along a straight side the turn repeats; the cursor hands it back only while the path's
+  // direction is the same, whatever moves or turns the path's entity.
+  std::vector<float> side;
+  for (float d = 0.1f; d < 3.9f; d += 0.05f) side.push_back(d);
+  check(side);
+  path->entity().transform().SetPosition({1, 0, 2});
+  check(side);
+  path->entity().transform().SetRotation(QuatAngleAxis(30, kUp));
+  check(side);
 }
 
 // The pose in one lookup is the position and orientation asked one by one.

@@ -75,7 +75,8 @@ class TrafficRoadTest : public testing::RoadScene {
     std::vector<engine::Entity*> found;
     for (int i = 0; i < road->entity().ChildCount(); ++i) {
       engine::Entity* child = road->entity().Child(i);
-      if (!child->IsDestroying() && child->Name().rfind(kind + "(", 0) == 0) found.push_back(child);
+      if (!child->IsDestroying() && child->ActiveSelf() && child->Name().rfind(kind + "(", 0) == 0)
+        found.push_back(child);
     }
     return found;
   }
@@ -118,13 +119,15 @@ class TrafficRoadTest : public testing::RoadScene {
     if (const auto* cart = rider.GetComponent<DollyCartCustom>()) return cart->m_Position;
     return std::nullopt;
   }
-  // Every rider on the road still short of its end, furthest along first.
+  // Every rider on the road still short of its end, furthest along first (a kept car waiting
+  // inactive is not on the road).
   std::vector<float> RiderPositions() const {
     std::vector<float> at;
     for (int i = 0; i < road->entity().ChildCount(); ++i) {
       engine::Entity* child = road->entity().Child(i);
       const std::optional<float> along = DistanceAlong(*child);
-      if (along && !child->IsDestroying() && *along < path->PathLength() - 1e-3f) {
+      if (along && !child->IsDestroying() && child->ActiveSelf() &&
+          *along < path->PathLength() - 1e-3f) {
         at.push_back(*along);
       }
     }
@@ -328,6 +331,55 @@ TEST_F(TrafficRoadTest, AMergedLotCarJoinsWhereTheRoadPassesNearestAndLeavesAtIt
   auto* otherCar = other->AddComponent<TrafficCarBehaviour>();
   detector->CarJoinedTheRoad.Raise(otherCar, 10);
   EXPECT_TRUE(road->CarsOnTheRoad().empty());
+}
+
+// A car that leaves the road whole waits out of play, and the next spawn sends it out again as
+// a new car starts: on the road, at the road's speed, calm, and despawned again at the end. A
+// crashed car is destroyed as before.
+TEST_F(TrafficRoadTest, ACarThatLeavesTheRoadWholeIsSentOutAgainAsANewOneStarts) {
+  level.SpawnSequenceText = "1-0";
+  Start();
+  const auto onRoad = [&](const TrafficCarBehaviour* car) {
+    return std::ranges::any_of(road->CarsOnTheRoad(),
+                               [car](const auto& ref) { return ref.Get() == car; });
+  };
+  const auto front = [&] {
+    TrafficCarBehaviour* best = nullptr;
+    for (const auto& ref : road->CarsOnTheRoad()) {
+      if (!best || ref->CurrentDollyPosition() > best->CurrentDollyPosition()) best = ref.Get();
+    }
+    return engine::Ref<TrafficCarBehaviour>(best);
+  };
+  engine::Ref<TrafficCarBehaviour> first = front();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(RunUntil(
+      [&] { return first->CurrentDollyPosition() > path->PathLength() - kSpeed * 0.3f; }, 3));
+  first->GetAngry();
+  ASSERT_TRUE(RunUntil([&] { return road->SpareCarCount() == 1; }, 3));
+  ASSERT_TRUE(first) << "kept, not destroyed";
+  EXPECT_FALSE(first->entity().ActiveSelf());
+  EXPECT_FALSE(first->IsAngry());
+  EXPECT_FALSE(onRoad(first.Get()));
+
+  ASSERT_TRUE(RunUntil([&] { return road->SpareCarCount() == 0; }, 3));
+  EXPECT_TRUE(first->entity().ActiveSelf());
+  EXPECT_TRUE(onRoad(first.Get()));
+  EXPECT_FALSE(first->HasCrashed());
+  EXPECT_EQ(first->dolly->m_Speed, kSpeed);
+  EXPECT_EQ(first->dolly->Path(), path);
+  for (const auto& ref : road->CarsOnTheRoad()) {
+    EXPECT_LE(first->CurrentDollyPosition(), ref->CurrentDollyPosition()) << "the newest";
+  }
+  ASSERT_TRUE(RunUntil([&] { return !first->entity().ActiveSelf(); }, 4))
+      << "the road's end takes it again";
+
+  engine::Ref<TrafficCarBehaviour> crashed = front();
+  ASSERT_TRUE(crashed);
+  const int spares = road->SpareCarCount();
+  crashed->OnCrashed(crashed->transform().Position(), 0);
+  crashed->Despawn();
+  EXPECT_TRUE(crashed->IsDestroying());
+  EXPECT_EQ(road->SpareCarCount(), spares);
 }
 
 // The road tells its cars when the listened lot's combo starts and ends (merged cars ram the
