@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
@@ -74,6 +75,8 @@ std::filesystem::path FindIn(const std::filesystem::path& folder, std::string_vi
   return {};
 }
 
+constexpr const char* kWithoutFallback = "texts in Japanese, Chinese and Korean show no glyphs";
+
 constexpr float kUnread = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
@@ -108,27 +111,24 @@ std::unique_ptr<UiFonts> UiFonts::Open() {
     const FaceFile& wanted = kFaceFiles[i];
     const std::filesystem::path file = FindFontFile(wanted.name);
     Face& face = fonts->_faces[i];
-    if (!file.empty()) {
-      face.measure = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
-      face.draw = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
-    }
-    if (!face.measure || !face.draw) {
-      const std::string problem =
-          file.empty() ? "font " + std::string(wanted.name) +
-                             " not found in assets/Fonts nor among the system's fonts"
-                       : "cannot open the font " + file.string() + ": " + Sdl().SDL_GetError();
+    if (file.empty()) {
+      const std::string problem = "font " + std::string(wanted.name) +
+                                  " not found in assets/Fonts nor among the system's fonts";
       if (wanted.required) {
         Log::Error(problem);
         return nullptr;
       }
-      Log::Warning(problem + "; texts in Japanese, Chinese and Korean show no glyphs");
-      fonts->CloseFace(face);
+      Log::Warning(problem + "; " + kWithoutFallback);
       continue;
     }
-    face.drawSize = kReferenceSize;
-    Ttf().TTF_SetFontHinting(face.measure, TTF_HINTING_NONE);
-    // Light hinting sharpens rows without moving glyphs sideways off their measured places.
-    Ttf().TTF_SetFontHinting(face.draw, TTF_HINTING_LIGHT);
+    if (!wanted.required) {
+      face.waiting = file;
+      continue;
+    }
+    if (!OpenFace(face, file)) {
+      Log::Error("cannot open the font " + file.string() + ": " + Sdl().SDL_GetError());
+      return nullptr;
+    }
   }
   const Face& text = fonts->FaceOf(UiFace::Regular);
   fonts->_lineHeight = static_cast<float>(Ttf().TTF_FontLineSkip(text.measure)) / kReferenceSize;
@@ -141,6 +141,32 @@ UiFonts::~UiFonts() {
   if (_ttfStarted) Ttf().TTF_Quit();
 }
 
+bool UiFonts::OpenFace(Face& face, const std::filesystem::path& file) {
+  face.measure = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
+  face.draw = Ttf().TTF_OpenFont(file.c_str(), kReferenceSize);
+  if (!face.measure || !face.draw) {
+    CloseFace(face);
+    return false;
+  }
+  face.drawSize = kReferenceSize;
+  Ttf().TTF_SetFontHinting(face.measure, TTF_HINTING_NONE);
+  // Light hinting sharpens rows without moving glyphs sideways off their measured places.
+  Ttf().TTF_SetFontHinting(face.draw, TTF_HINTING_LIGHT);
+  return true;
+}
+
+UiFonts::Face& UiFonts::Opened(UiFace which) const {
+  Face& face = _faces[static_cast<int>(which)];
+  if (!face.waiting.empty()) {
+    const std::filesystem::path file = std::exchange(face.waiting, {});
+    if (!OpenFace(face, file)) {
+      Log::Warning("cannot open the font " + file.string() + ": " + Sdl().SDL_GetError() + "; " +
+                   kWithoutFallback);
+    }
+  }
+  return face;
+}
+
 void UiFonts::CloseFace(Face& face) {
   if (face.measure) Ttf().TTF_CloseFont(face.measure);
   if (face.draw) Ttf().TTF_CloseFont(face.draw);
@@ -148,7 +174,7 @@ void UiFonts::CloseFace(Face& face) {
 }
 
 bool UiFonts::Provides(UiFace face, char32_t codePoint) const {
-  const Face& f = FaceOf(face);
+  const Face& f = Opened(face);
   return f.measure && Ttf().TTF_GlyphIsProvided32(f.measure, codePoint) != 0;
 }
 
@@ -166,7 +192,7 @@ UiFace UiFonts::IconFaceFor(char32_t codePoint) const {
 }
 
 float UiFonts::AdvanceInEms(UiFace which, char32_t codePoint) const {
-  const Face& face = FaceOf(which);
+  const Face& face = Opened(which);
   float* slot = nullptr;
   if (codePoint < face.latinAdvance.size()) {
     slot = &face.latinAdvance[codePoint];
@@ -193,9 +219,9 @@ float UiFonts::LineHeight(float fontSize) const { return _lineHeight * fontSize;
 
 bool UiFonts::InkBox(UiFace face, char32_t codePoint, Rect& ems) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (!FaceOf(face).measure ||
-      Ttf().TTF_GlyphMetrics32(FaceOf(face).measure, codePoint, &minX, &maxX, &minY, &maxY,
-                               &advance) != 0 ||
+  const Face& f = Opened(face);
+  if (!f.measure ||
+      Ttf().TTF_GlyphMetrics32(f.measure, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
       maxX <= minX || maxY <= minY) {
     return false;
   }
@@ -207,7 +233,7 @@ bool UiFonts::InkBox(UiFace face, char32_t codePoint, Rect& ems) const {
 bool UiFonts::Rasterize(UiFace which, int pixelSize, char32_t codePoint, GlyphBitmap& out) {
   out.width = out.height = out.left = out.top = 0;
   out.coverage.clear();
-  Face& face = _faces[static_cast<int>(which)];
+  Face& face = Opened(which);
   pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
   if (!face.draw) return false;
   if (face.drawSize != pixelSize) {

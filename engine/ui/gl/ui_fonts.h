@@ -11,7 +11,9 @@
 // icon font, so an icon can sit inside a label ("<b>\uF0D6</b> 120"); one the icon font lacks
 // too comes from the CJK face of the same weight.
 //
-// Faces are looked for by file name in assets/Fonts, then under the system's font folders.
+// Faces are looked for by file name in assets/Fonts, then under the system's font folders. The
+// CJK faces open the first time a text needs a code point the other faces lack: FreeType holds
+// megabytes of tables for each open CJK face, which a game shown in a Latin script never uses.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -73,11 +75,14 @@ class UiFonts final : public FontMetrics {
 
   // Draws a glyph's coverage at `pixelSize` pixels per em into `out` (reusing its storage).
   bool Rasterize(UiFace face, int pixelSize, char32_t codePoint, GlyphBitmap& out);
+  // Whether the face's font file is open (the CJK faces wait for their first code point).
+  bool IsOpen(UiFace face) const { return FaceOf(face).measure != nullptr; }
 
  private:
   struct Face {
-    _TTF_Font* measure = nullptr;  // at the reference size, unhinted
-    _TTF_Font* draw = nullptr;     // at whatever size is being drawn
+    _TTF_Font* measure = nullptr;   // at the reference size, unhinted
+    _TTF_Font* draw = nullptr;      // at whatever size is being drawn
+    std::filesystem::path waiting;  // the file of a face not opened yet; empty once tried
     int drawSize = 0;
     // Advances in ems: the first code points in a table (NaN until read), the rest in a map.
     mutable std::array<float, 256> latinAdvance;
@@ -85,11 +90,14 @@ class UiFonts final : public FontMetrics {
   };
   UiFonts();
   const Face& FaceOf(UiFace face) const { return _faces[static_cast<int>(face)]; }
+  // The face, its font file opened first if it waits to be.
+  Face& Opened(UiFace face) const;
+  static bool OpenFace(Face& face, const std::filesystem::path& file);
   float AdvanceInEms(UiFace face, char32_t codePoint) const;
   bool Provides(UiFace face, char32_t codePoint) const;
   static void CloseFace(Face& face);
 
-  std::array<Face, kUiFaceCount> _faces;
+  mutable std::array<Face, kUiFaceCount> _faces;  // opened on first use
   float _lineHeight = 1.2f;
   float _descent = 0.2f;
   bool _ttfStarted = false;

@@ -49,6 +49,21 @@ TEST_F(UiFontsTest, IconsComeFromTheIconFontInsideTextsAndOnTheirOwn) {
   EXPECT_EQ(fonts->IconFaceFor(U'A'), UiFace::Regular);
 }
 
+TEST_F(UiFontsTest, TheCjkFacesOpenOnlyWhenATextNeedsACodePointOnlyTheyHave) {
+  // Latin words, numbers and icons, measured and drawn, leave them closed.
+  EXPECT_GT(fonts->Advance(U'W', 40, true), 0);
+  EXPECT_EQ(fonts->FaceFor(U'\u0416', false), UiFace::Regular);
+  EXPECT_EQ(fonts->FaceFor(kPlayIcon, true), UiFace::Icons);
+  GlyphBitmap bitmap;
+  ASSERT_TRUE(fonts->Rasterize(UiFace::Bold, 40, U'8', bitmap));
+  EXPECT_FALSE(fonts->IsOpen(UiFace::FallbackRegular));
+  EXPECT_FALSE(fonts->IsOpen(UiFace::FallbackBold));
+  // A kana opens the face of its weight alone.
+  EXPECT_EQ(fonts->FaceFor(U'\u30EC', false), UiFace::FallbackRegular);
+  EXPECT_TRUE(fonts->IsOpen(UiFace::FallbackRegular));
+  EXPECT_FALSE(fonts->IsOpen(UiFace::FallbackBold));
+}
+
 TEST_F(UiFontsTest, CyrillicComesFromTheTextFaceAndJapaneseFromTheCjkFaceOfItsWeight) {
   EXPECT_EQ(fonts->FaceFor(U'\u0416', false), UiFace::Regular);          // Ж
   EXPECT_EQ(fonts->FaceFor(U'\u30EC', false), UiFace::FallbackRegular);  // レ
