@@ -28,11 +28,8 @@ class CountingCatalog final : public TextCatalog {
   mutable long long lookups = 0;
 };
 
-void BM_LabelsDrawnPerFrame(benchmark::State& state) {
-  const bool keyed = state.range(0) != 0;
-  CountingCatalog catalog;
-  TextCatalog::SetCurrent(&catalog);
-  Runtime runtime;
+// A canvas of kLabels labels, named by keyword or given the words the catalog would give.
+std::vector<Text*> MakeLabels(Runtime& runtime, bool keyed) {
   Entity* root = runtime.CreateEntity("Canvas");
   root->AddComponent<RectTransform>();
   root->AddComponent<Canvas>();
@@ -45,6 +42,15 @@ void BM_LabelsDrawnPerFrame(benchmark::State& state) {
     else label->SetText("Words of screen.label_" + std::to_string(i) + " " + std::to_string(i));
     labels.push_back(label);
   }
+  return labels;
+}
+
+void BM_LabelsDrawnPerFrame(benchmark::State& state) {
+  const bool keyed = state.range(0) != 0;
+  CountingCatalog catalog;
+  TextCatalog::SetCurrent(&catalog);
+  Runtime runtime;
+  const std::vector<Text*> labels = MakeLabels(runtime, keyed);
   for (Text* label : labels) (void)label->Layout();  // the first frame reads and lays out
   const long long lookupsBefore = catalog.lookups;
   const long long allocationsBefore = AllocationCount();
@@ -66,17 +72,7 @@ void BM_LanguageSwitchThenFrame(benchmark::State& state) {
   CountingCatalog catalog;
   TextCatalog::SetCurrent(&catalog);
   Runtime runtime;
-  Entity* root = runtime.CreateEntity("Canvas");
-  root->AddComponent<RectTransform>();
-  root->AddComponent<Canvas>();
-  std::vector<Text*> labels;
-  for (int i = 0; i < kLabels; ++i) {
-    auto* rect = runtime.CreateEntity("Label", root)->AddComponent<RectTransform>();
-    rect->SetSizeDelta({400, 60});
-    auto* label = rect->entity().AddComponent<Text>();
-    label->SetKeyword("screen.label_" + std::to_string(i), {std::to_string(i)});
-    labels.push_back(label);
-  }
+  const std::vector<Text*> labels = MakeLabels(runtime, /*keyed=*/true);
   for (auto _ : state) {
     TextCatalog::Changed();
     for (Text* label : labels) benchmark::DoNotOptimize(label->Layout().glyphs.data());
