@@ -5,10 +5,13 @@
 // twenty levels than after ten: what each level loads (meshes and their GPU copies, glyphs,
 // sounds) goes with it, and nothing new is met the second time round.
 //
-// Private memory is what the process holds of its own (from /proc/PID/smaps), without the pages
-// of the GL driver's files: under a software GL that driver (Mesa and LLVM) is tens of
-// megabytes of code and relocated data no hardware driver would map. Resident memory is given
-// too.
+// Private memory is what the game itself holds (from /proc/PID/smaps): its heap, its other
+// anonymous mappings and shared memory, and the written pages of mapped files, whichever process
+// maps them too. Clean pages of mapped files (libraries' code, which the kernel can drop and
+// read again) are left out, and so is everything of the GL driver's files: under a software GL
+// that driver (Mesa and LLVM) is tens of megabytes of code and relocated data no hardware
+// driver would map. The parts are given after the 20th level, with what was left out, and
+// resident memory too.
 //
 // It plays in real time, about five minutes. From a Release build, under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/vantaro_bench
@@ -65,7 +68,7 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
   }
   const fs::path folder = fs::temp_directory_path() / "vantaro-memory-bench";
   long afterFirst = 0, afterSecond = 0, peak = 0;
-  bench::WindowedGame::PrivateMemory privateFirst, privateSecond;
+  bench::WindowedGame::OwnMemory privateFirst, privateSecond;
   for (auto _ : state) {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -82,11 +85,11 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
       const int levels = CompletedLevels(report);
       if (!afterFirst && levels >= kFirstSample) {
         afterFirst = game.ResidentKilobytes();
-        privateFirst = game.PrivateKilobytes();
+        privateFirst = game.OwnKilobytes();
       }
       if (levels >= kSecondSample) {
         afterSecond = game.ResidentKilobytes();
-        privateSecond = game.PrivateKilobytes();
+        privateSecond = game.OwnKilobytes();
       }
       std::this_thread::sleep_for(100ms);
     }
@@ -110,7 +113,14 @@ void BM_WindowMemoryOverTwentyLevels(benchmark::State& state) {
       mb(privateSecond.kilobytes - privateFirst.kilobytes);
   state.counters["heap_growth_mb_10_to_20"] =
       mb(privateSecond.heapKilobytes - privateFirst.heapKilobytes);
-  state.counters["gl_driver_files_private_mb"] = mb(privateSecond.driverFileKilobytes);
+  state.counters["other_anonymous_growth_mb_10_to_20"] =
+      mb(privateSecond.otherAnonymousKilobytes - privateFirst.otherAnonymousKilobytes);
+  state.counters["heap_mb_after_20_levels"] = mb(privateSecond.heapKilobytes);
+  state.counters["other_anonymous_mb_after_20_levels"] = mb(privateSecond.otherAnonymousKilobytes);
+  state.counters["dirty_file_mb_after_20_levels"] = mb(privateSecond.dirtyFileKilobytes);
+  state.counters["left_out_clean_file_mb_after_20_levels"] = mb(privateSecond.cleanFileKilobytes);
+  state.counters["left_out_gl_driver_written_mb_after_20_levels"] =
+      mb(privateSecond.driverFileKilobytes);
 }
 BENCHMARK(BM_WindowMemoryOverTwentyLevels)
     ->UseManualTime()

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -77,34 +78,55 @@ class WindowedGame {
   // Resident memory now, from the kernel's account of the process; 0 when it is gone.
   long ResidentKilobytes() const { return StatusField("VmRSS:"); }
 
-  // The process's own memory now (pages no other process shares), from /proc/PID/smaps, apart
-  // from what is mapped from the files of the GL driver (its code and data, which a hardware
-  // driver would not have in this process): the heap, the driver's allocations, our own code.
-  struct PrivateMemory {
-    long kilobytes = 0;            // all private pages, but the driver's files
-    long heapKilobytes = 0;        // of them, anonymous mappings and the heap
-    long driverFileKilobytes = 0;  // left out: private pages of the driver's files
+  // The memory the game itself holds now, from /proc/PID/smaps: every page of its anonymous
+  // mappings (the heap, the GL driver's allocations: the rasteriser's textures and compiled
+  // shaders) and of shared memory, and every written page of a mapped file (a library's
+  // relocated data), whether or not another process maps the same page. Clean pages of mapped
+  // files (libraries' code, read-only data) are left out: the kernel can drop them and read them
+  // again, and whether smaps calls them private depends on what else runs on the machine. The
+  // GL driver's files (Mesa, LLVM) are left out whole: a hardware driver would not map them here.
+  struct OwnMemory {
+    long kilobytes = 0;                // heap + other anonymous + dirty file pages
+    long heapKilobytes = 0;            // [heap]
+    long otherAnonymousKilobytes = 0;  // anonymous mappings and shared memory but the heap
+    long dirtyFileKilobytes = 0;       // written (or swapped) pages of mapped files
+    long cleanFileKilobytes = 0;       // left out: clean pages of mapped files
+    long driverFileKilobytes = 0;      // left out: written pages of the GL driver's files
   };
-  PrivateMemory PrivateKilobytes() const {
+  OwnMemory OwnKilobytes() const {
     std::ifstream smaps("/proc/" + std::to_string(_pid) + "/smaps");
-    PrivateMemory memory;
-    std::string line, mapping;
+    OwnMemory memory;
+    std::string line;
+    MappingKind kind = MappingKind::Anonymous;
     while (std::getline(smaps, line)) {
       if (IsMappingHeader(line)) {
-        // "start-end perms offset device inode   path": the path, or [heap], or nothing.
-        const std::size_t path = line.find_first_of("/[");
-        mapping = path == std::string::npos ? std::string() : line.substr(path);
+        kind = KindOf(line);
         continue;
       }
-      if (!line.starts_with("Private_Clean:") && !line.starts_with("Private_Dirty:")) continue;
-      const long kilobytes = std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
-      if (IsDriverFile(mapping)) {
-        memory.driverFileKilobytes += kilobytes;
-        continue;
+      const std::size_t colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const std::string_view field(line.data(), colon);
+      const long kilobytes = std::strtol(line.c_str() + colon + 1, nullptr, 10);
+      const bool dirty = field == "Private_Dirty" || field == "Shared_Dirty" || field == "Swap";
+      const bool clean = field == "Private_Clean" || field == "Shared_Clean";
+      if (!dirty && !clean) continue;
+      switch (kind) {
+        case MappingKind::Heap:
+          memory.heapKilobytes += kilobytes;
+          break;
+        case MappingKind::Anonymous:
+          memory.otherAnonymousKilobytes += kilobytes;
+          break;
+        case MappingKind::File:
+          (dirty ? memory.dirtyFileKilobytes : memory.cleanFileKilobytes) += kilobytes;
+          break;
+        case MappingKind::DriverFile:
+          (dirty ? memory.driverFileKilobytes : memory.cleanFileKilobytes) += kilobytes;
+          break;
       }
-      memory.kilobytes += kilobytes;
-      if (mapping.empty() || mapping.starts_with("[heap]")) memory.heapKilobytes += kilobytes;
     }
+    memory.kilobytes =
+        memory.heapKilobytes + memory.otherAnonymousKilobytes + memory.dirtyFileKilobytes;
     return memory;
   }
   long PeakResidentKilobytes() const { return StatusField("VmHWM:"); }
@@ -143,9 +165,24 @@ class WindowedGame {
     }
     return true;
   }
+  enum class MappingKind { Heap, Anonymous, File, DriverFile };
+  // From a mapping's header, "start-end perms offset device inode   path": no path (or
+  // [stack], [anon:...]) is anonymous; shared memory (System V, POSIX, memfd) has a name but
+  // no file to read its pages back from.
+  static MappingKind KindOf(const std::string& header) {
+    const std::size_t at = header.find_first_of("/[");
+    if (at == std::string::npos) return MappingKind::Anonymous;
+    const std::string_view path(header.data() + at, header.size() - at);
+    if (path.starts_with("[heap]")) return MappingKind::Heap;
+    if (path.starts_with("[")) return MappingKind::Anonymous;
+    for (const char* shared : {"/SYSV", "/dev/shm/", "/memfd:", "/dev/zero"}) {
+      if (path.starts_with(shared)) return MappingKind::Anonymous;
+    }
+    return IsDriverFile(path) ? MappingKind::DriverFile : MappingKind::File;
+  }
   // The GL driver's own files: Mesa's DRI or gallium drivers, LLVM (the software rasteriser's
   // compiler) and the GL dispatch libraries.
-  static bool IsDriverFile(const std::string& path) {
+  static bool IsDriverFile(std::string_view path) {
     for (const char* part : {"/dri/", "libLLVM", "libgallium", "libGLX_mesa", "libglapi",
                              "libGLdispatch", "libGLX.so", "libGL.so", "libEGL"}) {
       if (path.find(part) != std::string::npos) return true;
