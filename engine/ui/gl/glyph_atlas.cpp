@@ -1,9 +1,21 @@
 #include "engine/ui/gl/glyph_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
+
+int GlyphAtlas::KeptSize(float pixels, float restPixels) {
+  const auto clamped = [](float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, UiFonts::kLargestPixelSize);
+  };
+  if (restPixels <= 0 || std::lround(pixels) == std::lround(restPixels)) return clamped(pixels);
+  // Half octaves: a glyph is never drawn more than 1.41 times smaller than it was rasterised,
+  // and a text popping in from nothing meets about a dozen sizes.
+  const float halfOctaves = std::ceil(2 * std::log2(pixels / restPixels) - 1e-3f);
+  return clamped(restPixels * std::exp2(halfOctaves / 2));
+}
 
 void GlyphAtlas::OpenPage() {
   Page& page = _pages.emplace_back();

@@ -6,6 +6,10 @@
 //
 // Pixel sizes follow the screen, so a window dragged through many sizes keeps adding glyphs;
 // past kMostPages the atlas starts afresh at the next frame and draws what is shown again.
+// A text that grows or pops (its widget scaled away from its rest) is not drawn at every size
+// it passes through: KeptSize gives it a few sizes, half an octave apart from its size at rest,
+// and its quads are scaled down from the nearest one above, so a tween adds no glyphs after its
+// first pass.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +40,11 @@ class GlyphAtlas {
     int dirtyBegin = 0;  // rows written since the renderer last uploaded: [begin, end)
     int dirtyEnd = 0;
   };
+
+  // The pixel size to draw a glyph at that is shown `pixels` tall and rests `restPixels` tall:
+  // its own (rounded) size at rest, else the smallest size at least as large of the kept
+  // ones, restPixels × 2^(k/2) for a whole k, up to UiFonts::kLargestPixelSize.
+  static int KeptSize(float pixels, float restPixels);
 
   // Before a frame's glyphs are asked for: drops them all when the pages have grown past
   // kMostPages (between frames, so no quad still points at a dropped glyph).

@@ -45,7 +45,8 @@ bool CutQuad(UiQuad& q, const Rect& cut) {
 struct UiDrawList::Placed {
   Affine2 toPixels;
   float pixelsPerUnit = 1;
-  bool upright = false;  // not turned or mirrored: glyphs land on whole pixels
+  float restPixelsPerUnit = 1;  // the canvas's: the widget and its parents at scale 1
+  bool upright = false;         // not turned or mirrored: glyphs land on whole pixels
   Rect local;
   Vec4 clip;
   GroupState groups;
@@ -77,6 +78,7 @@ void UiDrawList::Build(const std::vector<LayoutPass::Item>& items, UiFonts* font
     placed.toPixels = {toCanvas.axisX * scale, toCanvas.axisY * scale, toCanvas.origin * scale};
     placed.pixelsPerUnit = std::sqrt(std::abs(placed.toPixels.Determinant()));
     if (placed.pixelsPerUnit < 1e-6f) continue;  // scaled to nothing
+    placed.restPixelsPerUnit = scale;
     const Affine2& m = placed.toPixels;
     placed.upright = m.axisX.y == 0 && m.axisY.x == 0 && m.axisX.x > 0 && m.axisY.y > 0;
     placed.local = item.placement.rect;
@@ -142,12 +144,15 @@ void UiDrawList::AddImage(const Image& image, const Placed& placed) {
       // The largest size whose ink fits the picture.
       const Vec2 room = drawn.Size() * placed.pixelsPerUnit;
       const float fit = std::min(room.x / ink.Width(), room.y / ink.Height());
-      const int pixels = std::clamp(static_cast<int>(fit), 1, UiFonts::kLargestPixelSize);
-      const AtlasGlyph& glyph = _atlas->Get(*_fonts, face, pixels, image.Glyph());
+      const float pixels = std::max(std::floor(fit), 1.0f);
+      const float restPixels =
+          std::max(std::floor(fit * placed.restPixelsPerUnit / placed.pixelsPerUnit), 1.0f);
+      const int kept = GlyphAtlas::KeptSize(pixels, restPixels);
+      const AtlasGlyph& glyph = _atlas->Get(*_fonts, face, kept, image.Glyph());
       if (glyph.page < 0) return;
+      const float unitsPerTexel = UnitsPerTexel(pixels, kept, placed);
       const Vec2 inkCentre =
-          Vec2(glyph.left + glyph.width * 0.5f, glyph.top - glyph.height * 0.5f) /
-          placed.pixelsPerUnit;
+          Vec2(glyph.left + glyph.width * 0.5f, glyph.top - glyph.height * 0.5f) * unitsPerTexel;
       const bool cut = image.GetFillMethod() == Image::FillMethod::Horizontal ||
                        image.GetFillMethod() == Image::FillMethod::Vertical;
       q.style.x = kNoShape;
@@ -157,11 +162,11 @@ void UiDrawList::AddImage(const Image& image, const Placed& placed) {
         const Color& outline = image.OutlineColor();
         const Vec4 ring(outline.r, outline.g, outline.b, outline.a * q.color.w);
         for (const Vec2& direction : kOutlineDirections) {
-          AddGlyph(glyph, pen + direction * image.OutlineWidth(), placed, ring,
+          AddGlyph(glyph, unitsPerTexel, pen + direction * image.OutlineWidth(), placed, ring,
                    cut ? &filled : nullptr, q);
         }
       }
-      AddGlyph(glyph, pen, placed, q.color, cut ? &filled : nullptr, q);
+      AddGlyph(glyph, unitsPerTexel, pen, placed, q.color, cut ? &filled : nullptr, q);
       return;
     }
   }
@@ -196,35 +201,45 @@ void UiDrawList::AddText(const Text& text, const Placed& placed) {
                                run.color.a * tint.a * placed.groups.alpha)
                        : base;
       if (color.a <= 0) continue;
-      const int pixels = static_cast<int>(std::lround(g.size * placed.pixelsPerUnit));
-      if (pixels <= 0) continue;
+      const float pixels = g.size * placed.pixelsPerUnit;
+      if (std::lround(pixels) <= 0) continue;
+      const int kept = GlyphAtlas::KeptSize(pixels, g.size * placed.restPixelsPerUnit);
       const AtlasGlyph& glyph =
-          _atlas->Get(*_fonts, _fonts->FaceFor(g.codePoint, run.bold), pixels, g.codePoint);
+          _atlas->Get(*_fonts, _fonts->FaceFor(g.codePoint, run.bold), kept, g.codePoint);
       if (glyph.page < 0) continue;
+      const float unitsPerTexel = UnitsPerTexel(pixels, kept, placed);
       const Vec2 pen{g.position.x, baseline};
       if (outlined) {
         // The glyph's ink copied around it in the outline colour, under the glyph itself.
         const Vec4 ring = AsVec4(Color(outline.r, outline.g, outline.b, outline.a * color.a));
         for (const Vec2& direction : kOutlineDirections) {
-          AddGlyph(glyph, pen + direction * text.OutlineWidth(), placed, ring, nullptr, style);
+          AddGlyph(glyph, unitsPerTexel, pen + direction * text.OutlineWidth(), placed, ring,
+                   nullptr, style);
         }
       }
-      AddGlyph(glyph, pen, placed, AsVec4(color), nullptr, style);
+      AddGlyph(glyph, unitsPerTexel, pen, placed, AsVec4(color), nullptr, style);
     }
   }
 }
 
-void UiDrawList::AddGlyph(const AtlasGlyph& glyph, Vec2 pen, const Placed& placed,
-                          const Vec4& color, const Rect* cut, const UiQuad& style) {
+float UiDrawList::UnitsPerTexel(float pixels, int keptSize, const Placed& placed) {
+  // Drawn at its own size: a texel a pixel. From a kept size: scaled down to the moment's.
+  const bool own = std::lround(pixels) == keptSize;
+  return (own ? 1 : pixels / static_cast<float>(keptSize)) / placed.pixelsPerUnit;
+}
+
+void UiDrawList::AddGlyph(const AtlasGlyph& glyph, float unitsPerTexel, Vec2 pen,
+                          const Placed& placed, const Vec4& color, const Rect* cut,
+                          const UiQuad& style) {
   UiQuad q = style;
   q.color = color;
-  const float unitsPerPixel = 1 / placed.pixelsPerUnit;
-  const Rect ink{pen + Vec2(glyph.left, glyph.top - glyph.height) * unitsPerPixel,
-                 pen + Vec2(glyph.left + glyph.width, glyph.top) * unitsPerPixel};
+  const Rect ink{pen + Vec2(glyph.left, glyph.top - glyph.height) * unitsPerTexel,
+                 pen + Vec2(glyph.left + glyph.width, glyph.top) * unitsPerTexel};
   // The ink's top-left texel is at the quad's top-left corner.
   q.uv = {glyph.uvMin.x, glyph.uvMax.y, glyph.uvMax.x, glyph.uvMin.y};
   Rect cutRect = cut ? *cut : Rect{};
-  if (placed.upright) {
+  const bool texelForPixel = std::abs(unitsPerTexel * placed.pixelsPerUnit - 1) < 1e-4f;
+  if (placed.upright && texelForPixel) {
     // Texel for pixel: the quad goes to whole pixels, in pixel units.
     const Vec2 corner = glm::round(placed.toPixels.Apply(ink.min));
     q.rect = {corner.x, corner.y, corner.x + glyph.width, corner.y + glyph.height};

@@ -65,9 +65,12 @@ class UiDrawList {
   struct Placed;
   void AddImage(const Image& image, const Placed& placed);
   void AddText(const Text& text, const Placed& placed);
-  // A glyph with its pen on the baseline at `pen` (local units); cut to `cut` when given.
-  void AddGlyph(const AtlasGlyph& glyph, Vec2 pen, const Placed& placed, const Vec4& color,
-                const Rect* cut, const UiQuad& style);
+  // Local units per texel of a glyph shown `pixels` tall from one drawn at `keptSize`.
+  static float UnitsPerTexel(float pixels, int keptSize, const Placed& placed);
+  // A glyph with its pen on the baseline at `pen` (local units), `unitsPerTexel` of its
+  // texels a unit; cut to `cut` when given.
+  void AddGlyph(const AtlasGlyph& glyph, float unitsPerTexel, Vec2 pen, const Placed& placed,
+                const Vec4& color, const Rect* cut, const UiQuad& style);
   void Push(const UiQuad& quad, std::uint32_t spriteTexture, int glyphPage);
 
   UiFonts* _fonts = nullptr;

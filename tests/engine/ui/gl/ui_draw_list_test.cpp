@@ -266,5 +266,42 @@ TEST_F(UiDrawListTest, AnIconFillsItsPictureCentred) {
   EXPECT_TRUE(Quads().empty());
 }
 
+TEST_F(UiDrawListTest, APoppingTextAddsGlyphsOnlyOnItsFirstPassAndIsDrawnAtTheMomentsSize) {
+  Canvas* canvas = MakeCanvas();
+  Text* label = MakeText(canvas, {540, 960}, {400, 120}, "+1234");
+  label->SetFontSize(56);
+  RectTransform* rect = label->rectTransform();
+  const auto inkWidth = [](const UiQuad& q) {
+    return (q.rect.z - q.rect.x) * glm::length(q.axisX);
+  };
+  const auto pop = [&] {
+    // In from nothing, past its size and back, at a frame rate's uneven steps.
+    for (float scale = 0.03f; scale < 1.25f; scale += 0.0137f) {
+      rect->SetLocalScale({scale, scale, 1});
+      Build();
+    }
+    rect->SetLocalScale({1, 1, 1});
+    Build();
+  };
+  pop();
+  const int firstPass = atlas.GlyphCount();
+  EXPECT_LE(firstPass, 5 * 14);  // five letters, a dozen sizes or so each
+  pop();
+  EXPECT_EQ(atlas.GlyphCount(), firstPass);
+
+  // At rest, texel for pixel on whole pixels; half way, scaled down to half the width.
+  const std::vector<UiQuad> rest = Quads();
+  ASSERT_EQ(rest.size(), 5u);
+  EXPECT_EQ(rest[1].rect.x, std::round(rest[1].rect.x));
+  rect->SetLocalScale({0.5f, 0.5f, 1});
+  const std::vector<UiQuad>& half = Quads();
+  ASSERT_EQ(half.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(inkWidth(half[i]), inkWidth(rest[i]) * 0.5f, 1.0f) << i;
+  rect->SetLocalScale({0.8f, 0.8f, 1});
+  const std::vector<UiQuad>& most = Quads();
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(inkWidth(most[i]), inkWidth(rest[i]) * 0.8f, 1.0f) << i;
+  EXPECT_EQ(atlas.GlyphCount(), firstPass);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -93,6 +93,25 @@ TEST_F(UiFontsTest, RasterizedGlyphsSitOnTheBaselineAsTheirInkBoxSays) {
   EXPECT_FALSE(fonts->InkBox(UiFace::Regular, U' ', none));
 }
 
+TEST(GlyphAtlasTest, AScaledTextIsDrawnFromAFewSizesAtLeastAsLarge) {
+  struct Case {
+    float pixels, rest;
+    int expected;
+  } const cases[] = {
+      {56, 56, 56},     // at rest: its own size
+      {55.6f, 56, 56},  // the same pixel size
+      {28, 56, 28},     // half: a kept size
+      {30, 56, 40},     // between: the kept size above, 56 / 1.41
+      {57, 56, 79},     // overshooting a pop: 56 × 1.41
+      {0.6f, 56, 1},    // nearly nothing
+      {900, 56, UiFonts::kLargestPixelSize},
+      {12.4f, 0, 12},  // no size at rest: its own
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GlyphAtlas::KeptSize(c.pixels, c.rest), c.expected) << c.pixels << " of " << c.rest;
+  }
+}
+
 TEST(GlyphAtlasTest, BlocksNeverOverlapAndANewPageOpensWhenOneIsFull) {
   GlyphAtlas atlas;
   struct Block {
