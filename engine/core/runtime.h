@@ -106,6 +106,10 @@ class Runtime {
 
   // Frames.
   void Tick();
+  // The clock's time so far is not lived: the next frame counts from now. A window calls it
+  // before its first frame, so the time spent opening it is not played through (as logic
+  // frames) before the first picture is shown.
+  void RestartFrameClock() { _lastClockSeconds = _clock->MonotonicSeconds(); }
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) Tick();
   }

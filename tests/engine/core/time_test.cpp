@@ -151,6 +151,26 @@ TEST(TimeTest, ASlowFrameIsLivedAsLogicFramesEachWithItsInputAndUpdateDrawnOnce)
   EXPECT_GE(seen->mostStepsBetweenUpdates, 16);
 }
 
+TEST(TimeTest, TimeBeforeARestartedFrameClockIsNotLived) {
+  auto clock = std::make_unique<SimulatedClock>();
+  SimulatedClock& time = *clock;
+  Runtime runtime(std::move(clock));
+  runtime.GetService<LogicFrameSettings>().splitLongFrames = true;
+  int inputs = 0;
+  runtime.Hook(Phase::Input).Subscribe([&] { ++inputs; });
+  time.Advance(0.4);  // a window opening
+  runtime.RestartFrameClock();
+  runtime.Tick();
+  EXPECT_EQ(inputs, 1);
+  EXPECT_NEAR(Time::Seconds(), SimulatedClock::kDefaultFrameSeconds, 1e-6);
+  // Without the restart, the same wait is lived as logic frames before the frame is drawn.
+  time.Advance(0.4);
+  runtime.Tick();
+  const double lived =
+      std::min<double>(0.4 + SimulatedClock::kDefaultFrameSeconds, runtime.time().maximumDeltaTime);
+  EXPECT_EQ(inputs, 1 + Runtime::LogicFramesOf(lived, 0.02));
+}
+
 TEST(TimeTest, ScaledAndUnscaledTimeAndTheFixedStepInsideFixedUpdate) {
   Simulation sim;
   Time::SetTimeScale(0.5f);
