@@ -126,6 +126,7 @@ void GlUiRenderer::Draw(int screenWidth, int screenHeight) {
   const LayoutPass* pass = _runtime.FindService<LayoutPass>();
   if (!pass || screenWidth <= 0 || screenHeight <= 0) return;
   _atlas.BeginFrame();
+  _sprites.BeginFrame();
   _list.Build(pass->Items(), _fonts.get(), &_atlas, &_sprites);
   const std::vector<UiQuad>& quads = _list.Quads();
   if (quads.empty()) return;

@@ -45,6 +45,7 @@ class GlUiRenderer final : public GlOverlay {
   // Null when no font could be opened.
   UiFonts* Fonts() { return _fonts.get(); }
   const GlyphAtlas& Atlas() const { return _atlas; }
+  GlSpriteCache& Sprites() { return _sprites; }
 
  private:
   explicit GlUiRenderer(Runtime& runtime);

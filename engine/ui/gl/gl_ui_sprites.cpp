@@ -56,21 +56,41 @@ GLuint Load(std::string_view name) {
 }  // namespace
 
 GlSpriteCache::~GlSpriteCache() {
-  for (const auto& [name, texture] : _textures) {
-    if (texture) glDeleteTextures(1, &texture);
+  for (const auto& [name, picture] : _pictures) {
+    if (picture.texture) glDeleteTextures(1, &picture.texture);
   }
 }
 
+void GlSpriteCache::BeginFrame() {
+  ++_frame;
+  // A look over the table a few times a minute is enough.
+  if (_frame % (kUnusedFramesKept / 4) == 0) LetGoUnusedFor(kUnusedFramesKept);
+}
+
 bool GlSpriteCache::Find(std::string_view name, std::uint32_t& texture) {
-  auto it = _textures.find(name);
-  if (it == _textures.end()) it = _textures.emplace(std::string(name), Load(name)).first;
-  texture = it->second;
+  auto it = _pictures.find(name);
+  if (it == _pictures.end()) it = _pictures.emplace(std::string(name), Picture{Load(name)}).first;
+  it->second.lastDrawn = _frame;
+  texture = it->second.texture;
   return texture != 0;
+}
+
+int GlSpriteCache::LetGoUnusedFor(int frames) {
+  // Names without a picture stay: they cost no texture, and a lookup of the file each time
+  // they come back.
+  const std::size_t before = _pictures.size();
+  std::erase_if(_pictures, [&](const auto& entry) {
+    const Picture& picture = entry.second;
+    if (!picture.texture || _frame - picture.lastDrawn < frames) return false;
+    glDeleteTextures(1, &picture.texture);
+    return true;
+  });
+  return static_cast<int>(before - _pictures.size());
 }
 
 int GlSpriteCache::PictureCount() const {
   int count = 0;
-  for (const auto& entry : _textures) count += entry.second ? 1 : 0;
+  for (const auto& entry : _pictures) count += entry.second.texture ? 1 : 0;
   return count;
 }
 

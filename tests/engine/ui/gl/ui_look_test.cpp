@@ -310,12 +310,23 @@ TEST_F(UiLookTest, SpritesComeFromTheirPicturesAndMissingOnesDrawTheirShape) {
       Picture(canvas, "Missing", {540, 600}, {400, 200}, Image::Shape::Sprite, kGreen, 40);
   fallback->SetSprite("not-drawn-yet");
   const PixelImage image = Shoot();
+  // A picture left undrawn lets its texture go, and is read again when it comes back.
+  EXPECT_EQ(ui->Sprites().PictureCount(), 1);
+  picture->entity().SetActive(false);
+  Shoot();
+  EXPECT_EQ(ui->Sprites().LetGoUnusedFor(1), 1);
+  EXPECT_EQ(ui->Sprites().PictureCount(), 0);
+  picture->entity().SetActive(true);
+  const PixelImage again = Shoot();
+  EXPECT_EQ(ui->Sprites().PictureCount(), 1);
   AssetDatabase::SetRoot(previousRoot);
   std::filesystem::remove_all(root);
   const float s = CanvasScale();
 
-  EXPECT_TRUE(Near(At(image, {440, 1400}, s), {1, 0, 0}));
-  EXPECT_TRUE(Near(At(image, {640, 1400}, s), {0, 0, 1}));
+  for (const PixelImage* shot : {&image, &again}) {
+    EXPECT_TRUE(Near(At(*shot, {440, 1400}, s), {1, 0, 0}));
+    EXPECT_TRUE(Near(At(*shot, {640, 1400}, s), {0, 0, 1}));
+  }
   EXPECT_TRUE(Near(At(image, {540, 600}, s), Rgb(kGreen)));
   EXPECT_TRUE(Near(At(image, {344, 504}, s), {0, 0, 0}));  // its rounded corner
   Vec2 size;
