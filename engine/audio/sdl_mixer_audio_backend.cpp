@@ -25,6 +25,7 @@ std::atomic<bool> g_open = false;
   X(Mix_AllocateChannels)         \
   X(Mix_CloseAudio)               \
   X(Mix_FreeChunk)                \
+  X(Mix_GetChunk)                 \
   X(Mix_GroupAvailable)           \
   X(Mix_GroupOldest)              \
   X(Mix_HaltChannel)              \
@@ -104,9 +105,9 @@ std::string SdlMixerAudioBackend::ChunkKey(const AudioClipHandle& clip) {
   return "@" + std::to_string(reinterpret_cast<std::uintptr_t>(clip.Get()));
 }
 
-Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
+SdlMixerAudioBackend::CachedChunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
   std::string key = ChunkKey(clip);
-  if (auto it = _chunks.find(key); it != _chunks.end()) return it->second.chunk;
+  if (auto it = _chunks.find(key); it != _chunks.end()) return &it->second;
   // Handing SDL_mixer the clip as a WAV lets it convert to the device's rate and layout.
   const std::string wav = EncodeWav(clip->sampleRate, clip->samples);
   Mix_Chunk* chunk =
@@ -115,8 +116,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClipHandle& clip) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
     return nullptr;
   }
-  _chunks.emplace(std::move(key), CachedChunk{clip, chunk});
-  return chunk;
+  return &_chunks.emplace(std::move(key), CachedChunk{clip, chunk}).first->second;
 }
 
 int SdlMixerAudioBackend::FreeOrOldestChannel() {
@@ -127,16 +127,36 @@ int SdlMixerAudioBackend::FreeOrOldestChannel() {
   return oldest;
 }
 
-void SdlMixerAudioBackend::PlayOneShot(const AudioClipHandle& clip, float volume, double) {
+void SdlMixerAudioBackend::LetGoUnplayedSince(double time) {
+  std::erase_if(_chunks, [&](const auto& entry) {
+    const CachedChunk& cached = entry.second;
+    if (cached.lastPlayed >= time) return false;
+    for (int channel = 0; channel < _channels; ++channel) {
+      if (Mixer().Mix_Playing(channel) && Mixer().Mix_GetChunk(channel) == cached.chunk) {
+        return false;  // still sounding: the mixer reads it
+      }
+    }
+    Mixer().Mix_FreeChunk(cached.chunk);
+    return true;
+  });
+}
+
+void SdlMixerAudioBackend::PlayOneShot(const AudioClipHandle& clip, float volume, double time) {
   if (!clip) return;
-  Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return;
+  // A look over the converted clips a few times a minute is enough.
+  if (time - _lastLookedOver >= kUnplayedSecondsKept / 4) {
+    _lastLookedOver = time;
+    LetGoUnplayedSince(time - kUnplayedSecondsKept);
+  }
+  CachedChunk* cached = ChunkFor(clip);
+  if (!cached) return;
+  cached->lastPlayed = time;
   const int channel = FreeOrOldestChannel();
   if (channel < 0) return;
   // The volume goes on the channel before the clip starts, so no sample plays at the old one.
   Mixer().Mix_Volume(
       channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (Mixer().Mix_PlayChannel(channel, chunk, 0) < 0) {
+  if (Mixer().Mix_PlayChannel(channel, cached->chunk, 0) < 0) {
     Log::Error("cannot play \"" + clip.Name() + "\": " + SdlError());
   }
 }

@@ -2,6 +2,9 @@
 // The back end of windowed runs: SDL_mixer with a fixed set of channels, one one-shot per
 // channel. When every channel is busy the oldest sound gives way to the new one, so a burst of
 // merges never goes silent. Only the window front end opens it; headless runs never do.
+// A clip not played for a minute (of the frames' unscaled time) lets its converted copy go and
+// is converted again when it plays again, so a long session keeps the sounds of its recent
+// levels rather than of every level it has played.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,6 +25,7 @@ struct SdlMixerOptions {
 class SdlMixerAudioBackend final : public AudioBackend {
  public:
   static constexpr int kMinimumChannels = 16;
+  static constexpr double kUnplayedSecondsKept = 60;
 
   // Opens the sound device. Null, with the reason logged, when SDL cannot or when one is open
   // already (SDL_mixer has one device per process).
@@ -44,13 +48,17 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
  private:
   explicit SdlMixerAudioBackend(int channels) : _channels(channels) {}
-  Mix_Chunk* ChunkFor(const AudioClipHandle& clip);
   int FreeOrOldestChannel();
+  // Frees the converted clips last played before `time` that no channel is playing.
+  void LetGoUnplayedSince(double time);
 
   struct CachedChunk {
     AudioClipHandle clip;  // keeps the key's clip alive as long as its chunk
     Mix_Chunk* chunk = nullptr;
+    double lastPlayed = 0;
   };
+  // The clip converted for the device (converted now if it was not); null when it cannot be.
+  CachedChunk* ChunkFor(const AudioClipHandle& clip);
   // A clip's asset name, or its address when it has none. By name, because a level loaded again
   // loads its clips again: by address each load added a converted copy of every sound it played
   // (about a megabyte over ten levels played a second time).
@@ -58,6 +66,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
 
   int _channels;
   std::unordered_map<std::string, CachedChunk> _chunks;
+  double _lastLookedOver = 0;
 };
 
 }  // namespace engine

@@ -44,6 +44,27 @@ TEST(SdlMixerAudioBackend, AClipLoadedAgainUnderItsNameIsConvertedOnce) {
   EXPECT_EQ(backend->ConvertedClipCount(), 4);
 }
 
+TEST(SdlMixerAudioBackend, AClipUnplayedForAMinuteLetsItsCopyGoUnlessItIsStillSounding) {
+  std::unique_ptr<SdlMixerAudioBackend> backend = OpenSilently();
+  if (!backend) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+  constexpr double kKept = SdlMixerAudioBackend::kUnplayedSecondsKept;
+  backend->PlayOneShot(testing::MakeClip("Sounds/once"), 1, 0);
+  backend->StopAll();
+  backend->PlayOneShot(testing::MakeClip("Sounds/long", 30.0), 1, 0);  // sounds on in real time
+  backend->PlayOneShot(testing::MakeClip("Sounds/recent"), 1, kKept);
+  EXPECT_EQ(backend->ConvertedClipCount(), 3);
+  // More than a minute after their last play: "once" goes, "long" stays while it sounds.
+  backend->PlayOneShot(testing::MakeClip("Sounds/recent"), 1, kKept + 20);
+  EXPECT_EQ(backend->ConvertedClipCount(), 2);
+  backend->StopAll();
+  backend->PlayOneShot(testing::MakeClip("Sounds/recent"), 1, kKept + 40);
+  EXPECT_EQ(backend->ConvertedClipCount(), 1);
+  // Played again, a clip let go is converted again.
+  backend->PlayOneShot(testing::MakeClip("Sounds/once"), 1, kKept + 41);
+  EXPECT_EQ(backend->ConvertedClipCount(), 2);
+  EXPECT_EQ(backend->PlayingChannelCount(), 2);
+}
+
 TEST(SdlMixerAudioBackend, OnlyOneDeviceIsOpenAtATime) {
   std::unique_ptr<SdlMixerAudioBackend> first = OpenSilently();
   if (!first) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
