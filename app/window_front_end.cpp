@@ -196,9 +196,10 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   };
   bool lastShotTaken = options.screenshot.empty();
   std::vector<TimedScreenshot> due = options.timedScreenshots;
-  // The loading screen shows first, drawn in a frame of its own, rather than a first frame that
-  // lives the window's opening as game time and loads the first level before anything is shown.
-  runtime.RestartFrameClock();
+  // The loading screen shows first, from one logic frame, rather than a first frame that lives
+  // the window's opening as game time and loads the first level before anything is shown; the
+  // second frame lives that time.
+  runtime.DeferTimeSoFar();
   for (int frame = 1; !runtime.QuitRequested(); ++frame) {
     devices.PollSound();
     runtime.Tick();

@@ -298,8 +298,14 @@ void Runtime::Tick() {
   g_current = this;
   _clock->BeginFrame(_time.targetFrameRate);
   const double now = _clock->MonotonicSeconds();
-  const double elapsed = std::max(0.0, now - _lastClockSeconds);
+  double elapsed = std::max(0.0, now - _lastClockSeconds);
   _lastClockSeconds = now;
+  if (_deferralWaits) {
+    _deferralWaits = false;
+  } else {
+    elapsed += _deferredSeconds;
+    _deferredSeconds = 0;
+  }
   const double bounded = std::min<double>(elapsed, _time.maximumDeltaTime);
   _time.realtimeSinceStartup = now;
   // A long frame is lived as logic frames no longer than a fixed step: input and every Update

@@ -9,6 +9,7 @@
 // Where LogicFrameSettings asks (a window), a frame longer than a fixed step runs that order
 // as several logic frames of equal length, each no longer than a step; render hooks are raised
 // in the last one only.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -106,10 +107,16 @@ class Runtime {
 
   // Frames.
   void Tick();
-  // The clock's time so far is not lived: the next frame counts from now. A window calls it
-  // before its first frame, so the time spent opening it is not played through (as logic
-  // frames) before the first picture is shown.
-  void RestartFrameClock() { _lastClockSeconds = _clock->MonotonicSeconds(); }
+  // The clock's time since the last frame is put off by a frame: the next frame counts from
+  // now (one short logic frame, shown at once) and the one after it lives the time put off too.
+  // A window calls it before its first frame, so the loading screen shows before the time spent
+  // opening the window is played through (as logic frames, in which the first level loads).
+  void DeferTimeSoFar() {
+    const double now = _clock->MonotonicSeconds();
+    _deferredSeconds = std::max(0.0, now - _lastClockSeconds);
+    _lastClockSeconds = now;
+    _deferralWaits = true;
+  }
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) Tick();
   }
@@ -184,6 +191,8 @@ class Runtime {
   TimeState _time;
   double _fixedAccumulator = 0;
   double _lastClockSeconds = 0;
+  double _deferredSeconds = 0;  // lived by the frame after the next (DeferTimeSoFar)
+  bool _deferralWaits = false;
   bool _firstFrame = true;
   bool _focused = true;
   bool _quitRequested = false;

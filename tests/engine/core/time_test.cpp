@@ -151,24 +151,27 @@ TEST(TimeTest, ASlowFrameIsLivedAsLogicFramesEachWithItsInputAndUpdateDrawnOnce)
   EXPECT_GE(seen->mostStepsBetweenUpdates, 16);
 }
 
-TEST(TimeTest, TimeBeforeARestartedFrameClockIsNotLived) {
+TEST(TimeTest, DeferredTimeIsLivedByTheFrameAfterTheNext) {
   auto clock = std::make_unique<SimulatedClock>();
   SimulatedClock& time = *clock;
   Runtime runtime(std::move(clock));
   runtime.GetService<LogicFrameSettings>().splitLongFrames = true;
-  int inputs = 0;
+  int inputs = 0, renders = 0;
   runtime.Hook(Phase::Input).Subscribe([&] { ++inputs; });
-  time.Advance(0.4);  // a window opening
-  runtime.RestartFrameClock();
+  runtime.Hook(Phase::Render).Subscribe([&] { ++renders; });
+  time.Advance(0.2);  // a window opening
+  runtime.DeferTimeSoFar();
   runtime.Tick();
   EXPECT_EQ(inputs, 1);
+  EXPECT_EQ(renders, 1);
   EXPECT_NEAR(Time::Seconds(), SimulatedClock::kDefaultFrameSeconds, 1e-6);
-  // Without the restart, the same wait is lived as logic frames before the frame is drawn.
-  time.Advance(0.4);
-  runtime.Tick();
-  const double lived =
-      std::min<double>(0.4 + SimulatedClock::kDefaultFrameSeconds, runtime.time().maximumDeltaTime);
+  runtime.Tick();  // the wait put off, and its own frame
+  const double lived = 0.2 + SimulatedClock::kDefaultFrameSeconds;
   EXPECT_EQ(inputs, 1 + Runtime::LogicFramesOf(lived, 0.02));
+  EXPECT_EQ(renders, 2);
+  EXPECT_NEAR(Time::Seconds(), 0.2 + 2 * SimulatedClock::kDefaultFrameSeconds, 1e-5);
+  runtime.Tick();  // and only once
+  EXPECT_NEAR(Time::Seconds(), 0.2 + 3 * SimulatedClock::kDefaultFrameSeconds, 1e-5);
 }
 
 TEST(TimeTest, ScaledAndUnscaledTimeAndTheFixedStepInsideFixedUpdate) {
