@@ -213,7 +213,8 @@ void ParkingLotController::FrameLotCamera() {
   view.coveredBottomShare =
       runtime().GetService<engine::CoveredScreenBands>().BottomShareOfHeight(view.aspect);
   const engine::Vec3 designed = pose.Position();
-  const engine::Vec3 framed = FramedCameraPosition(designed, pose.Rotation(), _framedPoints, view);
+  const engine::Vec3 framed =
+      _framingMemo.FramedCameraPosition(designed, pose.Rotation(), _framedPoints, view);
   if (framed != designed) pose.SetPosition(framed);
 }
 
