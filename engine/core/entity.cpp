@@ -83,6 +83,10 @@ Component* Entity::AddComponent(std::unique_ptr<Component> component, bool enabl
   return Attach(std::move(component), type, enabled);
 }
 
+const ComponentTypeRecord* Entity::RecordOf(int slot, const std::type_info& type) const {
+  return &_runtime.RecordOf(slot, type);
+}
+
 Component* Entity::Attach(std::unique_ptr<Component> component, const std::type_info& type,
                           bool enabled) {
   Component* c = component.get();

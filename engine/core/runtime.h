@@ -72,9 +72,10 @@ class Runtime {
     T* found = nullptr;
     Walk([&](Entity& e) {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
+      const ComponentTypeRecord* exact = e.ExactRecordOf<T>();
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = ComponentAs<T>(c.get())) {
+        if (auto* t = ComponentAs<T>(c.get(), exact)) {
           found = t;
           return false;
         }
@@ -88,9 +89,10 @@ class Runtime {
     std::vector<T*> out;
     Walk([&](Entity& e) {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
+      const ComponentTypeRecord* exact = e.ExactRecordOf<T>();
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get(), exact)) out.push_back(t);
       }
       return true;
     });
