@@ -9,7 +9,10 @@
 namespace engine {
 
 Entity::Entity(Runtime& runtime, std::string name)
-    : _runtime(runtime), _name(std::move(name)), _transform(*this) {}
+    : _runtime(runtime),
+      _runtimeSerial(runtime.Serial()),
+      _name(std::move(name)),
+      _transform(*this) {}
 
 Entity::~Entity() {
   _children.clear();

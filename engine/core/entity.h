@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene: a name, a layer, an active flag, a transform, components and ordered
 // children. Entities are made and destroyed through the runtime.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,7 +107,14 @@ class Entity final : public Object {
   template <class T>
   const ComponentTypeRecord* ExactRecordOf() const {
     if constexpr (kMatchedByExactType<T>) {
-      return RecordOf(runtime_detail::TypeSlot<T>(), typeid(T));
+      // The last runtime asked about, by its serial: most lookups are in the one runtime.
+      thread_local std::uint64_t knownRuntime = 0;
+      thread_local const ComponentTypeRecord* known = nullptr;
+      if (knownRuntime != _runtimeSerial) {
+        known = RecordOf(runtime_detail::TypeSlot<T>(), typeid(T));
+        knownRuntime = _runtimeSerial;
+      }
+      return known;
     } else {
       return nullptr;
     }
@@ -148,6 +156,7 @@ class Entity final : public Object {
   std::unique_ptr<Entity> ReleaseChild(Entity* child);
 
   Runtime& _runtime;
+  std::uint64_t _runtimeSerial;
   Scene* _scene = nullptr;  // set on roots; children ask their root
   std::string _name;
   std::string _tag;

@@ -144,6 +144,9 @@ class Runtime {
   }
 
   int LiveComponentCount() const;
+  // Different for every runtime made in this program (never 0): a key that outlives the runtime
+  // without naming another made later at the same address.
+  std::uint64_t Serial() const { return _serial; }
 
  private:
   friend class Entity;
@@ -203,7 +206,8 @@ class Runtime {
   PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
   std::uint64_t _nextCreation = 0;
   // Records are never removed, so pointers to them stay good for the runtime's life.
-  mutable std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
+  mutable std::unordered_map<std::type_index, ComponentTypeRecord> _byType;  // never erased
+  std::uint64_t _serial;
   mutable std::vector<ComponentTypeRecord*> _recordsBySlot;
   std::vector<Component*> _pendingStarts;
   std::vector<Component*> _startsInFlight;

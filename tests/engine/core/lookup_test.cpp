@@ -167,5 +167,17 @@ TEST(FinalClassLookupTest, FinalComponentsAreFoundInEachRuntimeAndWhileTheyAreDe
   EXPECT_EQ(barriers, std::vector<Barrier*>{barrier});
 }
 
+// Runtimes made one after the other, most likely at the same address: each finds its own.
+TEST(FinalClassLookupTest, ARuntimeMadeAfterAnotherEndedFindsItsOwnComponents) {
+  for (int round = 0; round < 3; ++round) {
+    Runtime runtime;
+    Entity* gate = runtime.CreateEntity("Gate");
+    EXPECT_EQ(gate->GetComponent<Barrier>(), nullptr) << round;
+    auto* barrier = gate->AddComponent<Barrier>();
+    EXPECT_EQ(gate->GetComponent<Barrier>(), barrier) << round;
+    EXPECT_EQ(gate->GetComponent<Sign>(), nullptr) << round;
+  }
+}
+
 }  // namespace
 }  // namespace engine
