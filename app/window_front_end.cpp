@@ -181,7 +181,10 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   // The driver is loaded now; under the leak checker it stays (see there).
   engine::PinLoadedLibrariesForLeakCheck();
   if (buildFirstScene) buildFirstScene();
-  if (options.devTools) BuildKelDebugger(runtime);
+  if (options.devTools) {
+    // The console reads the window's size only while frames run, inside this function.
+    BuildKelDebugger(runtime, [&window] { return glm::ivec2{window->Width(), window->Height()}; });
+  }
   step("scene");
 
   bool saved = true;
