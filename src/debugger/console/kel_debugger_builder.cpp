@@ -37,7 +37,7 @@ const engine::Color kButtonColor{0.24f, 0.26f, 0.31f, 1};
 const engine::Color kInk{0.92f, 0.93f, 0.95f, 1};
 const engine::Color kDimInk{0.62f, 0.65f, 0.71f, 1};
 constexpr float kInfoRowHeight = 74;
-constexpr float kInfoLabelShare = 0.36f;  // of a line's width, for its label
+constexpr float kInfoLabelShare = 0.32f;  // of a line's width, for its label
 const engine::Color kInfoRowColors[2] = {{0.14f, 0.15f, 0.18f, 0.96f},
                                          {0.19f, 0.20f, 0.24f, 0.96f}};
 constexpr float kControlWidth = 470;

@@ -46,14 +46,15 @@ constexpr std::string_view kAddCoinsOption = "AddCoins";
 constexpr std::string_view kAddKeyOption = "AddKey";
 constexpr std::string_view kShowInAppReviewOption = "ShowInAppReview";
 
+// Two to a row: the level's ending, then the purse, then the run's switches.
 constexpr KelDebuggerControl kConsoleControls[] = {
     {"debugger.win_level", -1, "", nullptr, RunDebugOption<kWinLevelOption>},
     {"debugger.fail_level", -1, "", nullptr, RunDebugOption<kFailLevelOption>},
     {"debugger.skip_level", -1, "", nullptr, RunDebugOption<kSkipLevelOption>},
+    {"debugger.rating_prompt", -1, "", nullptr, RunDebugOption<kShowInAppReviewOption>},
     {"debugger.add_coins", DebugOptions::AddedCoins, "", nullptr, RunDebugOption<kAddCoinsOption>},
     {"debugger.add_key", DebugOptions::AddedKeys, "", nullptr, RunDebugOption<kAddKeyOption>},
     {"debugger.ads_off", -1, "debugger.ads_on", AdsAreRemoved, SwitchTheAds},
-    {"debugger.rating_prompt", -1, "", nullptr, RunDebugOption<kShowInAppReviewOption>},
     {"debugger.clear_log", -1, "", nullptr, ClearTheLogTab},
 };
 
