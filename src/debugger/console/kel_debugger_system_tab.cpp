@@ -8,7 +8,8 @@ namespace vantaro {
 
 void KelDebuggerSystemTab::Initialize() {
   _framesPerSecond.reset();
-  _secondsSinceRefresh = 0;
+  _refreshedAt = engine::Time::RealtimeSinceStartup();
+  _lastFrameAt = _refreshedAt;
   _framesSinceRefresh = 0;
 }
 
@@ -19,11 +20,14 @@ void KelDebuggerSystemTab::OnEnable() {
 }
 
 void KelDebuggerSystemTab::Update() {
-  _secondsSinceRefresh += engine::Time::UnscaledDeltaTime();
+  const double now = engine::Time::RealtimeSinceStartup();
+  if (now == _lastFrameAt) return;  // another logic frame of the frame already counted
+  _lastFrameAt = now;
   ++_framesSinceRefresh;
-  if (_secondsSinceRefresh < RefreshSeconds) return;
-  _framesPerSecond = static_cast<float>(_framesSinceRefresh) / _secondsSinceRefresh;
-  _secondsSinceRefresh = 0;
+  const double elapsed = now - _refreshedAt;
+  if (elapsed < RefreshSeconds) return;
+  _framesPerSecond = static_cast<float>(_framesSinceRefresh / elapsed);
+  _refreshedAt = now;
   _framesSinceRefresh = 0;
   Refresh();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The console's system tab: one value label per line of KelDebuggerSystemLines(), refreshed as
 // the tab opens and twice a second while it is shown (reading every service each frame would
-// cost the frame rate it shows), with the frame rate measured over that half second.
+// cost the frame rate it shows), with the frame rate measured over that half second: frames
+// drawn, not logic frames (a slow window lives each long frame as several of those).
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,7 +37,8 @@ class KelDebuggerSystemTab final : public KelDebuggerTabBase {
   void Update() override;
 
  private:
-  float _secondsSinceRefresh = 0;
+  double _refreshedAt = 0;  // real seconds since start-up
+  double _lastFrameAt = 0;  // the same for every logic frame of one drawn frame
   int _framesSinceRefresh = 0;
   std::optional<float> _framesPerSecond;
 };

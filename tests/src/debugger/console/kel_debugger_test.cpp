@@ -1,12 +1,15 @@
 // The log console: the open button's hold and drag, the log tab's 1000 rows and their counters,
-// kinds and filters, and a tapped row's stack trace.
+// kinds and filters, a tapped row's stack trace, and the system tab's frame rate.
 #include "src/debugger/console/kel_debugger.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/logic_frames.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,6 +23,9 @@
 #include "src/debugger/console/kel_debugger_log_toggle_button.h"
 #include "src/debugger/console/kel_debugger_log_unit.h"
 #include "src/debugger/console/kel_debugger_open_button.h"
+#include "src/debugger/console/kel_debugger_system_info.h"
+#include "src/debugger/console/kel_debugger_system_tab.h"
+#include "src/debugger/console/kel_debugger_tab_manager.h"
 
 namespace vantaro {
 namespace {
@@ -176,6 +182,27 @@ TEST_F(KelDebuggerTest, ACounterHidesAndShowsItsKindAndFoldsWhileHidden) {
   EXPECT_TRUE(warnings->IsActive());
   EXPECT_TRUE(warnings->logAmountText.Get()->entity().ActiveSelf());
   for (KelDebuggerLogUnit* row : Rows()) EXPECT_TRUE(row->entity().ActiveSelf());
+}
+
+// A slow window lives each 50 ms frame as three logic frames; the rate shown is of frames drawn.
+TEST(KelDebuggerSystemTabTest, TheFrameRateCountsDrawnFramesNotLogicFrames) {
+  auto clock = std::make_unique<engine::SimulatedClock>();
+  clock->SetFrameSeconds(0.05);
+  engine::Runtime runtime(std::move(clock), 1);
+  runtime.GetService<engine::LogicFrameSettings>().splitLongFrames = true;
+  KelDebugger* debugger = BuildKelDebugger(runtime);
+  auto* system = runtime.FindFirst<KelDebuggerSystemTab>(/*includeInactive=*/true);
+  debugger->Open();
+  debugger->_tabManager.Get()->OpenTab(KelDebuggerTabType::SystemInfo);
+  for (int frame = 0; frame < 24; ++frame) runtime.Tick();
+
+  const auto lines = KelDebuggerSystemLines();
+  const auto fps = std::find_if(lines.begin(), lines.end(), [](const KelDebuggerSystemLine& line) {
+    return line.labelKeyword == "debugger.info.fps";
+  });
+  ASSERT_NE(fps, lines.end());
+  EXPECT_EQ(system->_values[static_cast<std::size_t>(fps - lines.begin())].Get()->GetText(),
+            "20.0");
 }
 
 TEST(KelDebuggerLogTabTest, ARowStartsWithTheLocalDateAndTime) {
