@@ -48,6 +48,7 @@ void PrizeButtonElement::Initialize(bool isInteractable, bool isRewarded, int co
       button->AddListener([this] { _isRewarded ? OnRewardedClick() : OnNormalClick(); });
     }
   }
+  StopCoroutine(_pressableAgain);  // a new setup decides, not a wait left from the last ad
   SetPressable(pressable);
 }
 
@@ -72,19 +73,35 @@ void PrizeButtonElement::OnRewardedClick() {
   const int missionId = _missionId;
   _rewardedAd.Start(RewardedAdReason, {.started =
                                            [self] {
-                                             if (self) self->SetPressable(false);
+                                             if (self) self->SetPressableWhileAdRuns(false);
                                            },
                                        .rewarded =
                                            [self, missionId] {
                                              if (!self) return;
+                                             self->StopCoroutine(self->_pressableAgain);
                                              if (engine::Button* b = self->_selfButton.Get())
                                                b->RemoveAllListeners();
                                              Clicked.Raise(missionId);
                                            },
                                        .ended =
                                            [self] {
-                                             if (self) self->SetPressable(true);
+                                             if (self) self->SetPressableWhileAdRuns(true);
                                            }});
+}
+
+void PrizeButtonElement::SetPressableWhileAdRuns(bool pressable) {
+  SetPressable(pressable);
+  // An ad that never says it ended must not leave the button dead.
+  if (pressable) {
+    StopCoroutine(_pressableAgain);
+  } else if (!_pressableAgain.IsRunning() && entity().ActiveInHierarchy()) {
+    _pressableAgain = StartCoroutine(PressableAgainLater());
+  }
+}
+
+engine::Routine PrizeButtonElement::PressableAgainLater() {
+  co_await engine::WaitForSeconds{ButtonBackOnSeconds};
+  SetPressable(true);
 }
 
 void PrizeButtonElement::PlayCoinFlyIn(int coins) {

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ namespace vantaro {
 class PrizeButtonElement : public engine::Component {
  public:
   static constexpr float DimmedAlpha = 0.5f;
+  static constexpr float ButtonBackOnSeconds = 2.0f;  // at the latest, after an ad starts
   static constexpr const char* RewardedAdReason = "rewarded_mission";
 
   // (mission id) a prize was asked for: pressed, or its rewarded ad was watched.
@@ -64,11 +66,14 @@ class PrizeButtonElement : public engine::Component {
   void OnNormalClick();
   void OnRewardedClick();
   void SetPressable(bool pressable);
+  void SetPressableWhileAdRuns(bool pressable);
+  engine::Routine PressableAgainLater();
 
   int _missionId = -1;
   int _coinReward = 0;
   bool _isRewarded = false;
   RewardedAdSession _rewardedAd;
+  engine::RoutineHandle _pressableAgain;
 };
 
 }  // namespace vantaro

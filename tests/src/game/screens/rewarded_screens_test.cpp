@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "src/game/player/vantaro_player_data.h"
+#include "src/game/screens/elements/prize_button_element.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/popups/mission_popup.h"
@@ -124,6 +125,20 @@ TEST_F(RewardedMissionTest, AWatchedAdClaimsTheRewardedMissionAndAnAdItLeftBehin
   runtime.RunFrames(3);
   EXPECT_EQ(player().MoneyAmount(), 150 + MainMenuPanel::FreeCoinRewardedAdRewardAmount);
   EXPECT_EQ(FirstSlot(), 1) << "still waiting for its own ad";
+}
+
+TEST_F(RewardedMissionTest, ThePrizeButtonIsBackAtTheLatestTwoSecondsAfterItsAdStarted) {
+  StartAds();
+  OpenMissions();
+  engine::Button& prize = *RewardedPrize().GetComponent<engine::Button>();
+  Tap(CentreOf(RewardedPrize()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 1; }, 1));
+  EXPECT_FALSE(prize.IsInteractable());
+  Seconds(PrizeButtonElement::ButtonBackOnSeconds + 0.1);
+  EXPECT_TRUE(prize.IsInteractable()) << "the ad is still up and has not said it ended";
+  WatchToTheEndAndClose();
+  runtime.RunFrames(3);
+  EXPECT_EQ(player().MoneyAmount(), 150);  // the reward still comes, once
 }
 
 class GameOverRewardedTest : public RewardedScreensTest {
