@@ -48,7 +48,7 @@ void PrizeButtonElement::Initialize(bool isInteractable, bool isRewarded, int co
       button->AddListener([this] { _isRewarded ? OnRewardedClick() : OnNormalClick(); });
     }
   }
-  StopCoroutine(_pressableAgain);  // a new setup decides, not a wait left from the last ad
+  _pressableAgain.Stop(*this);  // a new setup decides, not a wait left from the last ad
   SetPressable(pressable);
 }
 
@@ -78,7 +78,7 @@ void PrizeButtonElement::OnRewardedClick() {
                                        .rewarded =
                                            [self, missionId] {
                                              if (!self) return;
-                                             self->StopCoroutine(self->_pressableAgain);
+                                             self->_pressableAgain.Stop(*self.Get());
                                              if (engine::Button* b = self->_selfButton.Get())
                                                b->RemoveAllListeners();
                                              Clicked.Raise(missionId);
@@ -91,17 +91,11 @@ void PrizeButtonElement::OnRewardedClick() {
 
 void PrizeButtonElement::SetPressableWhileAdRuns(bool pressable) {
   SetPressable(pressable);
-  // An ad that never says it ended must not leave the button dead.
   if (pressable) {
-    StopCoroutine(_pressableAgain);
-  } else if (!_pressableAgain.IsRunning() && entity().ActiveInHierarchy()) {
-    _pressableAgain = StartCoroutine(PressableAgainLater());
+    _pressableAgain.Stop(*this);
+  } else {
+    _pressableAgain.Start(*this, [this] { SetPressable(true); });
   }
-}
-
-engine::Routine PrizeButtonElement::PressableAgainLater() {
-  co_await engine::WaitForSeconds{ButtonBackOnSeconds};
-  SetPressable(true);
 }
 
 void PrizeButtonElement::PlayCoinFlyIn(int coins) {

@@ -15,7 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ namespace vantaro {
 class PrizeButtonElement : public engine::Component {
  public:
   static constexpr float DimmedAlpha = 0.5f;
-  static constexpr float ButtonBackOnSeconds = 2.0f;  // at the latest, after an ad starts
+  static constexpr float ButtonBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr const char* RewardedAdReason = "rewarded_mission";
 
   // (mission id) a prize was asked for: pressed, or its rewarded ad was watched.
@@ -67,13 +67,12 @@ class PrizeButtonElement : public engine::Component {
   void OnRewardedClick();
   void SetPressable(bool pressable);
   void SetPressableWhileAdRuns(bool pressable);
-  engine::Routine PressableAgainLater();
 
   int _missionId = -1;
   int _coinReward = 0;
   bool _isRewarded = false;
   RewardedAdSession _rewardedAd;
-  engine::RoutineHandle _pressableAgain;
+  ButtonsBackOnTimer _pressableAgain;
 };
 
 }  // namespace vantaro
