@@ -195,6 +195,29 @@ TEST_F(GameOverRewardedTest, MultiplyPaysTheArrowsFactorOnce) {
   }
 }
 
+// A panel closed while its buttons wait to come back on starts the wait afresh next time.
+TEST_F(GameOverRewardedTest, ButtonsComeBackOnTimeAfterAPanelClosedDuringTheWait) {
+  StartAds();
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  EndLevel(20, true);
+  Tap(CentreOf(Multiply().entity()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 1; }, 1));
+  ui().CloseCurrentPanel();
+  WatchToTheEndAndClose();
+  runtime.RunFrames(30);
+
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  EndLevel(20, true);
+  Tap(CentreOf(Multiply().entity()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 2; }, 1));
+  EXPECT_FALSE(ContinueAfterWin().IsInteractable());
+  Seconds(GameOverPanel::ButtonsBackOnSeconds + 0.1);
+  EXPECT_TRUE(ContinueAfterWin().IsInteractable()) << "the ad is still up and has not ended";
+  WatchToTheEndAndClose();
+}
+
 TEST_F(GameOverRewardedTest, SkipOnAFailedLevelMovesOnAsWon) {
   StartAds();
   const int startLevel = KelGameController::CurrentLevelValue();
