@@ -162,40 +162,42 @@ KelDebuggerLogToggleButton* ToggleButton(engine::Runtime& runtime, engine::Entit
   return toggle;
 }
 
-// A band across the top of the parent, `top` units down from its top edge.
-engine::RectTransform* Band(engine::Runtime& runtime, engine::Entity& parent, const char* name,
-                            float top, float height) {
-  engine::RectTransform* rect = Stretched(runtime, parent, name, 0, 0, 0, 0);
-  rect->SetAnchors({0, 1}, {1, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, height});
-  rect->SetAnchoredPosition({0, -top});
-  return rect;
-}
-
 // A line per system value: its label on the left, the value beside it, rows striped as the
-// log's are.
+// log's are; they scroll where the screen is too short for all of them (a tablet's).
 void BuildSystemTab(engine::Runtime& runtime, engine::Entity& tabs,
                     std::function<glm::ivec2()> windowPoints) {
   engine::RectTransform* area = Stretched(runtime, tabs, "SystemTab", 0, 0, 0, 0);
   auto* tab = area->entity().AddComponent<KelDebuggerSystemTab>();
   tab->_windowPoints = std::move(windowPoints);
-  float top = 0;
+  area->entity().AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.35f});
+  area->entity().AddComponent<engine::RectMask>();
+  auto* scroll = area->entity().AddComponent<engine::ScrollRect>();
+  engine::Entity* contentEntity = runtime.CreateEntity("Content", &area->entity());
+  auto* content = contentEntity->AddComponent<engine::RectTransform>();
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0, 1});      // as the log's rows: the column lays out from the top left
+  content->SetSizeDelta({0, 0});  // as wide as the view; the column sets its height
+  auto* column = contentEntity->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetStretchAcross(true);
+  column->SetFitToContent(true);
+  scroll->SetContent(content);
   for (const KelDebuggerSystemLine& line : KelDebuggerSystemLines()) {
-    engine::RectTransform* row = Band(runtime, area->entity(), "SystemLine", top, kInfoRowHeight);
-    row->entity().AddComponent<engine::Image>()->SetColor(kInfoRowColors[tab->_values.size() % 2]);
-    engine::Text* name = WordsLabel(runtime, row->entity(), std::string(line.labelKeyword).c_str(),
-                                    28, engine::Alignment::MiddleLeft);
+    engine::Entity* rowEntity = runtime.CreateEntity("SystemLine", contentEntity);
+    auto* row = rowEntity->AddComponent<engine::RectTransform>();
+    row->SetAnchors({0, 0}, {0, 0});  // the column places and sizes it
+    row->SetSizeDelta({0, kInfoRowHeight});
+    rowEntity->AddComponent<engine::Image>()->SetColor(kInfoRowColors[tab->_values.size() % 2]);
+    engine::Text* name = WordsLabel(runtime, *rowEntity, std::string(line.labelKeyword).c_str(), 28,
+                                    engine::Alignment::MiddleLeft);
     name->SetColor(kDimInk);
     auto* nameRect = name->entity().GetComponent<engine::RectTransform>();
     nameRect->SetAnchors({0, 0}, {kInfoLabelShare, 1});
-    engine::Text* value = Label(runtime, row->entity(), "", 28, engine::Alignment::MiddleLeft);
+    engine::Text* value = Label(runtime, *rowEntity, "", 28, engine::Alignment::MiddleLeft);
     value->SetWrap(false);
     value->SetBestFit(true);  // a long level name shrinks rather than runs off the row
     value->SetBestFitSizes(16, 28);
     value->entity().GetComponent<engine::RectTransform>()->SetAnchors({kInfoLabelShare, 0}, {1, 1});
     tab->_values.emplace_back(value);
-    top += kInfoRowHeight;
   }
 }
 
@@ -246,7 +248,8 @@ KelDebuggerLogTab* BuildLogTab(engine::Runtime& runtime, engine::Entity& tabs) {
   engine::Entity* contentEntity = runtime.CreateEntity("Content", &view->entity());
   auto* content = contentEntity->AddComponent<engine::RectTransform>();
   content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0, 1});  // a row wider than the view is cut on the right, not both sides
+  content->SetPivot({0, 1});      // a row wider than the view is cut on the right, not both sides
+  content->SetSizeDelta({0, 0});  // as wide as the view, not a new rectangle's 100 units wider
   auto* column = contentEntity->AddComponent<engine::VerticalLayoutGroup>();
   column->SetStretchAcross(true);
   column->SetFitToContent(true);

@@ -16,6 +16,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "src/debugger/console/hold_to_open.h"
 #include "src/debugger/console/kel_debugger_builder.h"
@@ -182,6 +183,23 @@ TEST_F(KelDebuggerTest, ACounterHidesAndShowsItsKindAndFoldsWhileHidden) {
   EXPECT_TRUE(warnings->IsActive());
   EXPECT_TRUE(warnings->logAmountText.Get()->entity().ActiveSelf());
   for (KelDebuggerLogUnit* row : Rows()) EXPECT_TRUE(row->entity().ActiveSelf());
+}
+
+// The system lines and the log's rows span their view exactly: no value runs under the view's
+// right edge, where the mask would cut it.
+TEST_F(KelDebuggerTest, TheScrolledRowsOfTheSystemAndLogTabsAreAsWideAsTheirView) {
+  logTab->OnMessage("a line", "", KelDebuggerMessageKind::Log);
+  debugger->Open();
+  for (KelDebuggerTabType type : {KelDebuggerTabType::SystemInfo, KelDebuggerTabType::Logs}) {
+    debugger->_tabManager.Get()->OpenTab(type);
+    runtime.Tick();
+  }
+  const std::vector<engine::ScrollRect*> views = runtime.FindAll<engine::ScrollRect>(true);
+  ASSERT_EQ(views.size(), 2u);
+  for (const engine::ScrollRect* view : views) {
+    EXPECT_FLOAT_EQ(view->Content()->LocalRect().Width(), view->Viewport()->LocalRect().Width())
+        << view->entity().Name();
+  }
 }
 
 // A slow window lives each 50 ms frame as three logic frames; the rate shown is of frames drawn.
