@@ -1,11 +1,15 @@
 // The console's system and control tabs on a running game: the lines follow the game's own
-// state, and each control button, tapped where it shows, runs the shared debug option.
+// state, each control button, tapped where it shows, runs the shared debug option, and every
+// label is in the shipped tables.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/assets/asset_database.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
@@ -23,6 +27,7 @@
 #include "src/game/player/economy.h"
 #include "src/game/player/player_record.h"
 #include "src/game/player/vantaro_player_data.h"
+#include "src/localization/keyword_coverage.h"
 #include "tests/src/game/progression/game_manager_scene.h"
 
 namespace vantaro {
@@ -157,6 +162,32 @@ TEST_F(KelDebuggerTabsTest, ClearLogEmptiesTheLogTabAndItsCountersThenKeepsListe
   EXPECT_EQ(logTab->_warningToggleButton.Get()->logAmountText.Get()->GetText(), "0");
   engine::Log::Warning("after the clear");
   EXPECT_EQ(logTab->RowCount(KelDebuggerLogKind::Warning), 1);
+}
+
+// The console's words are looked up like every other: each label the two tabs name is in the
+// shipped tables (which `vantaro validate` holds to the same keywords in every language).
+TEST(KelDebuggerTabWordsTest, EveryLabelOfTheSystemAndControlTabsIsInTheShippedTables) {
+  struct ShippedAssets {
+    std::filesystem::path before = engine::AssetDatabase::Root();
+    ShippedAssets() {
+      engine::AssetDatabase::SetRoot(std::filesystem::path(VANTARO_SOURCE_DIR) / "assets");
+    }
+    ~ShippedAssets() { engine::AssetDatabase::SetRoot(before); }
+  } shipped;
+  engine::AssetError error;
+  const auto set =
+      engine::AssetDatabase::TryLoad<KeywordDictionarySet>(kKeywordDictionarySetName, error);
+  ASSERT_TRUE(set) << error.problem;
+  std::vector<KeywordUse> uses;
+  for (const KelDebuggerSystemLine& line : KelDebuggerSystemLines())
+    uses.push_back({std::string(line.labelKeyword), "system tab", ""});
+  for (const KelDebuggerControl& control : KelDebuggerControlTab::Controls()) {
+    uses.push_back({std::string(control.keyword), "control tab", ""});
+    if (!control.onKeyword.empty())
+      uses.push_back({std::string(control.onKeyword), "control tab", ""});
+  }
+  for (const engine::AssetError& problem : CheckKeywordCoverage(*set, uses))
+    ADD_FAILURE() << problem.file << ": " << problem.problem;
 }
 
 }  // namespace
