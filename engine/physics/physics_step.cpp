@@ -181,6 +181,10 @@ void PhysicsWorld::GatherTouchingPairs() {
       ColliderRecord* ca = ColliderAt(*a, p.m_index0);
       ColliderRecord* cb = ColliderAt(*b, p.m_index1);
       if (!ca || !cb) continue;
+      if (trigger) {  // a trigger's callbacks carry no points
+        _tracker.AddPoint(*ca, *cb, trigger, ContactPoint{});
+        continue;
+      }
       // Bullet's normal is on B, pointing towards A.
       const ContactPoint contact{ToVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
                                  ToVec3(p.m_normalWorldOnB), p.getDistance()};
