@@ -36,10 +36,11 @@ Entity* Listener(const physics_detail::ColliderRecord& receiver, int which) {
 }
 
 // The physics components themselves hear nothing: their callbacks are the base's, which do
-// nothing.
+// nothing. Compared by address, which is cheap; were a type's record ever duplicated, its
+// components would only be called for nothing, as before.
 bool Hears(const Component& component) {
-  const std::type_info& type = typeid(component);
-  return type != typeid(Rigidbody) && type != typeid(BoxCollider);
+  const std::type_info* type = &typeid(component);
+  return type != &typeid(Rigidbody) && type != &typeid(BoxCollider);
 }
 
 // The component is still on the entity (compared by address only: a removed one may be gone).
