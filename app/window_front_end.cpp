@@ -143,8 +143,10 @@ void GoBackOrQuit(engine::Runtime& runtime) {
 
 int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
                 const std::function<void()>& buildFirstScene) {
-  if (!engine::HasDisplay()) {
-    std::fprintf(stderr, "no display to open a window on: set DISPLAY, or run with --headless\n");
+  if (std::string why; !engine::HasDisplay(&why)) {
+    std::fprintf(stderr,
+                 "no display to open a window on (%s): set DISPLAY, or run with --headless\n",
+                 why.c_str());
     return 2;
   }
   const auto step = [&options](const char* name) {
