@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
@@ -64,6 +65,12 @@ void RoadItemRide::Resample() {
     sample.position = path->EvaluatePosition(_sampleSpacing * static_cast<float>(i));
     sample.local = path->EvaluateLocalPosition(_sampleSpacing * static_cast<float>(i));
   }
+  // The riders' rotations kept in the path's space are turned with the rotation they were
+  // placed under.
+  for (Rider& rider : _riders) {
+    rider.placedRotation = PlacedRotation(rider);
+    rider.placedRotationInPathSpace = false;
+  }
   _pathRotation = path->transform().Rotation();
   for (size_t i = 0; i < _samples.size(); ++i) {
     const size_t from = i + 1 < _samples.size() ? i : i - 1;
@@ -118,6 +125,7 @@ void RoadItemRide::Carry(CollectableItem& item, float distance) {
   rider.reach = glm::length(rider.scaledCenter) + glm::length(rider.scaledHalfSize);
   rider.placedAt = t.Position();
   rider.placedRotation = t.Rotation();
+  rider.placedRotationInPathSpace = false;
   const engine::SplinePath* path = _path.Get();
   rider.inPathSpace = path && t.Parent() == &path->transform();
   rider.localHeight = t.LocalPosition().y;
@@ -132,7 +140,8 @@ void RoadItemRide::Carry(CollectableItem& item, float distance) {
     const double along =
         std::clamp(static_cast<double>(distance), 0.0, static_cast<double>(_pathLength));
     rider.offset = along - _cursor;
-    Place(rider, At(along, pastTheEnd), Spin());
+    SpinMemo memo;
+    Place(rider, At(along, pastTheEnd), Spin(), memo);
   }
   _riders.push_back(rider);
 }
@@ -186,24 +195,43 @@ std::optional<float> RoadItemRide::DistanceAlong(const CollectableItem& item) co
   return std::nullopt;
 }
 
-void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin) const {
+const engine::Quat& RoadItemRide::SpinMemo::Spun(const engine::Quat& spin,
+                                                 const engine::Quat& base) {
+  if (!_known || std::memcmp(&base, &_base, sizeof base) != 0) {
+    _base = base;
+    _spun = spin * base;
+    _known = true;
+  }
+  return _spun;
+}
+
+void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin,
+                         SpinMemo& memo) const {
   CollectableItem& item = *rider.item.Get();
   engine::Transform& t = item.transform();
   rider.placedAt = {at.position.x, rider.height, at.position.z};
   if (rider.inPathSpace) {
-    const engine::Quat local = spin * rider.localBase;
+    const engine::Quat& local = memo.Spun(spin, rider.localBase);
     t.SetLocalPosition({at.local.x, rider.localHeight, at.local.z});
     t.SetLocalRotation(local);
-    rider.placedRotation = _pathRotation * local;
+    // Turned into the world only for a box test (BoxOf): few items come near a car.
+    rider.placedRotation = local;
+    rider.placedRotationInPathSpace = true;
   } else {
-    rider.placedRotation = spin * rider.base;
+    rider.placedRotation = memo.Spun(spin, rider.base);
+    rider.placedRotationInPathSpace = false;
     t.SetPositionAndRotation(rider.placedAt, rider.placedRotation);
   }
   item._velocity = at.direction * speed;
 }
 
+engine::Quat RoadItemRide::PlacedRotation(const Rider& rider) const {
+  return rider.placedRotationInPathSpace ? _pathRotation * rider.placedRotation
+                                         : rider.placedRotation;
+}
+
 PickupBox RoadItemRide::BoxOf(const Rider& rider) const {
-  return PickupBox::At(rider.placedAt, rider.placedRotation, rider.scaledCenter,
+  return PickupBox::At(rider.placedAt, PlacedRotation(rider), rider.scaledCenter,
                        rider.scaledHalfSize);
 }
 
@@ -214,29 +242,36 @@ void RoadItemRide::DropGone() {
 void RoadItemRide::Advance(float seconds) {
   _cursor += static_cast<double>(speed) * seconds;
   _spinSeconds = std::fmod(_spinSeconds + seconds, CollectableItem::kSpinSeconds);
-  DropGone();
-  if (_riders.empty() || !_path || _samples.empty()) return;
+  if (_riders.empty() || !_path || _samples.empty()) {
+    DropGone();
+    return;
+  }
   if (PathMoved()) Resample();
   const engine::Quat spin = Spin();
+  SpinMemo memo;
   engine::Vec3 lowest{INFINITY, INFINITY, INFINITY};
   engine::Vec3 highest{-INFINITY, -INFINITY, -INFINITY};
   float itemReach = 0;
   // By index: an item that leaves may be carried again at once by what its leaving sets off.
+  // The riders gone since the last step are dropped on the way, the order of the rest kept.
+  size_t kept = 0;
   for (size_t i = 0; i < _riders.size(); ++i) {
-    Rider& rider = _riders[i];
-    CollectableItem* item = Riding(rider);
+    CollectableItem* item = Riding(_riders[i]);
     if (!item) continue;
+    if (kept != i) _riders[kept] = std::move(_riders[i]);
+    Rider& rider = _riders[kept++];
     bool pastTheEnd = false;
     const Sample at = At(rider.offset + _cursor, pastTheEnd);
     if (pastTheEnd) {
       item->Despawn();  // the end of an open road, with no despawner before it
       continue;
     }
-    Place(rider, at, spin);
+    Place(rider, at, spin, memo);
     lowest = glm::min(lowest, rider.placedAt);
     highest = glm::max(highest, rider.placedAt);
     itemReach = std::max(itemReach, rider.reach);
   }
+  _riders.erase(_riders.begin() + static_cast<std::ptrdiff_t>(kept), _riders.end());
   if (itemReach > 0) CollectTouched(lowest, highest, itemReach);
   DespawnArrived();
 }
@@ -259,14 +294,17 @@ void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3
     if (!collector->CanCollect()) continue;
     std::optional<PickupBox> box;
     for (size_t i = 0; i < _riders.size(); ++i) {
-      CollectableItem* item = Riding(_riders[i]);
-      if (!item) continue;
-      if (RideDistanceSquared(_riders[i].placedAt, reach->center) >
-          RideSquare(reach->radius + _riders[i].reach))
+      // The distances first: they rule out nearly every item, and need no look at the item.
+      const Rider& rider = _riders[i];
+      if (RideDistanceSquared(rider.placedAt, reach->center) >
+          RideSquare(reach->radius + rider.reach))
         continue;
+      CollectableItem* item = Riding(rider);
+      if (!item) continue;
       if (!box) box = collector->Box();
-      if (!box || !box->Overlaps(BoxOf(_riders[i]))) continue;
-      collector->Collect(*item);
+      if (!box || !box->MayTouchSphere(rider.placedAt, rider.reach) || !box->Overlaps(BoxOf(rider)))
+        continue;
+      collector->Collect(*item);  // may carry items: `rider` is not used past here
       if (!collector->CanCollect()) break;
     }
   }
@@ -278,12 +316,11 @@ void RoadItemRide::DespawnArrived() {
   const PickupBox zoneBox = PickupBox::Of(zone->entity().transform(), zone->Center(), zone->Size());
   const float zoneReach = zoneBox.BoundingRadius();
   for (size_t i = 0; i < _riders.size(); ++i) {
-    CollectableItem* item = Riding(_riders[i]);
-    if (!item) continue;
-    if (RideDistanceSquared(_riders[i].placedAt, zoneBox.center) >
-        RideSquare(zoneReach + _riders[i].reach))
+    const Rider& rider = _riders[i];
+    if (RideDistanceSquared(rider.placedAt, zoneBox.center) > RideSquare(zoneReach + rider.reach))
       continue;
-    if (zoneBox.Overlaps(BoxOf(_riders[i]))) item->Despawn();
+    CollectableItem* item = Riding(rider);
+    if (item && zoneBox.Overlaps(BoxOf(rider))) item->Despawn();
   }
 }
 

@@ -84,7 +84,8 @@ class RoadItemRide final : public engine::Component {
     engine::Vec3 scaledHalfSize{0, 0, 0};
     float reach = 0;  // the radius of a sphere about its position that holds its box
     engine::Vec3 placedAt{0, 0, 0};
-    engine::Quat placedRotation{1, 0, 0, 0};
+    engine::Quat placedRotation{1, 0, 0, 0};  // in the world, or in the path's space:
+    bool placedRotationInPathSpace = false;   // ... then turned by _pathRotation
     // A child of the path's entity (as a road's items are) is placed in its parent's space,
     // with no conversion from the world's.
     bool inPathSpace = false;
@@ -107,7 +108,19 @@ class RoadItemRide final : public engine::Component {
   Sample At(double distance, bool& pastTheEnd) const;
   bool PathMoved() const;
   engine::Quat Spin() const;
-  void Place(Rider& rider, const Sample& at, const engine::Quat& spin) const;
+  // The spin of one step applied to a base rotation, kept for the next rider with the same base
+  // (bit for bit): the items of one road come from a few templates.
+  class SpinMemo {
+   public:
+    const engine::Quat& Spun(const engine::Quat& spin, const engine::Quat& base);
+
+   private:
+    bool _known = false;
+    engine::Quat _base{1, 0, 0, 0};
+    engine::Quat _spun{1, 0, 0, 0};
+  };
+  void Place(Rider& rider, const Sample& at, const engine::Quat& spin, SpinMemo& memo) const;
+  engine::Quat PlacedRotation(const Rider& rider) const;  // in the world
   PickupBox BoxOf(const Rider& rider) const;
   void CollectTouched(const engine::Vec3& lowest, const engine::Vec3& highest, float itemReach);
   void DespawnArrived();
