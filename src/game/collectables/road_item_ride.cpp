@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/entity.h"
 #include "engine/core/runtime.h"
@@ -32,6 +31,14 @@ float RideSquare(float v) { return v * v; }
 float RideDistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
   const engine::Vec3 d = a - b;
   return glm::dot(d, d);
+}
+
+// Whether two spheres (center and radius) come near enough to share a point, with a margin
+// far above the rounding of the sum: a touch is never refused.
+bool SphereReachesSphere(const engine::Vec4& sphere, const engine::Vec3& center, float radius) {
+  const float reach = sphere.w + radius;
+  const float margin = 1e-3f * (1 + reach);
+  return RideDistanceSquared(engine::Vec3(sphere), center) <= RideSquare(reach + margin);
 }
 
 // Whether a sphere reaches into the box between two corners.
@@ -144,6 +151,7 @@ void RoadItemRide::Carry(CollectableItem& item, float distance) {
     Place(rider, At(along, pastTheEnd), Spin(), memo);
   }
   _riders.push_back(rider);
+  _spots.push_back(SpotOf(rider));
 }
 
 CollectableItem* RoadItemRide::Riding(const Rider& rider) {
@@ -195,15 +203,7 @@ std::optional<float> RoadItemRide::DistanceAlong(const CollectableItem& item) co
   return std::nullopt;
 }
 
-const engine::Quat& RoadItemRide::SpinMemo::Spun(const engine::Quat& spin,
-                                                 const engine::Quat& base) {
-  if (!_known || std::memcmp(&base, &_base, sizeof base) != 0) {
-    _base = base;
-    _spun = spin * base;
-    _known = true;
-  }
-  return _spun;
-}
+engine::Vec4 RoadItemRide::SpotOf(const Rider& rider) { return {rider.placedAt, rider.reach}; }
 
 void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin,
                          SpinMemo& memo) const {
@@ -236,7 +236,21 @@ PickupBox RoadItemRide::BoxOf(const Rider& rider) const {
 }
 
 void RoadItemRide::DropGone() {
-  std::erase_if(_riders, [](const Rider& r) { return Riding(r) == nullptr; });
+  size_t kept = 0;
+  for (size_t i = 0; i < _riders.size(); ++i) {
+    if (!Riding(_riders[i])) continue;
+    if (kept != i) {
+      _riders[kept] = std::move(_riders[i]);
+      _spots[kept] = _spots[i];
+    }
+    ++kept;
+  }
+  Truncate(kept);
+}
+
+void RoadItemRide::Truncate(size_t count) {
+  _riders.erase(_riders.begin() + static_cast<std::ptrdiff_t>(count), _riders.end());
+  _spots.resize(count);
 }
 
 void RoadItemRide::Advance(float seconds) {
@@ -258,20 +272,25 @@ void RoadItemRide::Advance(float seconds) {
   for (size_t i = 0; i < _riders.size(); ++i) {
     CollectableItem* item = Riding(_riders[i]);
     if (!item) continue;
-    if (kept != i) _riders[kept] = std::move(_riders[i]);
-    Rider& rider = _riders[kept++];
+    if (kept != i) {
+      _riders[kept] = std::move(_riders[i]);
+      _spots[kept] = _spots[i];
+    }
+    const size_t at = kept++;
+    Rider& rider = _riders[at];
     bool pastTheEnd = false;
-    const Sample at = At(rider.offset + _cursor, pastTheEnd);
+    const Sample sample = At(rider.offset + _cursor, pastTheEnd);
     if (pastTheEnd) {
       item->Despawn();  // the end of an open road, with no despawner before it
       continue;
     }
-    Place(rider, at, spin, memo);
+    Place(rider, sample, spin, memo);
+    _spots[at] = SpotOf(rider);
     lowest = glm::min(lowest, rider.placedAt);
     highest = glm::max(highest, rider.placedAt);
     itemReach = std::max(itemReach, rider.reach);
   }
-  _riders.erase(_riders.begin() + static_cast<std::ptrdiff_t>(kept), _riders.end());
+  Truncate(kept);
   if (itemReach > 0) CollectTouched(lowest, highest, itemReach);
   DespawnArrived();
 }
@@ -294,15 +313,18 @@ void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3
     if (!collector->CanCollect()) continue;
     std::optional<PickupBox> box;
     for (size_t i = 0; i < _riders.size(); ++i) {
-      // The distances first: they rule out nearly every item, and need no look at the item.
+      // The distances first, from the riders' spots: they rule out nearly every item.
+      if (!SphereReachesSphere(_spots[i], reach->center, reach->radius)) continue;
       const Rider& rider = _riders[i];
-      if (RideDistanceSquared(rider.placedAt, reach->center) >
-          RideSquare(reach->radius + rider.reach))
+      // Then the sphere about the item's box itself, tighter than its reach about its position.
+      const PickupBox itemBox = BoxOf(rider);
+      const float itemRadius = itemBox.BoundingRadius();
+      if (!SphereReachesSphere({itemBox.center, itemRadius}, reach->center, reach->radius))
         continue;
       CollectableItem* item = Riding(rider);
       if (!item) continue;
       if (!box) box = collector->Box();
-      if (!box || !box->MayTouchSphere(rider.placedAt, rider.reach) || !box->Overlaps(BoxOf(rider)))
+      if (!box || !box->MayTouchSphere(itemBox.center, itemRadius) || !box->Overlaps(itemBox))
         continue;
       collector->Collect(*item);  // may carry items: `rider` is not used past here
       if (!collector->CanCollect()) break;
@@ -316,9 +338,10 @@ void RoadItemRide::DespawnArrived() {
   const PickupBox zoneBox = PickupBox::Of(zone->entity().transform(), zone->Center(), zone->Size());
   const float zoneReach = zoneBox.BoundingRadius();
   for (size_t i = 0; i < _riders.size(); ++i) {
-    const Rider& rider = _riders[i];
-    if (RideDistanceSquared(rider.placedAt, zoneBox.center) > RideSquare(zoneReach + rider.reach))
+    const engine::Vec4& spot = _spots[i];
+    if (RideDistanceSquared(engine::Vec3(spot), zoneBox.center) > RideSquare(zoneReach + spot.w))
       continue;
+    const Rider& rider = _riders[i];
     CollectableItem* item = Riding(rider);
     if (item && zoneBox.Overlaps(BoxOf(rider))) item->Despawn();
   }

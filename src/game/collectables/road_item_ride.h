@@ -18,6 +18,9 @@
 //
 // The path's shape is read at Follow and at Resample (call it after changing the waypoints);
 // moving the path's entity is followed by itself.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -104,6 +107,8 @@ class RoadItemRide final : public engine::Component {
   static CollectableItem* Riding(const Rider& rider);
   void OnFixedStep();
   void DropGone();
+  void Truncate(size_t count);  // keeps the first `count` riders and their spots
+  static engine::Vec4 SpotOf(const Rider& rider);
   // Where the path is `distance` along it, and which way it runs there.
   Sample At(double distance, bool& pastTheEnd) const;
   bool PathMoved() const;
@@ -112,9 +117,17 @@ class RoadItemRide final : public engine::Component {
   // (bit for bit): the items of one road come from a few templates.
   class SpinMemo {
    public:
-    const engine::Quat& Spun(const engine::Quat& spin, const engine::Quat& base);
+    const engine::Quat& Spun(const engine::Quat& spin, const engine::Quat& base) {
+      if (!_known || std::bit_cast<QuatBits>(base) != std::bit_cast<QuatBits>(_base)) {
+        _base = base;
+        _spun = spin * base;
+        _known = true;
+      }
+      return _spun;
+    }
 
    private:
+    using QuatBits = std::array<std::uint32_t, 4>;
     bool _known = false;
     engine::Quat _base{1, 0, 0, 0};
     engine::Quat _spun{1, 0, 0, 0};
@@ -132,6 +145,9 @@ class RoadItemRide final : public engine::Component {
   bool _hooked = false;
 
   std::vector<Rider> _riders;
+  // In step with _riders: each one's placedAt and reach, packed for the distance tests that rule
+  // out nearly every item.
+  std::vector<engine::Vec4> _spots;
   int _ridingCount = 0;  // of the riders, those whose ride lasts
   std::vector<engine::Ref<CollectableItem>> _spares;
   std::vector<Sample> _samples;  // world points along the path, kSampleSpacing apart
