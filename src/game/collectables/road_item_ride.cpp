@@ -1,6 +1,7 @@
 #include "src/game/collectables/road_item_ride.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/entity.h"
@@ -53,6 +54,7 @@ void RoadItemRide::Follow(engine::SplinePath* path, engine::BoxCollider* despawn
                           UpdateMethod method) {
   _path = path;
   _despawnZone = despawnZone;
+  _zoneBox = {};
   _updateMethod = method;
   Resample();
 }
@@ -335,16 +337,45 @@ void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3
 void RoadItemRide::DespawnArrived() {
   const engine::BoxCollider* zone = _despawnZone.Get();
   if (!zone || !zone->IsActiveAndEnabled()) return;
-  const PickupBox zoneBox = PickupBox::Of(zone->entity().transform(), zone->Center(), zone->Size());
+  const PickupBox zoneBox = _zoneBox.Of(*zone);
   const float zoneReach = zoneBox.BoundingRadius();
   for (size_t i = 0; i < _riders.size(); ++i) {
     const engine::Vec4& spot = _spots[i];
     if (RideDistanceSquared(engine::Vec3(spot), zoneBox.center) > RideSquare(zoneReach + spot.w))
       continue;
     const Rider& rider = _riders[i];
+    const PickupBox itemBox = BoxOf(rider);
+    if (!zoneBox.MayTouchSphere(itemBox.center, itemBox.BoundingRadius())) continue;
     CollectableItem* item = Riding(rider);
-    if (item && zoneBox.Overlaps(BoxOf(rider))) item->Despawn();
+    if (item && zoneBox.Overlaps(itemBox)) item->Despawn();  // `rider` is not used past here
   }
+}
+
+const PickupBox& RoadItemRide::KeptZoneBox::Of(const engine::BoxCollider& zone) {
+  const engine::Transform& transform = zone.entity().transform();
+  std::array<Stamp, kMostLevels> chain{};
+  size_t levels = 0;
+  for (const engine::Transform* t = &transform; t; t = t->Parent()) {
+    if (levels == kMostLevels) {  // too deep to keep: made afresh each time
+      _levels = 0;
+      _box = PickupBox::Of(transform, zone.Center(), zone.Size());
+      return _box;
+    }
+    chain[levels++] = {t, t->Version()};
+  }
+  const bool same = _levels == levels && _zone == &zone && _center == zone.Center() &&
+                    _size == zone.Size() &&
+                    std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(levels),
+                               _chain.begin());
+  if (!same) {
+    _zone = &zone;
+    _center = zone.Center();
+    _size = zone.Size();
+    _chain = chain;
+    _levels = levels;
+    _box = PickupBox::Of(transform, _center, _size);
+  }
+  return _box;
 }
 
 void RoadItemRide::OnEnable() {

@@ -34,6 +34,7 @@
 namespace engine {
 class BoxCollider;
 class SplinePath;
+class Transform;
 }  // namespace engine
 
 namespace vantaro {
@@ -138,8 +139,30 @@ class RoadItemRide final : public engine::Component {
   void CollectTouched(const engine::Vec3& lowest, const engine::Vec3& highest, float itemReach);
   void DespawnArrived();
 
+  // The despawner's box in the world, made again only when the box or a transform from its own
+  // up to the root has changed (or moved under another parent): a road's end stands still.
+  class KeptZoneBox {
+   public:
+    const PickupBox& Of(const engine::BoxCollider& zone);
+
+   private:
+    static constexpr size_t kMostLevels = 8;
+    struct Stamp {
+      const engine::Transform* transform = nullptr;
+      unsigned version = 0;
+      bool operator==(const Stamp&) const = default;
+    };
+    const engine::BoxCollider* _zone = nullptr;
+    engine::Vec3 _center{0, 0, 0};
+    engine::Vec3 _size{0, 0, 0};
+    std::array<Stamp, kMostLevels> _chain{};
+    size_t _levels = 0;  // none kept
+    PickupBox _box;
+  };
+
   engine::Ref<engine::SplinePath> _path;
   engine::Ref<engine::BoxCollider> _despawnZone;
+  KeptZoneBox _zoneBox;
   UpdateMethod _updateMethod = UpdateMethod::PhysicsStep;
   engine::SubscriptionId _fixedStepHook = 0;
   bool _hooked = false;

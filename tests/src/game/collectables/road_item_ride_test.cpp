@@ -67,6 +67,17 @@ TEST_F(RoadItemRideTest, ItemsLeaveAtTheDespawnerOrTheEndOfTheRoad) {
   Seconds(0.4);
   EXPECT_FALSE(atTheDespawner);
   EXPECT_EQ(ride->ItemCount(), 0);
+
+  // A despawner that moves (its parent here) is met where it is now.
+  engine::Entity* mount = runtime.CreateEntity("Mount");
+  despawner->SetParent(mount);
+  engine::Ref<engine::Entity> pastTheOldPlace(&Carry(9)->entity());
+  Seconds(0.1);
+  mount->transform().SetPosition({4, 0, 0});  // the despawner now at 16
+  Seconds(0.7);
+  EXPECT_TRUE(pastTheOldPlace) << "not where the despawner was";
+  Seconds(1);
+  EXPECT_FALSE(pastTheOldPlace) << "where it is";
 }
 
 TEST_F(RoadItemRideTest, AnItemThatLeftIsKeptAndCarriedAgainAsANewOneOfItsKind) {
