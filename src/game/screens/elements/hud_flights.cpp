@@ -37,12 +37,35 @@ engine::Entity* HudFlights::Take(const engine::Asset<engine::Template>& elementT
     widget->SetActive(true);
     return widget;
   }
+  return Make(elementTemplate, parent);
+}
+
+engine::Entity* HudFlights::Make(const engine::Asset<engine::Template>& elementTemplate,
+                                 engine::Entity& parent) {
   engine::Entity* made = engine::InstantiateTemplate(elementTemplate, &parent);
   if (!made) return nullptr;
   if (auto* element = made->GetComponent<MovingCollectedElement>()) {
-    element->_flightKind = kind;
+    element->_flightKind = elementTemplate.Get();
   }
   return made;
+}
+
+void HudFlights::KeepReady(const engine::Asset<engine::Template>& elementTemplate,
+                           engine::Entity& parent, int count) {
+  if (!elementTemplate) return;
+  const engine::Template* kind = elementTemplate.Get();
+  std::erase_if(_kept, [](const Kept& kept) { return !kept.widget.Alive(); });
+  int kept = static_cast<int>(std::ranges::count_if(
+      _kept, [&](const Kept& k) { return k.kind == kind && k.parent == &parent; }));
+  for (; kept < count; ++kept) {
+    engine::Entity* made = Make(elementTemplate, parent);
+    auto* element = made ? made->GetComponent<MovingCollectedElement>() : nullptr;
+    if (!element) {
+      if (made) _runtime.Destroy(made);
+      return;
+    }
+    Keep(*element);
+  }
 }
 
 void HudFlights::Launch(MovingCollectedElement& element, engine::Vec2 targetCanvasPosition,

@@ -42,6 +42,10 @@ class HudFlights final : public engine::Service {
   // null when the template makes nothing.
   engine::Entity* Take(const engine::Asset<engine::Template>& elementTemplate,
                        engine::Entity& parent);
+  // Makes widgets of the template under `parent` until `count` are kept, so the first pickups
+  // of a level make none.
+  void KeepReady(const engine::Asset<engine::Template>& elementTemplate, engine::Entity& parent,
+                 int count);
   // Flies the element's widget to the canvas point in `seconds` (eased out), its scale going
   // to `endScale` when given; there the element's Arrive() runs and the widget is kept.
   void Launch(MovingCollectedElement& element, engine::Vec2 targetCanvasPosition, float seconds,
@@ -71,6 +75,8 @@ class HudFlights final : public engine::Service {
     engine::Ref<engine::Entity> widget;
   };
 
+  engine::Entity* Make(const engine::Asset<engine::Template>& elementTemplate,
+                       engine::Entity& parent);
   void Advance();
   // Moves the flight on; true when it has landed.
   bool Move(Flight& flight, const engine::TimeState& time);

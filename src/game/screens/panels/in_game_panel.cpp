@@ -56,6 +56,9 @@ void InGamePanel::DoBeforeOpening() {
 void InGamePanel::DoAfterOpening() {
   KelPanelBase::DoAfterOpening();
   SubscribeToPickups();
+  // A coin flies for most of a second and coins come about as often: two are ready.
+  HudFlights::Of(runtime()).KeepReady(_movingCollectedCoinElementTemplate, entity(),
+                                      kCoinWidgetsKeptReady);
 }
 
 void InGamePanel::DoBeforeClosing() {

@@ -37,6 +37,8 @@ class InGamePanelParameters : public KelFrameParameters<InGamePanel> {
 
 class InGamePanel : public KelPanelBase {
  public:
+  static constexpr int kCoinWidgetsKeptReady = 2;
+
   // Designer-set.
   engine::Ref<engine::Text> levelText;
   engine::Asset<engine::Template> _movingCollectedCoinElementTemplate;

@@ -129,23 +129,24 @@ TEST_F(HudElementsTest, PickupsFlyOnlyWhileTheHudIsOpenAndACoinMovesTheBalanceSh
   EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
 }
 
-// A coin's widget is kept once it lands and flies the next coin: a busy level makes none anew.
-TEST_F(HudElementsTest, ALandedCoinsWidgetIsKeptAndFliesTheNextOne) {
+// Coin widgets are ready when the HUD opens, kept once they land and flown again: a busy level
+// makes one only when more coins fly at once than it holds.
+TEST_F(HudElementsTest, CoinWidgetsAreReadyKeptWhenTheyLandAndFlownAgain) {
   OpenHud();
   ASSERT_TRUE(RunUntil([&] { return hud().State() == KelUIFrameBase::FrameState::Open; }, 2));
   HudFlights& flights = HudFlights::Of(runtime);
+  EXPECT_EQ(flights.KeptCount(), InGamePanel::kCoinWidgetsKeptReady);
+  const int children = hud().entity().ChildCount();
   const auto pickUpCoin = [&] {
     Economy(player()).Credit(Currency::Coins, 2, EconomyReason::RoadCoin);
     CollectableCollectorBehaviour::CollectedCoin.Raise(2, {0, 0, 10});
   };
-  pickUpCoin();
-  const int children = hud().entity().ChildCount();
-  pickUpCoin();  // the first is still on its way: a second widget
+  for (int i = 0; i <= InGamePanel::kCoinWidgetsKeptReady; ++i) pickUpCoin();  // one too many
   EXPECT_EQ(hud().entity().ChildCount(), children + 1);
-  EXPECT_EQ(flights.FlyingCount(), 2);
+  EXPECT_EQ(flights.FlyingCount(), InGamePanel::kCoinWidgetsKeptReady + 1);
   Seconds(1);
   EXPECT_EQ(flights.FlyingCount(), 0);
-  EXPECT_EQ(flights.KeptCount(), 2);
+  EXPECT_EQ(flights.KeptCount(), InGamePanel::kCoinWidgetsKeptReady + 1);
   EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
 
   for (int i = 0; i < 5; ++i) {
@@ -153,11 +154,10 @@ TEST_F(HudElementsTest, ALandedCoinsWidgetIsKeptAndFliesTheNextOne) {
     Seconds(1);
   }
   EXPECT_EQ(hud().entity().ChildCount(), children + 1) << "no widget made anew";
-  EXPECT_EQ(flights.KeptCount(), 2);
   EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
   Seconds(CoinContainerElement::CountSeconds + 0.05);
   auto& coins = *Find(hud(), "CoinContainer").GetComponent<CoinContainerElement>();
-  EXPECT_EQ(coins.ShownAmount(), 14);
+  EXPECT_EQ(coins.ShownAmount(), 2 * (InGamePanel::kCoinWidgetsKeptReady + 1 + 5));
 }
 
 }  // namespace
