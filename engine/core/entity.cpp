@@ -1,6 +1,8 @@
 #include "engine/core/entity.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -70,9 +72,20 @@ void Entity::RefreshActivation() {
     }
     if (_activeInHierarchy != active) return;
   }
-  std::vector<Entity*> children;
-  children.reserve(_children.size());
-  for (auto& child : _children) children.push_back(child.get());
+  // A callback may move children away: the walk goes over a copy, on the stack for the few
+  // children most entities have (an item or a widget shown again allocates nothing).
+  constexpr std::size_t kChildrenOnStack = 8;
+  std::array<Entity*, kChildrenOnStack> onStack{};
+  std::vector<Entity*> onHeap;
+  std::span<Entity*> children;
+  if (_children.size() <= kChildrenOnStack) {
+    for (std::size_t i = 0; i < _children.size(); ++i) onStack[i] = _children[i].get();
+    children = std::span<Entity*>(onStack.data(), _children.size());
+  } else {
+    onHeap.reserve(_children.size());
+    for (auto& child : _children) onHeap.push_back(child.get());
+    children = onHeap;
+  }
   for (Entity* child : children) {
     if (child->_parent == this) child->RefreshActivation();
   }
