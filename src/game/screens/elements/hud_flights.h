@@ -3,7 +3,7 @@
 // frame's tween phase as an eased tween would move them (from the frame after their launch),
 // and kept once they land, as a road keeps its items: a flight takes a kept widget of its
 // template under the same parent (shown again, in front of its siblings, as a new one would
-// be) or makes one. A busy level makes no widget and allocates nothing per flight once warm.
+// be) or makes one. Once warm a flight makes nothing: no widget, tween or callback.
 // A flight goes on while its HUD is closed; a widget whose parent goes is gone with it (and a
 // coin on the way lands as it is destroyed).
 //
