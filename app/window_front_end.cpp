@@ -143,8 +143,10 @@ void GoBackOrQuit(engine::Runtime& runtime) {
 
 int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
                 const std::function<void()>& buildFirstScene) {
-  if (!engine::HasDisplay()) {
-    std::fprintf(stderr, "no display to open a window on: set DISPLAY, or run with --headless\n");
+  if (std::string why; !engine::HasDisplay(&why)) {
+    std::fprintf(stderr,
+                 "no display to open a window on (%s): set DISPLAY, or run with --headless\n",
+                 why.c_str());
     return 2;
   }
   const auto step = [&options](const char* name) {
@@ -181,7 +183,10 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options,
   // The driver is loaded now; under the leak checker it stays (see there).
   engine::PinLoadedLibrariesForLeakCheck();
   if (buildFirstScene) buildFirstScene();
-  if (options.devTools) BuildKelDebugger(runtime);
+  if (options.devTools) {
+    // The console reads the window's size only while frames run, inside this function.
+    BuildKelDebugger(runtime, [&window] { return glm::ivec2{window->Width(), window->Height()}; });
+  }
   step("scene");
 
   bool saved = true;

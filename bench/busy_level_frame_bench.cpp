@@ -103,6 +103,15 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// One measured frame, a function of its own so that a profiler can count these alone
+// (valgrind --tool=callgrind --toggle-collect='*PlayMeasuredFrame*').
+[[gnu::noinline]] void PlayMeasuredFrame(engine::Runtime& runtime, ItemsOnTheRoad items,
+                                         ThirtyOf kind) {
+  if (items == kThirtyItems) KeepItems(kThirtyItems, kind, /*spread=*/false);
+  if (items == kThirtyItems && kind == kUnpickedCoins) SwitchCollectorsOff(runtime);
+  runtime.Tick();
+}
+
 bool PlayingALevel() {
   const vantaro::KelGameController* cycle = vantaro::KelGameController::Instance();
   const vantaro::KelLevelBehaviourBase* level = cycle ? cycle->CurrentLevel() : nullptr;
@@ -150,9 +159,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     const double cpuBefore = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFramesMeasured; ++i) {
-      if (items == kThirtyItems) KeepItems(kThirtyItems, kind, /*spread=*/false);
-      if (items == kThirtyItems && kind == kUnpickedCoins) SwitchCollectorsOff(runtime);
-      runtime.Tick();
+      PlayMeasuredFrame(runtime, items, kind);
       itemFrames += ItemCount();
     }
     cpu += ThreadCpuSeconds() - cpuBefore;

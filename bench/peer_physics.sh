@@ -8,7 +8,8 @@
 #
 #   bench/peer_physics.sh
 #
-# VANTARO_PEER_DIR      the peer's folder (default: ../shared/peers/godot-step beside the project)
+# VANTARO_PEER_DIR      the peer's folder (default: ../shared/peers/godot-step beside the project,
+#                       or ../../shared/peers/godot-step beside a worktree's folder)
 # VANTARO_BENCH_BINARY  our benchmark program (default: build/release/vantaro_bench; make it with
 #                       cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVANTARO_BENCH=ON
 #                       and cmake --build build/release --target vantaro_bench)
@@ -17,6 +18,10 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 peer="${VANTARO_PEER_DIR:-$root/../shared/peers/godot-step}"
+# A worktree sits one folder deeper than the main checkout.
+if [[ -z "${VANTARO_PEER_DIR:-}" && ! -f "$peer/bench.gd" ]]; then
+  peer="$root/../../shared/peers/godot-step"
+fi
 bench="${VANTARO_BENCH_BINARY:-$root/build/release/vantaro_bench}"
 steps="${VANTARO_PEER_STEPS:-3000}"
 sizes=("40 10" "100 20" "200 40")

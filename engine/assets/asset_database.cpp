@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/assets/json_fast_path.h"
 #include "engine/assets/record_registry.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type_name.h"
@@ -131,6 +132,7 @@ bool ReadTextFile(const AssetSource& source, std::string& out, AssetError& error
 }
 
 bool ParseJsonText(std::string_view text, Json& out, std::string& problem) {
+  if (TryParseJsonQuickly(text, out)) return true;
   try {
     out = Json::parse(text.begin(), text.end());
     return true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/field_table.h"
 
@@ -20,16 +21,21 @@ struct ComponentType {
 };
 
 // Whether components of `type` are C (the class itself, a base class or an interface). Asked
-// once per reference while a template loads, without making a component.
+// once per reference while a template loads, without making a component. The answer is found
+// by a throw (costly: thousands of instructions) once per pair of classes and kept.
 template <class C>
 bool Implements(const ComponentType& type) {
+  thread_local std::unordered_map<std::type_index, bool> known;
+  if (auto it = known.find(type.type); it != known.end()) return it->second;
+  bool is = false;
   try {
     type.throwPointer();
   } catch (C*) {
-    return true;
+    is = true;
   } catch (...) {
   }
-  return false;
+  known.emplace(type.type, is);
+  return is;
 }
 
 }  // namespace engine

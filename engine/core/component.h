@@ -62,6 +62,10 @@ class Component : public Object {
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
 
+  // The runtime's record of this component's exact class while it is registered; null once
+  // it is taken off (destroyed or removed).
+  const ComponentTypeRecord* TypeRecord() const { return _typeRecord; }
+
  protected:
   Component() = default;
 

@@ -1,6 +1,7 @@
 #include "engine/core/entity.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -8,7 +9,10 @@
 namespace engine {
 
 Entity::Entity(Runtime& runtime, std::string name)
-    : _runtime(runtime), _name(std::move(name)), _transform(*this) {}
+    : _runtime(runtime),
+      _runtimeSerial(runtime.Serial()),
+      _name(std::move(name)),
+      _transform(*this) {}
 
 Entity::~Entity() {
   _children.clear();
@@ -70,9 +74,19 @@ void Entity::RefreshActivation() {
     }
     if (_activeInHierarchy != active) return;
   }
-  std::vector<Entity*> children;
-  children.reserve(_children.size());
+  // The children as they are now (a callback below may add, move or reorder them), listed in a
+  // buffer of this depth kept between calls: an entity turned on or off costs no allocation.
+  thread_local std::deque<std::vector<Entity*>> childLists;  // one per depth; stable addresses
+  thread_local std::size_t depth = 0;
+  if (childLists.size() <= depth) childLists.emplace_back();
+  std::vector<Entity*>& children = childLists[depth];
+  children.clear();
   for (auto& child : _children) children.push_back(child.get());
+  struct Deeper {
+    std::size_t& depth;
+    explicit Deeper(std::size_t& d) : depth(d) { ++depth; }
+    ~Deeper() { --depth; }
+  } deeper(depth);
   for (Entity* child : children) {
     if (child->_parent == this) child->RefreshActivation();
   }
@@ -81,6 +95,10 @@ void Entity::RefreshActivation() {
 Component* Entity::AddComponent(std::unique_ptr<Component> component, bool enabled) {
   const std::type_info& type = typeid(*component);
   return Attach(std::move(component), type, enabled);
+}
+
+const ComponentTypeRecord* Entity::RecordOf(int slot, const std::type_info& type) const {
+  return &_runtime.RecordOf(slot, type);
 }
 
 Component* Entity::Attach(std::unique_ptr<Component> component, const std::type_info& type,

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene: a name, a layer, an active flag, a transform, components and ordered
 // children. Entities are made and destroyed through the runtime.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,16 +12,26 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_slot.h"
 
 namespace engine {
 
 class Scene;
 
-// The component as a T, or null: dynamic_cast, except that a final component class is matched
-// by its exact type, which is far cheaper and means the same.
 template <class T>
-T* ComponentAs(Component* c) {
-  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+inline constexpr bool kMatchedByExactType = std::is_final_v<T>&& std::is_base_of_v<Component, T>;
+
+// The component as a T, or null: dynamic_cast, except that a final component class is matched
+// by its exact type, which is far cheaper and means the same. `exact` is the record the
+// component's runtime keeps for T (ExactRecordOf): a registered component is T when it is
+// listed there, a pointer compare (comparing types costs a string compare for every other
+// class met); one no longer registered (being destroyed) is compared by its type.
+template <class T>
+T* ComponentAs(Component* c, const ComponentTypeRecord* exact) {
+  if constexpr (kMatchedByExactType<T>) {
+    if (const ComponentTypeRecord* record = c->TypeRecord()) {
+      return record == exact ? static_cast<T*>(c) : nullptr;
+    }
     return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
   } else {
     return dynamic_cast<T*>(c);
@@ -79,15 +90,33 @@ class Entity final : public Object {
   // By class or by interface; the first in order.
   template <class T>
   T* GetComponent() const {
+    const ComponentTypeRecord* exact = ExactRecordOf<T>();
     for (auto& c : _components) {
-      if (auto* t = ComponentAs<T>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get(), exact)) return t;
     }
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
+    const ComponentTypeRecord* exact = ExactRecordOf<T>();
     for (auto& c : _components) {
-      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get(), exact)) out.push_back(t);
+    }
+  }
+  // The record this entity's runtime keeps for the class T, when T is matched by it.
+  template <class T>
+  const ComponentTypeRecord* ExactRecordOf() const {
+    if constexpr (kMatchedByExactType<T>) {
+      // The last runtime asked about, by its serial: most lookups are in the one runtime.
+      thread_local std::uint64_t knownRuntime = 0;
+      thread_local const ComponentTypeRecord* known = nullptr;
+      if (knownRuntime != _runtimeSerial) {
+        known = RecordOf(runtime_detail::TypeSlot<T>(), typeid(T));
+        knownRuntime = _runtimeSerial;
+      }
+      return known;
+    } else {
+      return nullptr;
     }
   }
   template <class T>
@@ -121,11 +150,13 @@ class Entity final : public Object {
   Entity(Runtime& runtime, std::string name);
 
   Component* Attach(std::unique_ptr<Component> component, const std::type_info& type, bool enabled);
+  const ComponentTypeRecord* RecordOf(int slot, const std::type_info& type) const;
   void RefreshActivation();
   void AddChildOwned(std::unique_ptr<Entity> child);
   std::unique_ptr<Entity> ReleaseChild(Entity* child);
 
   Runtime& _runtime;
+  std::uint64_t _runtimeSerial;
   Scene* _scene = nullptr;  // set on roots; children ask their root
   std::string _name;
   std::string _tag;

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -11,8 +12,12 @@ namespace {
 Runtime* g_current = nullptr;
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> g_runtimesMade{0};
+}  // namespace
+
 Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t seed)
-    : _clock(std::move(clock)), _routines(*this) {
+    : _clock(std::move(clock)), _serial(++g_runtimesMade), _routines(*this) {
   _previous = g_current;
   g_current = this;
   GlobalRandom().Seed(seed);

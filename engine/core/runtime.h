@@ -73,9 +73,10 @@ class Runtime {
     T* found = nullptr;
     Walk([&](Entity& e) {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
+      const ComponentTypeRecord* exact = e.ExactRecordOf<T>();
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = ComponentAs<T>(c.get())) {
+        if (auto* t = ComponentAs<T>(c.get(), exact)) {
           found = t;
           return false;
         }
@@ -89,9 +90,10 @@ class Runtime {
     std::vector<T*> out;
     Walk([&](Entity& e) {
       if (!includeInactive && !e.ActiveInHierarchy()) return true;
+      const ComponentTypeRecord* exact = e.ExactRecordOf<T>();
       for (auto& c : e.Components()) {
         if (c->IsDestroying()) continue;
-        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get(), exact)) out.push_back(t);
       }
       return true;
     });
@@ -153,6 +155,9 @@ class Runtime {
   }
 
   int LiveComponentCount() const;
+  // Different for every runtime made in this program (never 0): a key that outlives the runtime
+  // without naming another made later at the same address.
+  std::uint64_t Serial() const { return _serial; }
 
  private:
   friend class Entity;
@@ -214,7 +219,8 @@ class Runtime {
   PerFrameList _perFrame[static_cast<int>(PerFrameCall::kCount)];
   std::uint64_t _nextCreation = 0;
   // Records are never removed, so pointers to them stay good for the runtime's life.
-  mutable std::unordered_map<std::type_index, ComponentTypeRecord> _byType;
+  mutable std::unordered_map<std::type_index, ComponentTypeRecord> _byType;  // never erased
+  std::uint64_t _serial;
   mutable std::vector<ComponentTypeRecord*> _recordsBySlot;
   std::vector<Component*> _pendingStarts;
   std::vector<Component*> _startsInFlight;

@@ -17,8 +17,7 @@ Mat4 Transform::LocalMatrix() const {
 void Transform::MarkStale() {
   // A position is worked out from the parent's matrix, so it may be up to date while this
   // transform's own matrix is not: this transform is marked whatever it held.
-  const bool descendantsStale =
-      (_stale & (kWorldStale | kRotationStale)) == (kWorldStale | kRotationStale);
+  const bool descendantsStale = (_stale & kFromParent) == kFromParent;
   _stale = kAllStale;
   if (descendantsStale) return;
   for (int i = 0; i < _owner.ChildCount(); ++i) _owner.Child(i)->transform().MarkStale();
@@ -70,8 +69,12 @@ void Transform::SetRotation(const Quat& world) {
 }
 
 Vec3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LossyScale() * _localScale : _localScale;
+  if (_stale & kScaleStale) {
+    const Transform* parent = Parent();
+    _lossyScale = parent ? parent->LossyScale() * _localScale : _localScale;
+    _stale &= ~kScaleStale;
+  }
+  return _lossyScale;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {

@@ -83,15 +83,18 @@ class Transform {
     kRotationStale = 2,
     kInverseStale = 4,
     kPositionStale = 8,
-    kAllStale = kWorldStale | kRotationStale | kInverseStale | kPositionStale,
+    kScaleStale = 16,
+    kAllStale = kWorldStale | kRotationStale | kInverseStale | kPositionStale | kScaleStale,
+    // A child's matrix, rotation and scale are worked out from its parent's up-to-date ones.
+    kFromParent = kWorldStale | kRotationStale | kScaleStale,
   };
   void Touch() {
     ++_version;
     MarkStale();
   }
-  // This transform and every descendant. Below a transform whose world matrix and rotation are
-  // both stale every descendant is stale already (a child's values are worked out only from an
-  // up-to-date parent), so the walk stops there.
+  // This transform and every descendant. Below a transform whose world matrix, rotation and
+  // scale are all stale every descendant is stale already (a child's values are worked out only
+  // from an up-to-date parent), so the walk stops there.
   void MarkStale();
 
   Entity& _owner;
@@ -102,6 +105,7 @@ class Transform {
   mutable std::uint8_t _stale = kAllStale;
   mutable Quat _worldRotation{1, 0, 0, 0};
   mutable Vec3 _worldPosition{0, 0, 0};
+  mutable Vec3 _lossyScale{1, 1, 1};
   mutable Mat4 _world{1.0f};
   mutable Mat4 _worldInverse{1.0f};
 };

@@ -40,6 +40,9 @@ ArcLengthTable::ArcLengthTable(const PathShape& shape) {
       _distances.push_back(static_cast<float>(total));
     }
   }
+  for (std::size_t i = 1; i < _distances.size(); ++i) {
+    _longestInterval = std::max(_longestInterval, _distances[i] - _distances[i - 1]);
+  }
 }
 
 ArcLengthTable::Interval ArcLengthTable::IntervalAt(int index) {

@@ -42,6 +42,10 @@ class ArcLengthTable {
   float DistanceAt(float pathUnits) const;
   float PathUnitsAt(float distance) const;
   float PathUnitsAt(float distance, PathCursor& cursor) const;
+  // The longest distance between two neighbouring samples. A distance's round trip,
+  // DistanceAt(PathUnitsAt(d)), lands in d's sample interval or a neighbour, so within two of
+  // these of d: a caller may compare d itself where that is far enough from what it asks.
+  float LongestInterval() const { return _longestInterval; }
 
  private:
   int IntervalCount() const { return static_cast<int>(_distances.size()) - 1; }
@@ -59,6 +63,7 @@ class ArcLengthTable {
   std::vector<Vec3> _points;      // every sample, the start of the path first
   std::vector<float> _distances;  // distance at every sample, 0 first
   std::uint64_t _serial = 0;      // unique to each table built, for cursors
+  float _longestInterval = 0;
 };
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class SplinePath final : public Component {
   // Extent.
   int SegmentCount() const { return Shape().SegmentCount(); }
   float PathLength() const { return Table().Length(); }
+  // How far apart the arc-length table's samples are at most (ArcLengthTable::LongestInterval).
+  float LongestTableInterval() const { return Table().LongestInterval(); }
   float MinUnit(PositionUnits) const { return 0; }
   float MaxUnit(PositionUnits units) const;
   float StandardizeUnit(float value, PositionUnits units) const;

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/trigger_overlap.h"
 #include "engine/physics/world_records.h"
 
 namespace engine::physics_detail {
@@ -33,15 +34,27 @@ bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b);
 // beyond the pools Bullet allocates from the heap.
 btDefaultCollisionConstructionInfo CollisionPoolSizes();
 
+// Bullet's world, with the kinematic bodies' velocities found more cheaply: a kinematic body
+// that keeps its rotation step after step (a car on a straight, a box on a rail) gets the same
+// turn as last time, without working it out again from the two rotations.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void saveKinematicState(btScalar timeStep) override;
+};
+
 struct BulletWorld {
   explicit BulletWorld(const LayerMatrix& layers);
 
   PairFilter filter;
+  BoxPairCreateFunc boxPairs;
   btDefaultCollisionConfiguration configuration{CollisionPoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 }  // namespace engine::physics_detail

@@ -5,10 +5,13 @@
 // passes through Unregister first, while its memory is still there), and the receiving entity
 // and component are found again from the live receiver.
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/record_poses.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -30,6 +33,14 @@ Entity* Listener(const physics_detail::ColliderRecord& receiver, int which) {
   if (which == 0) return own;
   Entity* body = physics_detail::HitEntityOf(receiver);
   return body != own ? body : nullptr;
+}
+
+// The physics components themselves hear nothing: their callbacks are the base's, which do
+// nothing. Compared by address, which is cheap; were a type's record ever duplicated, its
+// components would only be called for nothing, as before.
+bool Hears(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  return type != &typeid(Rigidbody) && type != &typeid(BoxCollider);
 }
 
 // The component is still on the entity (compared by address only: a removed one may be gone).
@@ -80,12 +91,15 @@ void PhysicsWorld::DeliverSide(const TouchEvent& event, bool toB) {
     if (!bothInWorld()) return;
     const Entity* listener = Listener(*receiver->_record, which);
     if (!listener) continue;
-    _scratchComponents.clear();
-    for (const auto& c : listener->Components()) _scratchComponents.push_back(c.get());
-    for (std::size_t i = 0; i < _scratchComponents.size(); ++i) {
+    _scratchListeners.clear();
+    const auto& components = listener->Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (Hears(*components[i])) _scratchListeners.push_back({components[i].get(), i});
+    }
+    for (const Listening& listening : _scratchListeners) {
       if (!bothInWorld() || Listener(*receiver->_record, which) != listener) break;
-      Component* component = _scratchComponents[i];
-      if (!StillOn(*listener, component, i)) continue;
+      Component* component = listening.component;
+      if (!StillOn(*listener, component, listening.index)) continue;
       if (component->IsDestroying() || !component->IsActiveAndEnabled()) continue;
       if (event.trigger) {
         (component->*kTriggerCallbacks[phase])(*other);

@@ -92,9 +92,19 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     record.layer = entity.Layer();
     RefreshLayer(record);
   }
+  const ColliderBox box = collider.LocalBox();
+  // A solid collider on its body's own entity moves with the body and belongs to it whatever
+  // its parents do; its scale is the body's, which SyncBody has just looked at.
+  if (record.body && !record.object && &entity == &record.body->rigidbody->entity()) {
+    if (box.center != record.built.center || box.size != record.built.size ||
+        collider.isTrigger != record.built.trigger) {
+      Unplace(record);
+      Place(record);
+    }
+    return;
+  }
   const std::uint64_t stamp = TransformStamp(entity);
   const bool moved = stamp != record.stamp;
-  const ColliderBox box = collider.LocalBox();
   const Vec3 scale = moved ? entity.transform().LossyScale() : record.built.scale;
   // Moved under another parent, it may belong to another body now.
   bool reparented = false;
@@ -119,7 +129,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     return;
   }
   BodyRecord* body = record.body;
-  if (!body || &entity == &body->rigidbody->entity()) return;  // fixed in its body's frame
+  if (!body) return;
   // A child entity moved under its body: move the compound child.
   const btTransform pose = PoseInBody(record, *body, body->centerOfMass);
   if (SamePose(pose, record.localPose)) return;
@@ -171,6 +181,10 @@ void PhysicsWorld::GatherTouchingPairs() {
       ColliderRecord* ca = ColliderAt(*a, p.m_index0);
       ColliderRecord* cb = ColliderAt(*b, p.m_index1);
       if (!ca || !cb) continue;
+      if (trigger) {  // a trigger's callbacks carry no points
+        _tracker.AddPoint(*ca, *cb, trigger, ContactPoint{});
+        continue;
+      }
       // Bullet's normal is on B, pointing towards A.
       const ContactPoint contact{ToVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
                                  ToVec3(p.m_normalWorldOnB), p.getDistance()};

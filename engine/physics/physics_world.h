@@ -115,7 +115,11 @@ class PhysicsWorld final : public Service {
   // Reused between steps.
   std::vector<Collider*> _scratchColliders;
   std::vector<ColliderRecord*> _scratchRecords;
-  std::vector<Component*> _scratchComponents;
+  struct Listening {
+    Component* component;
+    std::size_t index;  // its place on the entity when delivery began
+  };
+  std::vector<Listening> _scratchListeners;
   std::vector<std::uint32_t> _leftDuringDelivery;  // serials of colliders gone since it began
   std::vector<ContactPoint> _flippedContacts;
   struct RawHit {

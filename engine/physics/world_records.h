@@ -58,6 +58,16 @@ struct ColliderRecord {
   bool IsChild() const { return object == nullptr && childIndex >= 0; }
 };
 
+// The turn a kinematic body made in its last step, from one rotation to the other, as Bullet
+// worked it out: the same two rotations and step give the same spin again.
+struct KinematicTurn {
+  btMatrix3x3 from;
+  btMatrix3x3 to;
+  btScalar step = 0;
+  btVector3 spin{0, 0, 0};
+  bool known = false;
+};
+
 struct BodyRecord {
   Rigidbody* rigidbody = nullptr;
   std::unique_ptr<btCompoundShape> compound;
@@ -68,6 +78,7 @@ struct BodyRecord {
   Vec3 scale{1, 1, 1};
   Vec3 centerOfMass{0, 0, 0};  // in the entity's unscaled frame
   Vec3 velocityBeforeStep{0, 0, 0};
+  KinematicTurn lastTurn;
   std::uint64_t stamp = 0;
   bool kinematic = false;
   bool awake = false;      // awake at the end of the last step

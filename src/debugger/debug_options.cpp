@@ -17,6 +17,7 @@
 #include "src/game/player/vantaro_player_data.h"
 #include "src/gamecycle/kel_game_controller.h"
 #include "src/logger/kel_logger.h"
+#include "src/packages/ad/kel_ad_controller.h"
 #include "src/packages/review/kel_in_app_review_controller.h"
 #include "src/playerdata/kel_player_data_manager.h"
 
@@ -37,6 +38,10 @@ constexpr DebugActionRow kDebugActions[] = {
     {"ResetPreferencesAndQuit", kOverall, &DebugOptions::ResetPreferencesAndQuit},
     {"ShowInAppReview", kOverall, &DebugOptions::ShowInAppReview},
     {"WinLevel", kOverall, &DebugOptions::WinLevel},
+    {"FailLevel", kOverall, &DebugOptions::FailLevel},
+    {"SkipLevel", kOverall, &DebugOptions::SkipLevel},
+    {"AddCoins", kOverall, &DebugOptions::AddCoins},
+    {"AddKey", kOverall, &DebugOptions::AddKey},
     {"FreeHamburgersLifetime", kCrashlytics, &DebugOptions::FreeHamburgersLifetime},
     {"SavePrefs", kPreferences, &DebugOptions::SavePrefs},
     {"LoadPrefs", kPreferences, &DebugOptions::LoadPrefs},
@@ -51,6 +56,17 @@ struct DebugIntRow {
 constexpr DebugIntRow kDebugInts[] = {
     {"LevelNumber", &DebugOptions::LevelNumber, &DebugOptions::SetLevelNumber},
     {"PlayerCoin", &DebugOptions::PlayerCoin, &DebugOptions::SetPlayerCoin},
+    {"PlayerKey", &DebugOptions::PlayerKey, &DebugOptions::SetPlayerKey},
+};
+
+struct DebugBoolRow {
+  std::string_view name;
+  bool (DebugOptions::*get)() const;
+  void (DebugOptions::*set)(bool);
+};
+
+constexpr DebugBoolRow kDebugBools[] = {
+    {"AdsRemoved", &DebugOptions::AdsRemoved, &DebugOptions::SetAdsRemoved},
 };
 
 constexpr std::string_view kLevelsListName = "LevelsList";
@@ -145,6 +161,8 @@ const std::vector<DebugOptionInfo>& DebugOptions::Options() {
     actionsOf(kOverall);
     for (const DebugIntRow& row : kDebugInts)
       list.push_back({row.name, kOverall, DebugOptionKind::Int, true});
+    for (const DebugBoolRow& row : kDebugBools)
+      list.push_back({row.name, kOverall, DebugOptionKind::Bool, true});
     list.push_back({kLevelsListName, kOverall, DebugOptionKind::Text, false});
     for (std::string_view category : {kLotCarSettingsCategory, kJoinIndicatorCategory}) {
       for (const DebugTuningRow& row : kDebugTuningRows) {
@@ -168,6 +186,9 @@ const DebugOptionInfo* DebugOptions::Find(std::string_view name) {
 
 std::optional<DebugValue> DebugOptions::Get(std::string_view name) {
   for (const DebugIntRow& row : kDebugInts) {
+    if (row.name == name) return (this->*row.get)();
+  }
+  for (const DebugBoolRow& row : kDebugBools) {
     if (row.name == name) return (this->*row.get)();
   }
   if (name == kLevelsListName) return LevelsList();
@@ -194,6 +215,13 @@ bool DebugOptions::Set(std::string_view name, const DebugValue& value) {
     const int* number = std::get_if<int>(&value);
     if (!number) return false;
     (this->*row.set)(*number);
+    return true;
+  }
+  for (const DebugBoolRow& row : kDebugBools) {
+    if (row.name != name) continue;
+    const bool* on = std::get_if<bool>(&value);
+    if (!on) return false;
+    (this->*row.set)(*on);
     return true;
   }
   const DebugTuningRow* row = FindTuning(name);
@@ -237,16 +265,54 @@ bool DebugOptions::ShowInAppReview() {
   return true;
 }
 
-bool DebugOptions::WinLevel() {
+VantaroLevelBehaviour* DebugOptions::PlayingLevelOrSaid(std::string_view action) const {
   engine::Runtime* runtime = RunningRuntime();
   VantaroLevelBehaviour* level = runtime ? runtime->FindFirst<VantaroLevelBehaviour>() : nullptr;
-  if (!level || level->HasLevelEnded()) {
-    LogWarning("Debug options: no running level to win");
-    return false;
+  if (!level || level->HasLevelEnded() || level->IsCompleted()) {
+    LogWarning(fmt::format("Debug options: no running level to {}", action));
+    return nullptr;
   }
+  return level;
+}
+
+bool DebugOptions::WinLevel() {
+  VantaroLevelBehaviour* level = PlayingLevelOrSaid("win");
+  if (!level) return false;
   LogBasic("Debug options: the running level is won");
   // The path a challenge's goal takes: it ends any level as won, whatever lot is current.
   level->OnChallengeCompleted();
+  return true;
+}
+
+bool DebugOptions::FailLevel() {
+  VantaroLevelBehaviour* level = PlayingLevelOrSaid("fail");
+  if (!level) return false;
+  LogBasic("Debug options: the running level is lost");
+  // The path a challenge car lost on its way takes: it ends any level as lost.
+  level->OnChallengeFailed(std::string(FailReason));
+  return true;
+}
+
+bool DebugOptions::SkipLevel() {
+  VantaroLevelBehaviour* level = PlayingLevelOrSaid("skip");
+  if (!level) return false;
+  LogBasic(fmt::format("Debug options: level {} skipped", KelGameController::CurrentLevelValue()));
+  level->Complete(true);
+  return true;
+}
+
+bool DebugOptions::AddCoins() { return Credit(Currency::Coins, AddedCoins); }
+
+bool DebugOptions::AddKey() { return Credit(Currency::Keys, AddedKeys); }
+
+bool DebugOptions::Credit(Currency currency, int amount) {
+  VantaroPlayerData* player = PlayerRecord::Current();
+  if (!player) {
+    LogWarning(fmt::format("Debug options: no player record to add {} to", CurrencyName(currency)));
+    return false;
+  }
+  Economy(*player).Credit(currency, amount, EconomyReason::DebugOptions);
+  Changed(currency == Currency::Coins ? "PlayerCoin" : "PlayerKey");
   return true;
 }
 
@@ -269,22 +335,47 @@ int DebugOptions::PlayerCoin() const {
   return player ? player->MoneyAmount() : 0;
 }
 
-void DebugOptions::SetPlayerCoin(int coins) {
+void DebugOptions::SetPlayerCoin(int coins) { SetBalance(Currency::Coins, coins, "PlayerCoin"); }
+
+int DebugOptions::PlayerKey() const {
+  const VantaroPlayerData* player = PlayerRecord::Current();
+  return player ? player->GetKeyCount() : 0;
+}
+
+void DebugOptions::SetPlayerKey(int keys) { SetBalance(Currency::Keys, keys, "PlayerKey"); }
+
+void DebugOptions::SetBalance(Currency currency, int target, std::string_view optionName) {
   VantaroPlayerData* player = PlayerRecord::Current();
   if (!player) {
-    LogWarning("Debug options: no player record to set the coins of");
+    LogWarning(
+        fmt::format("Debug options: no player record to set the {} of", CurrencyName(currency)));
     return;
   }
-  const int kept = std::max(coins, 0);
-  if (kept != coins) {
-    LogWarning(fmt::format("Debug options: PlayerCoin {} is below 0; set to {}", coins, kept));
+  const int kept = std::max(target, 0);
+  if (kept != target) {
+    LogWarning(fmt::format("Debug options: {} {} is below 0; set to {}", optionName, target, kept));
   }
   Economy economy(*player);
-  const int balance = economy.Balance(Currency::Coins);
-  if (kept > balance) economy.Credit(Currency::Coins, kept - balance, EconomyReason::DebugOptions);
-  if (kept < balance)
-    economy.TrySpend(Currency::Coins, balance - kept, EconomyReason::DebugOptions);
-  Changed("PlayerCoin");
+  const int balance = economy.Balance(currency);
+  if (kept > balance) economy.Credit(currency, kept - balance, EconomyReason::DebugOptions);
+  if (kept < balance) economy.TrySpend(currency, balance - kept, EconomyReason::DebugOptions);
+  Changed(optionName);
+}
+
+bool DebugOptions::AdsRemoved() const {
+  const KelAdController* ads = KelAdController::Instance();
+  return ads && ads->AdsRemoved();
+}
+
+void DebugOptions::SetAdsRemoved(bool removed) {
+  KelAdController* ads = KelAdController::Instance();
+  if (!ads) {
+    LogWarning("Debug options: no ad controller to switch the ads of");
+    return;
+  }
+  ads->SetAdsRemoved(removed);
+  LogBasic(removed ? "Debug options: ads off for this run" : "Debug options: ads on again");
+  Changed("AdsRemoved");
 }
 
 std::string DebugOptions::LevelsList() const {

@@ -4,6 +4,7 @@
 //
 //   DebugOptions::Current().SetLevelNumber(7);          // the next level loaded is level 7
 //   DebugOptions::Current().Set("ComboEnabled", false);  // on every lot of the running level
+//   DebugOptions::Current().Run("AddCoins");              // 100 coins, through the Economy
 //
 // Reading a tuning value first refreshes it from the running level (the first lot car, traffic
 // car and road join detector found). Writing one applies the tuning values to every lot car,
@@ -21,10 +22,12 @@
 #include "src/debugger/debug_preferences.h"
 #include "src/debugger/debug_tuning_rows.h"
 #include "src/debugger/debug_value.h"
+#include "src/game/player/economy_reasons.h"
 
 namespace vantaro {
 
 class KelLevelBehaviourBase;
+class VantaroLevelBehaviour;
 
 struct DebugOptionInfo {
   std::string_view name;
@@ -37,6 +40,9 @@ class DebugOptions {
  public:
   static constexpr std::string_view PrefKey = "DebugOptionsPrefKey";
   static constexpr std::string_view CrashTestMessage = "YAY HAMBURGERS! (Crash Test Exception)";
+  static constexpr std::string_view FailReason = "failed through the debug options";
+  static constexpr int AddedCoins = 100;
+  static constexpr int AddedKeys = 1;
 
   static DebugOptions& Current();
 
@@ -60,6 +66,14 @@ class DebugOptions {
   bool ShowInAppReview();
   // Wins the running level the way its last lot or its challenge goal would.
   bool WinLevel();
+  // Loses it the way a crash would (the fail panel follows), with FailReason.
+  bool FailLevel();
+  // Moves on to the next level at once, as the fail panel's skip does: the next level number
+  // is stored and the next level loads, without the end effects or their coins.
+  bool SkipLevel();
+  // AddedCoins / AddedKeys more, through the Economy.
+  bool AddCoins();
+  bool AddKey();
   int LevelNumber() const;
   // At least 1; a lower number is raised to 1 with a warning.
   void SetLevelNumber(int levelNumber);
@@ -67,6 +81,13 @@ class DebugOptions {
   // At least 0 (a lower amount is raised with a warning); the difference goes through the
   // Economy.
   void SetPlayerCoin(int coins);
+  int PlayerKey() const;
+  // As PlayerCoin, for the keys.
+  void SetPlayerKey(int keys);
+  // Every ad format off for the rest of the run (as --no-ads), or on again; false without an
+  // ad controller.
+  bool AdsRemoved() const;
+  void SetAdsRemoved(bool removed);
   std::string LevelsList() const;
 
   // Firebase Crashlytics: throws the crash test's error (never returns normally when allowed).
@@ -89,6 +110,11 @@ class DebugOptions {
   void ApplyToLevel();
   void MarkKnown(bool (*belongs)(const DebugTuningRow&));
   void Changed(std::string_view name) { PropertyChanged.Raise(this, name); }
+  // The running game level that has not ended yet; none (said in the log) otherwise.
+  VantaroLevelBehaviour* PlayingLevelOrSaid(std::string_view action) const;
+  // The player's balance made `target` (at least 0) through the Economy.
+  void SetBalance(Currency currency, int target, std::string_view optionName);
+  bool Credit(Currency currency, int amount);
 
   DebugPreferences _values;
   // Per tuning row: read from or set on the running level.

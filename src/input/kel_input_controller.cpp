@@ -45,7 +45,8 @@ void KelInputController::Update() {
   }
   if (pointer.down) {
     _isPressing = true;
-    OnPressing.Raise(viewport, IsOverUI(pointer.position));
+    // The hit test lays the UI out again: only for someone who listens.
+    if (OnPressing.Count() > 0) OnPressing.Raise(viewport, IsOverUI(pointer.position));
     PositionRelativeToPressStartPos.Raise(viewport - XY(_tapStartPosition));
     PositionRelativeToScreenCenter.Raise(viewport - XY(_viewportScreenCenter));
   }

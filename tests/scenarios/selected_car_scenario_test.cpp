@@ -62,5 +62,29 @@ TEST_F(SelectedCarScenarioTest, TheLotsOfTheNextLevelShowTheStoredCarAndPlayStay
   }
 }
 
+TEST_F(SelectedCarScenarioTest, AStoredCarThisBuildDoesNotKnowIsToldOnceAndPlayGoesOn) {
+  ASSERT_EQ(Autoplay("retired", 1, {"--no-ads"}).exitCode, 0);
+  ASSERT_EQ(Run({"prefs", "set", "SelectedCar", "Retired_99", "--kind", "string", "--data-dir",
+                 Dir("retired").string()})
+                .exitCode,
+            0);
+  const testing::GameProcessOutcome run =
+      Run({"--headless", "--autoplay", "--seed", "1", "--levels", "2", "--no-ads", "--verbose",
+           "--report", Report("retired_next").string(), "--data-dir", Dir("retired").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(testing::Levels(Report("retired_next")).size(), 2u);
+  const std::string log = run.out + run.err;
+  size_t told = 0;
+  for (auto at = log.find("\"Retired_99\" is not known"); at != std::string::npos;
+       at = log.find("\"Retired_99\" is not known", at + 1)) {
+    ++told;
+  }
+  EXPECT_EQ(told, 1u) << log;
+  const testing::GameProcessOutcome stored = Run(
+      {"prefs", "get", "SelectedCar", "--kind", "string", "--data-dir", Dir("retired").string()});
+  EXPECT_EQ(stored.out.substr(0, stored.out.find_last_not_of('\n') + 1), "Retired_99")
+      << "kept for a later build that knows it";
+}
+
 }  // namespace
 }  // namespace vantaro

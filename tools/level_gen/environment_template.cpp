@@ -41,6 +41,7 @@ constexpr double kLotsLeft = -7.5, kLotsRight = 7.5, kLotsBottom = -12.5, kLotsT
 // The ground the camera can see.
 constexpr double kLeft = -15, kRight = 15, kBottom = -14, kTop = 24;
 constexpr double kCell = 3.0;
+constexpr double kGroundBeyondTop = 40;
 
 double DistanceTo(const std::vector<GroundPose>& samples, Ground point) {
   double best = 1e9;
@@ -122,7 +123,10 @@ engine::Json MakeEnvironmentTemplate(const ThemeLook& theme, const EnvironmentKi
   Json root = Json::object();
 
   Shapes ground({{prefix + "Ground", theme.ground}});
-  ground.Box(0, 0, -0.1, (kBottom + kTop) / 2, 2 * (kRight - kLeft) + 20, 0.1, kTop - kBottom + 20);
+  // Reaching well past the far props: a loop's camera sees further up the screen than the
+  // props' stretch, and the sky must not show as a strip above the ground.
+  ground.Box(0, 0, -0.1, (kBottom + kTop) / 2 + kGroundBeyondTop / 2, 2 * (kRight - kLeft) + 20,
+             0.1, kTop - kBottom + 20 + kGroundBeyondTop);
   AddComponent(AddChild(root, Entity("Ground")), ground.Component());
 
   // Kerbs just outside the asphalt: the near edge (the lot's side) and the far one.

@@ -16,7 +16,7 @@ void KelDebugger::Awake() {
   Close();
   if (KelDebuggerTabManager* tabs = _tabManager.Get()) {
     tabs->Initialize();
-    tabs->OpenTab(KelDebuggerTabManager::TabTypes::Logs);  // the one tab with content
+    tabs->OpenTab(KelDebuggerTabManager::TabTypes::Logs);  // what a tester looks for first
   }
 }
 

@@ -1,6 +1,8 @@
 #include "src/debugger/console/kel_debugger_builder.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -12,10 +14,13 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "src/debugger/console/kel_debugger.h"
+#include "src/debugger/console/kel_debugger_control_tab.h"
 #include "src/debugger/console/kel_debugger_log_tab.h"
 #include "src/debugger/console/kel_debugger_log_toggle_button.h"
 #include "src/debugger/console/kel_debugger_log_unit.h"
 #include "src/debugger/console/kel_debugger_open_button.h"
+#include "src/debugger/console/kel_debugger_system_info.h"
+#include "src/debugger/console/kel_debugger_system_tab.h"
 #include "src/debugger/console/kel_debugger_tab_manager.h"
 
 namespace vantaro {
@@ -30,6 +35,15 @@ constexpr float kStackTraceHeight = 260;
 const engine::Color kWindowColor{0.08f, 0.09f, 0.11f, 0.94f};
 const engine::Color kButtonColor{0.24f, 0.26f, 0.31f, 1};
 const engine::Color kInk{0.92f, 0.93f, 0.95f, 1};
+const engine::Color kDimInk{0.62f, 0.65f, 0.71f, 1};
+constexpr float kInfoRowHeight = 74;
+constexpr float kInfoLabelShare = 0.32f;  // of a line's width, for its label
+const engine::Color kInfoRowColors[2] = {{0.14f, 0.15f, 0.18f, 0.96f},
+                                         {0.19f, 0.20f, 0.24f, 0.96f}};
+constexpr float kControlWidth = 470;
+constexpr float kControlHeight = 130;
+constexpr float kControlMargin = 20;
+constexpr float kControlGap = 30;
 constexpr char32_t kConsoleGlyph = 0xf120;  // a terminal prompt
 constexpr char32_t kCloseGlyph = 0xf00d;    // a cross
 
@@ -148,6 +162,69 @@ KelDebuggerLogToggleButton* ToggleButton(engine::Runtime& runtime, engine::Entit
   return toggle;
 }
 
+// A line per system value: its label on the left, the value beside it, rows striped as the
+// log's are; they scroll where the screen is too short for all of them (a tablet's).
+void BuildSystemTab(engine::Runtime& runtime, engine::Entity& tabs,
+                    std::function<glm::ivec2()> windowPoints) {
+  engine::RectTransform* area = Stretched(runtime, tabs, "SystemTab", 0, 0, 0, 0);
+  auto* tab = area->entity().AddComponent<KelDebuggerSystemTab>();
+  tab->_windowPoints = std::move(windowPoints);
+  area->entity().AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.35f});
+  area->entity().AddComponent<engine::RectMask>();
+  auto* scroll = area->entity().AddComponent<engine::ScrollRect>();
+  engine::Entity* contentEntity = runtime.CreateEntity("Content", &area->entity());
+  auto* content = contentEntity->AddComponent<engine::RectTransform>();
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0, 1});      // as the log's rows: the column lays out from the top left
+  content->SetSizeDelta({0, 0});  // as wide as the view; the column sets its height
+  auto* column = contentEntity->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetStretchAcross(true);
+  column->SetFitToContent(true);
+  scroll->SetContent(content);
+  for (const KelDebuggerSystemLine& line : KelDebuggerSystemLines()) {
+    engine::Entity* rowEntity = runtime.CreateEntity("SystemLine", contentEntity);
+    auto* row = rowEntity->AddComponent<engine::RectTransform>();
+    row->SetAnchors({0, 0}, {0, 0});  // the column places and sizes it
+    row->SetSizeDelta({0, kInfoRowHeight});
+    rowEntity->AddComponent<engine::Image>()->SetColor(kInfoRowColors[tab->_values.size() % 2]);
+    engine::Text* name = WordsLabel(runtime, *rowEntity, std::string(line.labelKeyword).c_str(), 28,
+                                    engine::Alignment::MiddleLeft);
+    name->SetColor(kDimInk);
+    auto* nameRect = name->entity().GetComponent<engine::RectTransform>();
+    nameRect->SetAnchors({0, 0}, {kInfoLabelShare, 1});
+    engine::Text* value = Label(runtime, *rowEntity, "", 28, engine::Alignment::MiddleLeft);
+    value->SetWrap(false);
+    value->SetBestFit(true);  // a long level name shrinks rather than runs off the row
+    value->SetBestFitSizes(16, 28);
+    value->entity().GetComponent<engine::RectTransform>()->SetAnchors({kInfoLabelShare, 0}, {1, 1});
+    tab->_values.emplace_back(value);
+  }
+}
+
+// The controls' buttons, two to a row.
+void BuildControlTab(engine::Runtime& runtime, engine::Entity& tabs, KelDebuggerLogTab* logTab) {
+  engine::RectTransform* area = Stretched(runtime, tabs, "ControlTab", 0, 0, 0, 0);
+  auto* tab = area->entity().AddComponent<KelDebuggerControlTab>();
+  tab->_logTab = logTab;
+  int index = 0;
+  for (const KelDebuggerControl& control : KelDebuggerControlTab::Controls()) {
+    const int column = index % 2;
+    const int row = index / 2;
+    engine::Button* button =
+        FaceButton(runtime, area->entity(), std::string(control.keyword).c_str(),
+                   {static_cast<float>(column), 1},
+                   {(column == 0 ? 1.0f : -1.0f) * (kControlWidth / 2 + kControlMargin),
+                    -(kControlHeight / 2 + kControlMargin +
+                      static_cast<float>(row) * (kControlHeight + kControlGap))},
+                   {kControlWidth, kControlHeight});
+    engine::Text* label =
+        WordsLabel(runtime, button->entity(), "", 34, engine::Alignment::MiddleCenter);
+    label->SetBold(true);
+    tab->_buttons.push_back({button, button->entity().GetComponent<engine::Image>(), label});
+    ++index;
+  }
+}
+
 KelDebuggerLogTab* BuildLogTab(engine::Runtime& runtime, engine::Entity& tabs) {
   engine::RectTransform* area = Stretched(runtime, tabs, "LogTab", 0, 0, 0, 0);
   auto* tab = area->entity().AddComponent<KelDebuggerLogTab>();
@@ -171,7 +248,8 @@ KelDebuggerLogTab* BuildLogTab(engine::Runtime& runtime, engine::Entity& tabs) {
   engine::Entity* contentEntity = runtime.CreateEntity("Content", &view->entity());
   auto* content = contentEntity->AddComponent<engine::RectTransform>();
   content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0, 1});  // a row wider than the view is cut on the right, not both sides
+  content->SetPivot({0, 1});      // a row wider than the view is cut on the right, not both sides
+  content->SetSizeDelta({0, 0});  // as wide as the view, not a new rectangle's 100 units wider
   auto* column = contentEntity->AddComponent<engine::VerticalLayoutGroup>();
   column->SetStretchAcross(true);
   column->SetFitToContent(true);
@@ -195,7 +273,7 @@ KelDebuggerLogTab* BuildLogTab(engine::Runtime& runtime, engine::Entity& tabs) {
 
 }  // namespace
 
-KelDebugger* BuildKelDebugger(engine::Runtime& runtime) {
+KelDebugger* BuildKelDebugger(engine::Runtime& runtime, std::function<glm::ivec2()> windowPoints) {
   engine::Entity* root = runtime.CreateEntity("KelDebugger");
   root->SetActive(false);  // woken once its fields are set
   runtime.DontDestroyOnLoad(root);
@@ -248,13 +326,9 @@ KelDebugger* BuildKelDebugger(engine::Runtime& runtime) {
 
   engine::RectTransform* tabs =
       Stretched(runtime, frame->entity(), "TabArea", 16, 16, kHeaderHeight + 10, 16);
-  auto* system =
-      runtime.CreateEntity("SystemTab", &tabs->entity())->AddComponent<KelDebuggerSystemTab>();
-  system->tabType = KelDebuggerTabType::SystemInfo;
-  auto* control =
-      runtime.CreateEntity("ControlTab", &tabs->entity())->AddComponent<KelDebuggerControlTab>();
-  control->tabType = KelDebuggerTabType::Control;
-  BuildLogTab(runtime, tabs->entity());
+  BuildSystemTab(runtime, tabs->entity(), std::move(windowPoints));
+  KelDebuggerLogTab* logTab = BuildLogTab(runtime, tabs->entity());
+  BuildControlTab(runtime, tabs->entity(), logTab);
 
   root->SetActive(true);
   return debugger;

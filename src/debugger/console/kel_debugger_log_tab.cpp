@@ -53,6 +53,7 @@ void KelDebuggerLogTab::Clear() {
   if (engine::Entity* content = _content.Get()) {
     for (int i = content->ChildCount() - 1; i >= 0; --i) runtime().Destroy(content->Child(i));
   }
+  UpdateCounts();
 }
 
 void KelDebuggerLogTab::Subscribe() {

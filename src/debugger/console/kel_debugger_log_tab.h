@@ -44,6 +44,9 @@ class KelDebuggerLogTab final : public KelDebuggerTabBase {
   void OnMessage(const std::string& message, const std::string& stackTrace,
                  KelDebuggerMessageKind kind);
 
+  // Every row gone and every counter back to 0; messages keep arriving.
+  void Clear();
+
   int TotalMessageNumber() const { return _totalMessageNumber; }
   int RowCount(KelDebuggerLogKind kind) const {
     return static_cast<int>(_logTypeLists[static_cast<std::size_t>(kind)].size());
@@ -55,7 +58,6 @@ class KelDebuggerLogTab final : public KelDebuggerTabBase {
   void OnDestroy() override;
 
  private:
-  void Clear();
   void Subscribe();
   void UnSubscribe();
   void OnEngineLog(const engine::LogMessage& message);

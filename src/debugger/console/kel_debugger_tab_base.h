@@ -1,6 +1,5 @@
 #pragma once
-// A tab of the console, opened by its tab button; the system information and control tabs have
-// no content yet.
+// A tab of the console, opened by its tab button: system information, logs, or control.
 #include "engine/core/component.h"
 
 namespace vantaro {
@@ -11,16 +10,6 @@ class KelDebuggerTabBase : public engine::Component {
  public:
   KelDebuggerTabType tabType = KelDebuggerTabType::SystemInfo;
   virtual void Initialize() = 0;
-};
-
-class KelDebuggerSystemTab final : public KelDebuggerTabBase {
- public:
-  void Initialize() override {}
-};
-
-class KelDebuggerControlTab final : public KelDebuggerTabBase {
- public:
-  void Initialize() override {}
 };
 
 }  // namespace vantaro

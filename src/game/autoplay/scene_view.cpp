@@ -15,25 +15,43 @@
 namespace vantaro::autoplay {
 namespace {
 
+constexpr float kAtPathEnd = 1e-3f;
+
+// Whether a cart at distance `here` stands at the end of an open path it heads for.
+bool AtTheEndItHeadsFor(const engine::SplinePath& path, float here, float speed) {
+  return !path.looped && ((speed > 0 && here >= path.PathLength() - kAtPathEnd) ||
+                          (speed < 0 && here <= kAtPathEnd));
+}
+
+// The same asked of a cart whose position is a distance, as far as the position alone tells:
+// false when it surely is not at that end (its distance is the position's round trip through
+// the arc-length table, within two of the table's longest intervals of it), so the round trip
+// is made only near the end.
+bool MayBeAtTheEndItHeadsFor(const engine::SplinePath& path, float position, float speed) {
+  if (path.looped || speed == 0) return false;
+  const float length = path.PathLength();
+  const float d =
+      std::clamp(path.StandardizeUnit(position, engine::PositionUnits::Distance), 0.0f, length);
+  const float margin = 2 * path.LongestTableInterval() + kAtPathEnd;
+  return speed > 0 ? d >= length - kAtPathEnd - margin : d <= kAtPathEnd + margin;
+}
+
 // A cart's speed as seen on screen: along the entity's heading; nothing when the cart is off
 // or stands at the end of its path, where it cannot go on.
 engine::Vec2 VelocityOf(const engine::Entity& entity, const DollyCartCustom* cart) {
   if (!cart || !cart->Enabled() || !cart->m_MovementEnabled) return {0, 0};
   engine::SplinePath* path = cart->Path();
   float speed = cart->m_Speed;
-  if (path) {
+  if (path && cart->m_PositionUnits != engine::PositionUnits::Distance) {
     const float here = cart->PositionIn(engine::PositionUnits::Distance);
-    if (cart->m_PositionUnits != engine::PositionUnits::Distance) {
-      // Units a second of another kind: measured over one unit of them.
-      speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits,
-                                 engine::PositionUnits::Distance) -
-               here;
-    }
-    constexpr float kAtEnd = 1e-3f;
-    if (!path->looped &&
-        ((speed > 0 && here >= path->PathLength() - kAtEnd) || (speed < 0 && here <= kAtEnd))) {
-      return {0, 0};
-    }
+    // Units a second of another kind: measured over one unit of them.
+    speed *= path->ConvertUnit(cart->m_Position + 1, cart->m_PositionUnits,
+                               engine::PositionUnits::Distance) -
+             here;
+    if (AtTheEndItHeadsFor(*path, here, speed)) return {0, 0};
+  } else if (path && MayBeAtTheEndItHeadsFor(*path, cart->m_Position, speed) &&
+             AtTheEndItHeadsFor(*path, cart->PositionIn(engine::PositionUnits::Distance), speed)) {
+    return {0, 0};
   }
   return GroundDirection(entity.transform().Forward()) * speed;
 }

@@ -1,6 +1,9 @@
 #include "src/game/cars/selected_car_visual.h"
 
+#include <fmt/format.h>
+
 #include <exception>
+#include <set>
 #include <string>
 
 #include "engine/assets/asset_database.h"
@@ -19,7 +22,16 @@ engine::Asset<engine::Template> SelectedCarVisual() {
   try {
     return engine::AssetDatabase::Load<engine::Template>(config->CarData().GetTemplate(carName));
   } catch (const std::exception& missing) {
-    KelLogger::Log(missing.what(), KelLogger::LogType::Error);
+    // A stored car this build does not know (one taken out, a hand-edited store) keeps its
+    // value, as a later build may know it again; lots and roads show their own cars. Told once
+    // per car, not at every level.
+    static std::set<std::string> told;
+    if (told.insert(carName).second) {
+      LogWarning(
+          fmt::format("The selected car \"{}\" is not known ({}): lots and roads keep "
+                      "their own cars",
+                      carName, missing.what()));
+    }
     return {};
   }
 }

@@ -42,6 +42,19 @@ PickupBox PickupBox::At(const engine::Vec3& position, const engine::Quat& rotati
   return box;
 }
 
+bool PickupBox::MayTouchSphere(const engine::Vec3& sphereCenter, float radius) const {
+  const engine::Vec3 between = sphereCenter - center;
+  float outsideSquared = 0;
+  for (int i = 0; i < 3; ++i) {
+    const float outside = std::abs(glm::dot(between, axes[i])) - halfSize[i];
+    if (outside > 0) outsideSquared += outside * outside;
+  }
+  // Far more than the rounding of the products above: a touch is never refused.
+  const float margin = 1e-3f * (1 + radius + BoundingRadius());
+  const float reach = radius + margin;
+  return outsideSquared <= reach * reach;
+}
+
 // The separating axis test: the face normals of both boxes, then the cross products of their
 // edges.
 bool PickupBox::Overlaps(const PickupBox& other) const {

@@ -29,6 +29,10 @@ struct PickupBox {
 
   // The radius of a sphere about the center that holds the box.
   float BoundingRadius() const { return glm::length(halfSize); }
+  // Whether a sphere comes near enough to share a point with the box: the cheap test before
+  // Overlaps for a box held in the sphere. It errs towards a touch (a margin for rounding), so a
+  // box in a sphere that it refuses never overlaps this one.
+  bool MayTouchSphere(const engine::Vec3& sphereCenter, float radius) const;
   // Whether the two share any point (faces that touch count).
   bool Overlaps(const PickupBox& other) const;
 };

@@ -1,6 +1,7 @@
 #include "src/game/collectables/road_item_ride.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/entity.h"
@@ -33,6 +34,14 @@ float RideDistanceSquared(const engine::Vec3& a, const engine::Vec3& b) {
   return glm::dot(d, d);
 }
 
+// Whether two spheres (center and radius) come near enough to share a point, with a margin
+// far above the rounding of the sum: a touch is never refused.
+bool SphereReachesSphere(const engine::Vec4& sphere, const engine::Vec3& center, float radius) {
+  const float reach = sphere.w + radius;
+  const float margin = 1e-3f * (1 + reach);
+  return RideDistanceSquared(engine::Vec3(sphere), center) <= RideSquare(reach + margin);
+}
+
 // Whether a sphere reaches into the box between two corners.
 bool SphereReachesBox(const engine::Vec3& center, float radius, const engine::Vec3& lowest,
                       const engine::Vec3& highest) {
@@ -45,6 +54,7 @@ void RoadItemRide::Follow(engine::SplinePath* path, engine::BoxCollider* despawn
                           UpdateMethod method) {
   _path = path;
   _despawnZone = despawnZone;
+  _zoneBox = {};
   _updateMethod = method;
   Resample();
 }
@@ -63,6 +73,12 @@ void RoadItemRide::Resample() {
     Sample& sample = _samples[static_cast<size_t>(i)];
     sample.position = path->EvaluatePosition(_sampleSpacing * static_cast<float>(i));
     sample.local = path->EvaluateLocalPosition(_sampleSpacing * static_cast<float>(i));
+  }
+  // The riders' rotations kept in the path's space are turned with the rotation they were
+  // placed under.
+  for (Rider& rider : _riders) {
+    rider.placedRotation = PlacedRotation(rider);
+    rider.placedRotationInPathSpace = false;
   }
   _pathRotation = path->transform().Rotation();
   for (size_t i = 0; i < _samples.size(); ++i) {
@@ -118,6 +134,7 @@ void RoadItemRide::Carry(CollectableItem& item, float distance) {
   rider.reach = glm::length(rider.scaledCenter) + glm::length(rider.scaledHalfSize);
   rider.placedAt = t.Position();
   rider.placedRotation = t.Rotation();
+  rider.placedRotationInPathSpace = false;
   const engine::SplinePath* path = _path.Get();
   rider.inPathSpace = path && t.Parent() == &path->transform();
   rider.localHeight = t.LocalPosition().y;
@@ -132,9 +149,11 @@ void RoadItemRide::Carry(CollectableItem& item, float distance) {
     const double along =
         std::clamp(static_cast<double>(distance), 0.0, static_cast<double>(_pathLength));
     rider.offset = along - _cursor;
-    Place(rider, At(along, pastTheEnd), Spin());
+    SpinMemo memo;
+    Place(rider, At(along, pastTheEnd), Spin(), memo);
   }
   _riders.push_back(rider);
+  _spots.push_back(SpotOf(rider));
 }
 
 CollectableItem* RoadItemRide::Riding(const Rider& rider) {
@@ -186,57 +205,94 @@ std::optional<float> RoadItemRide::DistanceAlong(const CollectableItem& item) co
   return std::nullopt;
 }
 
-void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin) const {
+engine::Vec4 RoadItemRide::SpotOf(const Rider& rider) { return {rider.placedAt, rider.reach}; }
+
+void RoadItemRide::Place(Rider& rider, const Sample& at, const engine::Quat& spin,
+                         SpinMemo& memo) const {
   CollectableItem& item = *rider.item.Get();
   engine::Transform& t = item.transform();
   rider.placedAt = {at.position.x, rider.height, at.position.z};
   if (rider.inPathSpace) {
-    const engine::Quat local = spin * rider.localBase;
+    const engine::Quat& local = memo.Spun(spin, rider.localBase);
     t.SetLocalPosition({at.local.x, rider.localHeight, at.local.z});
     t.SetLocalRotation(local);
-    rider.placedRotation = _pathRotation * local;
+    // Turned into the world only for a box test (BoxOf): few items come near a car.
+    rider.placedRotation = local;
+    rider.placedRotationInPathSpace = true;
   } else {
-    rider.placedRotation = spin * rider.base;
+    rider.placedRotation = memo.Spun(spin, rider.base);
+    rider.placedRotationInPathSpace = false;
     t.SetPositionAndRotation(rider.placedAt, rider.placedRotation);
   }
   item._velocity = at.direction * speed;
 }
 
+engine::Quat RoadItemRide::PlacedRotation(const Rider& rider) const {
+  return rider.placedRotationInPathSpace ? _pathRotation * rider.placedRotation
+                                         : rider.placedRotation;
+}
+
 PickupBox RoadItemRide::BoxOf(const Rider& rider) const {
-  return PickupBox::At(rider.placedAt, rider.placedRotation, rider.scaledCenter,
+  return PickupBox::At(rider.placedAt, PlacedRotation(rider), rider.scaledCenter,
                        rider.scaledHalfSize);
 }
 
 void RoadItemRide::DropGone() {
-  std::erase_if(_riders, [](const Rider& r) { return Riding(r) == nullptr; });
+  size_t kept = 0;
+  for (size_t i = 0; i < _riders.size(); ++i) {
+    if (!Riding(_riders[i])) continue;
+    if (kept != i) {
+      _riders[kept] = std::move(_riders[i]);
+      _spots[kept] = _spots[i];
+    }
+    ++kept;
+  }
+  Truncate(kept);
+}
+
+void RoadItemRide::Truncate(size_t count) {
+  _riders.erase(_riders.begin() + static_cast<std::ptrdiff_t>(count), _riders.end());
+  _spots.resize(count);
 }
 
 void RoadItemRide::Advance(float seconds) {
   _cursor += static_cast<double>(speed) * seconds;
   _spinSeconds = std::fmod(_spinSeconds + seconds, CollectableItem::kSpinSeconds);
-  DropGone();
-  if (_riders.empty() || !_path || _samples.empty()) return;
+  if (_riders.empty() || !_path || _samples.empty()) {
+    DropGone();
+    return;
+  }
   if (PathMoved()) Resample();
   const engine::Quat spin = Spin();
+  SpinMemo memo;
   engine::Vec3 lowest{INFINITY, INFINITY, INFINITY};
   engine::Vec3 highest{-INFINITY, -INFINITY, -INFINITY};
   float itemReach = 0;
   // By index: an item that leaves may be carried again at once by what its leaving sets off.
+  // The riders gone since the last step are dropped on the way, the order of the rest kept.
+  size_t kept = 0;
   for (size_t i = 0; i < _riders.size(); ++i) {
-    Rider& rider = _riders[i];
-    CollectableItem* item = Riding(rider);
+    CollectableItem* item = Riding(_riders[i]);
     if (!item) continue;
+    if (kept != i) {
+      _riders[kept] = std::move(_riders[i]);
+      _spots[kept] = _spots[i];
+    }
+    const size_t at = kept++;
+    Rider& rider = _riders[at];
     bool pastTheEnd = false;
-    const Sample at = At(rider.offset + _cursor, pastTheEnd);
+    const Sample sample = At(rider.offset + _cursor, pastTheEnd);
     if (pastTheEnd) {
       item->Despawn();  // the end of an open road, with no despawner before it
       continue;
     }
-    Place(rider, at, spin);
+    Place(rider, sample, spin, memo);
+    _spots[at] = SpotOf(rider);
     lowest = glm::min(lowest, rider.placedAt);
     highest = glm::max(highest, rider.placedAt);
     itemReach = std::max(itemReach, rider.reach);
   }
+  Truncate(kept);
   if (itemReach > 0) CollectTouched(lowest, highest, itemReach);
   DespawnArrived();
 }
@@ -259,14 +315,20 @@ void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3
     if (!collector->CanCollect()) continue;
     std::optional<PickupBox> box;
     for (size_t i = 0; i < _riders.size(); ++i) {
-      CollectableItem* item = Riding(_riders[i]);
-      if (!item) continue;
-      if (RideDistanceSquared(_riders[i].placedAt, reach->center) >
-          RideSquare(reach->radius + _riders[i].reach))
+      // The distances first, from the riders' spots: they rule out nearly every item.
+      if (!SphereReachesSphere(_spots[i], reach->center, reach->radius)) continue;
+      const Rider& rider = _riders[i];
+      // Then the sphere about the item's box itself, tighter than its reach about its position.
+      const PickupBox itemBox = BoxOf(rider);
+      const float itemRadius = itemBox.BoundingRadius();
+      if (!SphereReachesSphere({itemBox.center, itemRadius}, reach->center, reach->radius))
         continue;
+      CollectableItem* item = Riding(rider);
+      if (!item) continue;
       if (!box) box = collector->Box();
-      if (!box || !box->Overlaps(BoxOf(_riders[i]))) continue;
-      collector->Collect(*item);
+      if (!box || !box->MayTouchSphere(itemBox.center, itemRadius) || !box->Overlaps(itemBox))
+        continue;
+      collector->Collect(*item);  // may carry items: `rider` is not used past here
       if (!collector->CanCollect()) break;
     }
   }
@@ -275,16 +337,45 @@ void RoadItemRide::CollectTouched(const engine::Vec3& lowest, const engine::Vec3
 void RoadItemRide::DespawnArrived() {
   const engine::BoxCollider* zone = _despawnZone.Get();
   if (!zone || !zone->IsActiveAndEnabled()) return;
-  const PickupBox zoneBox = PickupBox::Of(zone->entity().transform(), zone->Center(), zone->Size());
+  const PickupBox zoneBox = _zoneBox.Of(*zone);
   const float zoneReach = zoneBox.BoundingRadius();
   for (size_t i = 0; i < _riders.size(); ++i) {
-    CollectableItem* item = Riding(_riders[i]);
-    if (!item) continue;
-    if (RideDistanceSquared(_riders[i].placedAt, zoneBox.center) >
-        RideSquare(zoneReach + _riders[i].reach))
+    const engine::Vec4& spot = _spots[i];
+    if (RideDistanceSquared(engine::Vec3(spot), zoneBox.center) > RideSquare(zoneReach + spot.w))
       continue;
-    if (zoneBox.Overlaps(BoxOf(_riders[i]))) item->Despawn();
+    const Rider& rider = _riders[i];
+    const PickupBox itemBox = BoxOf(rider);
+    if (!zoneBox.MayTouchSphere(itemBox.center, itemBox.BoundingRadius())) continue;
+    CollectableItem* item = Riding(rider);
+    if (item && zoneBox.Overlaps(itemBox)) item->Despawn();  // `rider` is not used past here
   }
+}
+
+const PickupBox& RoadItemRide::KeptZoneBox::Of(const engine::BoxCollider& zone) {
+  const engine::Transform& transform = zone.entity().transform();
+  std::array<Stamp, kMostLevels> chain{};
+  size_t levels = 0;
+  for (const engine::Transform* t = &transform; t; t = t->Parent()) {
+    if (levels == kMostLevels) {  // too deep to keep: made afresh each time
+      _levels = 0;
+      _box = PickupBox::Of(transform, zone.Center(), zone.Size());
+      return _box;
+    }
+    chain[levels++] = {t, t->Version()};
+  }
+  const bool same = _levels == levels && _zone == &zone && _center == zone.Center() &&
+                    _size == zone.Size() &&
+                    std::equal(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(levels),
+                               _chain.begin());
+  if (!same) {
+    _zone = &zone;
+    _center = zone.Center();
+    _size = zone.Size();
+    _chain = chain;
+    _levels = levels;
+    _box = PickupBox::Of(transform, _center, _size);
+  }
+  return _box;
 }
 
 void RoadItemRide::OnEnable() {

@@ -18,6 +18,9 @@
 //
 // The path's shape is read at Follow and at Resample (call it after changing the waypoints);
 // moving the path's entity is followed by itself.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,6 +34,7 @@
 namespace engine {
 class BoxCollider;
 class SplinePath;
+class Transform;
 }  // namespace engine
 
 namespace vantaro {
@@ -84,7 +88,8 @@ class RoadItemRide final : public engine::Component {
     engine::Vec3 scaledHalfSize{0, 0, 0};
     float reach = 0;  // the radius of a sphere about its position that holds its box
     engine::Vec3 placedAt{0, 0, 0};
-    engine::Quat placedRotation{1, 0, 0, 0};
+    engine::Quat placedRotation{1, 0, 0, 0};  // in the world, or in the path's space:
+    bool placedRotationInPathSpace = false;   // ... then turned by _pathRotation
     // A child of the path's entity (as a road's items are) is placed in its parent's space,
     // with no conversion from the world's.
     bool inPathSpace = false;
@@ -103,22 +108,69 @@ class RoadItemRide final : public engine::Component {
   static CollectableItem* Riding(const Rider& rider);
   void OnFixedStep();
   void DropGone();
+  void Truncate(size_t count);  // keeps the first `count` riders and their spots
+  static engine::Vec4 SpotOf(const Rider& rider);
   // Where the path is `distance` along it, and which way it runs there.
   Sample At(double distance, bool& pastTheEnd) const;
   bool PathMoved() const;
   engine::Quat Spin() const;
-  void Place(Rider& rider, const Sample& at, const engine::Quat& spin) const;
+  // The spin of one step applied to a base rotation, kept for the next rider with the same base
+  // (bit for bit): the items of one road come from a few templates.
+  class SpinMemo {
+   public:
+    const engine::Quat& Spun(const engine::Quat& spin, const engine::Quat& base) {
+      if (!_known || std::bit_cast<QuatBits>(base) != std::bit_cast<QuatBits>(_base)) {
+        _base = base;
+        _spun = spin * base;
+        _known = true;
+      }
+      return _spun;
+    }
+
+   private:
+    using QuatBits = std::array<std::uint32_t, 4>;
+    bool _known = false;
+    engine::Quat _base{1, 0, 0, 0};
+    engine::Quat _spun{1, 0, 0, 0};
+  };
+  void Place(Rider& rider, const Sample& at, const engine::Quat& spin, SpinMemo& memo) const;
+  engine::Quat PlacedRotation(const Rider& rider) const;  // in the world
   PickupBox BoxOf(const Rider& rider) const;
   void CollectTouched(const engine::Vec3& lowest, const engine::Vec3& highest, float itemReach);
   void DespawnArrived();
 
+  // The despawner's box in the world, made again only when the box or a transform from its own
+  // up to the root has changed (or moved under another parent): a road's end stands still.
+  class KeptZoneBox {
+   public:
+    const PickupBox& Of(const engine::BoxCollider& zone);
+
+   private:
+    static constexpr size_t kMostLevels = 8;
+    struct Stamp {
+      const engine::Transform* transform = nullptr;
+      unsigned version = 0;
+      bool operator==(const Stamp&) const = default;
+    };
+    const engine::BoxCollider* _zone = nullptr;
+    engine::Vec3 _center{0, 0, 0};
+    engine::Vec3 _size{0, 0, 0};
+    std::array<Stamp, kMostLevels> _chain{};
+    size_t _levels = 0;  // none kept
+    PickupBox _box;
+  };
+
   engine::Ref<engine::SplinePath> _path;
   engine::Ref<engine::BoxCollider> _despawnZone;
+  KeptZoneBox _zoneBox;
   UpdateMethod _updateMethod = UpdateMethod::PhysicsStep;
   engine::SubscriptionId _fixedStepHook = 0;
   bool _hooked = false;
 
   std::vector<Rider> _riders;
+  // In step with _riders: each one's placedAt and reach, packed for the distance tests that rule
+  // out nearly every item.
+  std::vector<engine::Vec4> _spots;
   int _ridingCount = 0;  // of the riders, those whose ride lasts
   std::vector<engine::Ref<CollectableItem>> _spares;
   std::vector<Sample> _samples;  // world points along the path, kSampleSpacing apart

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace vantaro {
 
@@ -39,6 +41,36 @@ engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,
   }
   if (backOff <= 0) return designedPosition;
   return designedPosition - forward * backOff;
+}
+
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+engine::Vec3 LotFramingMemo::FramedCameraPosition(const engine::Vec3& designedPosition,
+                                                  const engine::Quat& rotation,
+                                                  std::span<const engine::Vec3> worldPoints,
+                                                  const LotFramingView& view) {
+  static_assert(std::is_trivially_copyable_v<LotFramingView> &&
+                sizeof(LotFramingView) == 5 * sizeof(float));  // no padding: compared as bytes
+  const bool same =
+      _known && SameBits(_designed, designedPosition) && SameBits(_rotation, rotation) &&
+      SameBits(_view, view) && _points.size() == worldPoints.size() &&
+      (worldPoints.empty() ||
+       std::memcmp(_points.data(), worldPoints.data(), worldPoints.size_bytes()) == 0);
+  if (same) return _framed;
+  _framed = vantaro::FramedCameraPosition(designedPosition, rotation, worldPoints, view);
+  _designed = designedPosition;
+  _rotation = rotation;
+  _view = view;
+  _points.assign(worldPoints.begin(), worldPoints.end());
+  _known = true;
+  return _framed;
 }
 
 std::vector<engine::Vec3> CarFootprintCorners(const engine::Vec3& position,

@@ -25,6 +25,25 @@ engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,
                                   std::span<const engine::Vec3> worldPoints,
                                   const LotFramingView& view);
 
+// The same answer, remembered: a lot's camera asks every frame with the inputs of the frame
+// before (the lot and the screen rarely move), and is answered again without the walk over
+// the points. Inputs are compared bit for bit, so the answer is the function's own.
+class LotFramingMemo {
+ public:
+  engine::Vec3 FramedCameraPosition(const engine::Vec3& designedPosition,
+                                    const engine::Quat& rotation,
+                                    std::span<const engine::Vec3> worldPoints,
+                                    const LotFramingView& view);
+
+ private:
+  bool _known = false;
+  engine::Vec3 _designed{0};
+  engine::Quat _rotation{1, 0, 0, 0};
+  LotFramingView _view;
+  std::vector<engine::Vec3> _points;
+  engine::Vec3 _framed{0};
+};
+
 // The corners of a car's footprint standing at that pose (a car is about 1.1 by 2.2 units).
 std::vector<engine::Vec3> CarFootprintCorners(const engine::Vec3& position,
                                               const engine::Quat& rotation);

@@ -205,16 +205,24 @@ void ParkingLotController::FrameLotCamera() {
   const engine::Camera* screen = engine::Camera::Main();
   if (!camera || !screen || !_designedCameraLocalPosition || _framedPoints.empty()) return;
   engine::Transform& pose = camera->entity().transform();
-  pose.SetLocalPosition(*_designedCameraLocalPosition);
+  const engine::Transform* parent = pose.Parent();
+  const engine::Vec3& designedLocal = *_designedCameraLocalPosition;
   LotFramingView view;
   view.verticalFieldOfViewDegrees = camera->FieldOfView();
   view.aspect = screen->Aspect();
   // Whatever covers the bottom of the screen (the ad banner) is kept clear of the lot too.
   view.coveredBottomShare =
       runtime().GetService<engine::CoveredScreenBands>().BottomShareOfHeight(view.aspect);
-  const engine::Vec3 designed = pose.Position();
-  const engine::Vec3 framed = FramedCameraPosition(designed, pose.Rotation(), _framedPoints, view);
-  if (framed != designed) pose.SetPosition(framed);
+  // The designed pose in the world, and the framed one back in the parent's space, worked out
+  // as the transform works them out; the camera is moved only when it stands elsewhere (most
+  // frames it stands where the last one left it).
+  const engine::Vec3 designed = parent ? parent->TransformPoint(designedLocal) : designedLocal;
+  const engine::Vec3 framed =
+      _framingMemo.FramedCameraPosition(designed, pose.Rotation(), _framedPoints, view);
+  const engine::Vec3 local = framed == designed
+                                 ? designedLocal
+                                 : (parent ? parent->InverseTransformPoint(framed) : framed);
+  if (!engine::SameBits(pose.LocalPosition(), local)) pose.SetLocalPosition(local);
 }
 
 void ParkingLotController::StartCars() {

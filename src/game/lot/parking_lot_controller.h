@@ -26,6 +26,7 @@
 #include "src/game/data/enumerations.h"
 #include "src/game/data/level_data.h"
 #include "src/game/effects/shared_materials.h"
+#include "src/game/lot/lot_camera_framing.h"
 #include "src/game/lot/lot_car_behaviour.h"
 #include "src/game/lot/may_drive_query.h"
 #include "src/game/lot/road_join_detector.h"
@@ -145,6 +146,7 @@ class ParkingLotController : public engine::Component {
   std::optional<engine::Vec3> _designedCameraLocalPosition;
   std::vector<engine::Vec3> _framedPoints;
   std::vector<engine::Vec3> _alsoFramed;  // handed in by AlsoFrame
+  LotFramingMemo _framingMemo;
 };
 
 }  // namespace vantaro

@@ -25,7 +25,7 @@ enum class EconomyReason {
   MissionPrize,          // a finished mission's prize, paid as it is claimed
   RewardedMission,       // the rewarded mission's prize, for a watched rewarded ad
   CompletedMissionsBar,  // the prize of ten claimed missions
-  DebugOptions,          // a developer set the coins through the debug options
+  DebugOptions,          // a developer set or added coins or keys through the debug options
 };
 
 struct EconomyReasonRow {

@@ -38,6 +38,7 @@ VantaroPlayerData::VantaroPlayerData(std::vector<std::string> themeCatalogKeys,
   if (_isFirstOpen) Prefs::SetBooleanPlayerPref(FirstOpenKey, false);
 
   _moneyAmount = StoredInt(MoneyPlayerPrefKey, MoneyPlayerPrefDefaultValue);
+  _comboProgress = StoredInt(CurrentComboProgressKey);
   _unlockedLevelThemeSets = CommaSeparatedList::Split(
       Prefs::GetStringPlayerPref(UnlockedLevelThemeSetsPlayerPrefKey,
                                  std::string(UnlockedLevelThemeSetsPlayerPrefDefaultValue)));
@@ -214,12 +215,14 @@ void VantaroPlayerData::SaveUnlockedLevelThemeSet(const std::string& saveKey) {
 // Combo gauge.
 
 void VantaroPlayerData::IncreaseComboProgress(int amount) {
-  AddToStoredInt(CurrentComboProgressKey, amount);
+  _comboProgress = SaturatingAdd(_comboProgress, amount);
+  Prefs::SetIntPlayerPref(CurrentComboProgressKey, _comboProgress);
 }
 void VantaroPlayerData::ResetComboProgress() {
+  _comboProgress = 0;
   Prefs::SetIntPlayerPref(CurrentComboProgressKey, 0);
 }
-int VantaroPlayerData::GetComboProgress() const { return StoredInt(CurrentComboProgressKey); }
+int VantaroPlayerData::GetComboProgress() const { return _comboProgress; }
 
 // Leaderboard and name.
 

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the player owns and has achieved, in the preference store under fixed keys. Most
 // values are read from the store on every access and written at once on every change; the coin
-// amount, the owned themes and cars and the theme progress are held in memory from creation.
+// amount, the combo progress (read every frame while a combo counts down), the owned themes and
+// cars and the theme progress are held in memory from creation, and written at once too.
 //
 // The game manager makes exactly one, at its own creation, and calls
 // SetInitialUnlockedCarIfFirstOpen before the first level so the car list is valid.
@@ -130,6 +131,7 @@ class VantaroPlayerData {
   CarProgressOrder _carProgressOrder;
   bool _isFirstOpen = false;
   int _moneyAmount = 0;
+  int _comboProgress = 0;
   std::vector<std::string> _unlockedLevelThemeSets;
   std::vector<std::string> _notOpenedThemes;
   std::vector<std::string> _unlockedCarNames;

@@ -147,6 +147,17 @@ bool KelAdController::RewardedAdsAvailable() const {
          _rewardedAdController->CurrentState() == State::Active;
 }
 
+void KelAdController::SetAdsRemoved(bool removed) {
+  runtime().GetService<KelAdSettings>().adsRemoved = removed;
+  // Before the network is ready the choice waits for it, as the command line's does.
+  if (_currentAdControllerMode == AdControllerMode::NotInitialized) return;
+  EnterMode(removed ? AdControllerMode::AdsRemoved : AdControllerMode::AdsFullOpen);
+}
+
+bool KelAdController::AdsRemoved() const {
+  return runtime().GetService<KelAdSettings>().adsRemoved;
+}
+
 void KelAdController::OnRewardedAdFinished() {
   if (!rewardedAdControllerInitializationData.resetInterstitialCooldownAfterRewardedWatched) return;
   _interstitialAdController->SetInterstitialCooldown();

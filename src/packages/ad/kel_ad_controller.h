@@ -92,6 +92,10 @@ class KelAdController : public SingletonComponent<KelAdController> {
   const KelAdAdapterBase* Adapter() const { return _adAdapter.get(); }
   // Whether a rewarded request can be made at all (the format exists and is on).
   bool RewardedAdsAvailable() const;
+  // Every format off (a paying player's settings) or on again, from now on: the run's choice
+  // (--no-ads) changed while the game runs, as the developer tools do.
+  void SetAdsRemoved(bool removed);
+  bool AdsRemoved() const;
 
  protected:
   void OnDestroy() override;

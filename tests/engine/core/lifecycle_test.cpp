@@ -79,6 +79,36 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenAndActiveSelfIsKept) {
   EXPECT_EQ(Take(), (Journal{"p.OnEnable"}));
 }
 
+// A component turned on by an activation turns another tree on from inside that walk: both
+// trees' entities are reached, each once, in hierarchy order.
+class TurnsOn final : public Component {
+ public:
+  explicit TurnsOn(Entity* other) : _other(other) {}
+  void OnEnable() override { _other->SetActive(true); }
+
+ private:
+  Entity* _other;
+};
+
+TEST_F(LifecycleTest, AnActivationStartedInsideAnotherReachesEveryEntityOfBoth) {
+  Entity* left = runtime.CreateEntity("left");
+  Entity* right = runtime.CreateEntity("right");
+  left->SetActive(false);
+  right->SetActive(false);
+  Entity* leftA = runtime.CreateEntity("leftA", left);
+  Entity* leftB = runtime.CreateEntity("leftB", left);
+  for (const char* name : {"rightA", "rightB", "rightC"}) {
+    runtime.CreateEntity(name, right)->AddComponent<Probe>(&journal, name);
+  }
+  leftA->AddComponent<TurnsOn>(right);
+  leftA->AddComponent<Probe>(&journal, "leftA");
+  leftB->AddComponent<Probe>(&journal, "leftB");
+  left->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"rightA.Awake", "rightA.OnEnable", "rightB.Awake", "rightB.OnEnable",
+                             "rightC.Awake", "rightC.OnEnable", "leftA.Awake", "leftA.OnEnable",
+                             "leftB.Awake", "leftB.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
   Entity* e = runtime.CreateEntity("e");
   Probe* p = e->AddDisabledComponent<Probe>(&journal);

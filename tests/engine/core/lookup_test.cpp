@@ -16,6 +16,8 @@ class Car : public Component, public ICrashable {};
 class SportsCar : public Car {};
 class Cyclist : public Component, public ICrashable {};
 class Lot : public Component {};
+class Barrier final : public Component {};
+class Sign final : public Component {};
 
 template <class T>
 std::vector<std::string> Names(const std::vector<T*>& found) {
@@ -138,6 +140,43 @@ TEST_F(LookupTest, ExactTypeRegistryFollowsAddAndDestroy) {
   EXPECT_EQ(exactCars(), (NameList{"Keeper", "Late", "Car1", "Road"}));
   runtime.Tick();
   EXPECT_EQ(exactCars(), (NameList{"Keeper", "Late", "Car1", "Road"}));
+}
+
+// A final class is told by its exact type, through the registry of the entity's own runtime;
+// one being destroyed is no longer registered and still answers until the frame ends.
+TEST(FinalClassLookupTest, FinalComponentsAreFoundInEachRuntimeAndWhileTheyAreDestroyed) {
+  Runtime first;
+  Runtime second;
+  Entity* gate = first.CreateEntity("Gate");
+  auto* sign = gate->AddComponent<Sign>();
+  auto* barrier = gate->AddComponent<Barrier>();
+  Entity* other = second.CreateEntity("OtherGate");
+  auto* otherBarrier = other->AddComponent<Barrier>();
+  EXPECT_EQ(gate->GetComponent<Barrier>(), barrier);
+  EXPECT_EQ(gate->GetComponent<Sign>(), sign);
+  EXPECT_EQ(other->GetComponent<Barrier>(), otherBarrier);
+  EXPECT_EQ(other->GetComponent<Sign>(), nullptr);
+  EXPECT_EQ(first.FindFirst<Barrier>(), barrier);
+
+  first.Destroy(gate);
+  EXPECT_TRUE(first.OfExactType<Barrier>().empty());  // off the registry at once
+  EXPECT_EQ(gate->GetComponent<Barrier>(), barrier);
+  EXPECT_EQ(gate->GetComponent<Sign>(), sign);
+  std::vector<Barrier*> barriers;
+  gate->GetComponents(barriers);
+  EXPECT_EQ(barriers, std::vector<Barrier*>{barrier});
+}
+
+// Runtimes made one after the other, most likely at the same address: each finds its own.
+TEST(FinalClassLookupTest, ARuntimeMadeAfterAnotherEndedFindsItsOwnComponents) {
+  for (int round = 0; round < 3; ++round) {
+    Runtime runtime;
+    Entity* gate = runtime.CreateEntity("Gate");
+    EXPECT_EQ(gate->GetComponent<Barrier>(), nullptr) << round;
+    auto* barrier = gate->AddComponent<Barrier>();
+    EXPECT_EQ(gate->GetComponent<Barrier>(), barrier) << round;
+    EXPECT_EQ(gate->GetComponent<Sign>(), nullptr) << round;
+  }
 }
 
 }  // namespace

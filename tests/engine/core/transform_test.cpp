@@ -156,10 +156,13 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     for (const Entity* a = &e; a; a = a->Parent()) chain.insert(chain.begin(), a);
     Mat4 world = chain.front()->transform().LocalMatrix();
     Quat rotation = chain.front()->transform().LocalRotation();
+    Vec3 scale = chain.front()->transform().LocalScale();
     for (std::size_t i = 1; i < chain.size(); ++i) {
       world = world * chain[i]->transform().LocalMatrix();
       rotation = rotation * chain[i]->transform().LocalRotation();
+      scale = scale * chain[i]->transform().LocalScale();
     }
+    EXPECT_EQ(e.transform().LossyScale(), scale) << what;
     EXPECT_EQ(e.transform().LocalToWorld(), world) << what;
     EXPECT_EQ(e.transform().WorldToLocal(), glm::inverse(world)) << what;
     EXPECT_EQ(e.transform().Rotation(), rotation) << what;
@@ -194,7 +197,17 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
          (void)child->transform().Position();
          child->transform().SetLocalPosition({0, 2, 0});
        }},
+      {"child scaled after only the scales were read",
+       [&] {
+         parent->transform().SetLocalScale({1, 2, 1});
+         (void)grandchild->transform().LossyScale();
+         child->transform().SetLocalScale({3, 1, 0.5f});
+       }},
       {"child under another parent", [&] { child->SetParent(other, false); }},
+      {"new parent scaled",
+       [&] {
+         other->transform().SetLocalScale({0.5f, 0.5f, 2});
+       }},
       {"new parent moved",
        [&] {
          other->transform().SetPosition({-2, 5, 0});

@@ -119,6 +119,27 @@ TEST_F(PathTest, ConversionsRoundTripForEveryKind) {
   }
 }
 
+// The bound the built-in player leans on to skip a distance's round trip far from a path's
+// end: DistanceAt(PathUnitsAt(d)) stays within two of the table's longest intervals of d, on
+// paths whose parameter speed is far from even, at every hundredth of their length.
+TEST_F(PathTest, ADistancesRoundTripStaysWithinTwoOfTheLongestIntervals) {
+  const std::vector<PathWaypoint> curved = {{{0, 0, 0}, {0, 0, 1}, 0},
+                                            {{3, 0, 4}, {2, 0, 0.5f}, 0},
+                                            {{6, 1, 2}, {0, 0, -2}, 0},
+                                            {{4, 0, -1}, {-1, 0, 0}, 0}};
+  for (const auto& waypoints : {curved, StraightWithFlatHandles(40), QuarterCircle(7)}) {
+    const SplinePath* path = MakePath(waypoints);
+    const float longest = path->LongestTableInterval();
+    ASSERT_GT(longest, 0);
+    const float length = path->PathLength();
+    for (int i = 0; i <= 100; ++i) {
+      const float d = length * static_cast<float>(i) / 100;
+      const float back = path->ConvertUnit(d, U::Distance, U::Distance);
+      EXPECT_LE(std::abs(back - d), 2 * longest) << "at " << d << " of " << length;
+    }
+  }
+}
+
 struct StandardizeCase {
   bool looped;
   U units;

@@ -66,5 +66,42 @@ TEST_F(PhysicsTest, TriggerOnABodyFollowsIt) {
   EXPECT_EQ(BoxOf(sensor).AttachedRigidbody(), &BodyOf(car));
 }
 
+// A body of two boxes (a compound) driven through a trigger: each box enters, stays while it
+// overlaps (the body moving a little each step) and exits on its own.
+TEST_F(PhysicsTest, EachBoxOfABodyEntersAndLeavesATriggerOnItsOwn) {
+  Entity* car = runtime.CreateEntity("car");
+  car->SetActive(false);
+  car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  MakeBox("front", {0, 0, 1}, {.size = {1, 1, 1}, .parent = car, .probe = false});
+  MakeBox("rear", {0, 0, -1}, {.size = {1, 1, 1}, .parent = car, .probe = false});
+  car->transform().SetPosition({0, 0, -5});
+  car->SetActive(true);
+  MakeBox("zone", {0, 0, 0}, {.trigger = true, .size = {2, 2, 2}});  // z from -1 to 1
+  Step();
+  ASSERT_TRUE(Take().empty());
+  const Journal frontStays{"zone:TriggerStay:front"};
+  const struct Move {
+    float z;  // of the car; its boxes span z + 0.5 .. z + 1.5 and z - 1.5 .. z - 0.5
+    Journal expected;
+  } moves[] = {
+      {-2.2f, {"zone:TriggerEnter:front"}},
+      {-2.1f, frontStays},
+      {-1.9f, frontStays},
+      // Backing a hair past where it came in: the point kept for the pair since then now lies
+      // apart along its normal, the boxes still overlap.
+      {-2.22f, frontStays},
+      {-1.0f, frontStays},
+      {0, {"zone:TriggerEnter:rear", "zone:TriggerStay:front"}},
+      {1.0f, {"zone:TriggerExit:front", "zone:TriggerStay:rear"}},
+      {3.0f, {"zone:TriggerExit:rear"}},
+      {3.1f, {}},
+  };
+  for (const Move& move : moves) {
+    car->transform().SetPosition({0, 0, move.z});
+    Step();
+    EXPECT_EQ(Take(), move.expected) << "car at z " << move.z;
+  }
+}
+
 }  // namespace
 }  // namespace engine::physics_test

@@ -112,8 +112,8 @@ bool EnsureDisplay(std::string& why) {
       reason = "no display: DISPLAY is not set and Xvfb is not installed";
     } else if (!named && !StartXvfb(reason)) {
       // reason says why
-    } else if (!HasDisplay()) {
-      reason = "SDL cannot open a window on the display DISPLAY names";
+    } else if (std::string sdl; !HasDisplay(&sdl)) {
+      reason = "SDL cannot open a window on the display DISPLAY names: " + sdl;
     } else {
       ready = true;
     }

@@ -198,6 +198,40 @@ TEST_F(DebugOptionsOnShippedLevelTest, WinLevelWinsMultiLotAndChallengeLevels) {
   }
 }
 
+// Failing ends the level lost through its own ending; skipping moves the stored number on at
+// once without it. Neither reaches a level already ending.
+TEST_F(DebugOptionsOnShippedLevelTest, FailLevelLosesTheLevelAndSkipLevelStoresTheNextNumber) {
+  KelPlayerDataManager::SetIntPlayerPref(KelGameController::CurrentLevelKey, 4);
+  VantaroLevelBehaviour* failed = LoadTwinLots();
+  ASSERT_NE(failed, nullptr);
+  cycle->StartLevel();
+  testing::LoggedMessages logged;
+
+  ASSERT_TRUE(options.Run("FailLevel"));
+
+  EXPECT_TRUE(failed->HasLevelEnded());
+  EXPECT_FALSE(playerData->PlayerHasWonLatestLevel);
+  EXPECT_EQ(KelGameController::StoredLevelValue(), 4);
+  bool told = false;
+  for (const engine::LogMessage& line : logged.All()) {
+    told |= line.message == "level 4 lost: failed through the debug options";
+  }
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(options.Run("SkipLevel")) << "a level already ending is not skipped";
+  cycle->DisposeLevel();
+  runtime.Tick();
+
+  VantaroLevelBehaviour* skipped = LoadTwinLots();
+  ASSERT_NE(skipped, nullptr);
+  cycle->StartLevel();
+  ASSERT_TRUE(options.Run("SkipLevel"));
+  EXPECT_TRUE(skipped->IsCompleted());
+  EXPECT_EQ(KelGameController::StoredLevelValue(), 5);
+  EXPECT_FALSE(options.Run("FailLevel")) << "a skipped level is over";
+  cycle->DisposeLevel();
+  runtime.Tick();
+}
+
 TEST_F(DebugOptionsOnShippedLevelTest, PlayerCoinGoesThroughTheEconomyAndStaysAtLeastZero) {
   testing::LoggedMessages logged;
   options.SetPlayerCoin(120);

@@ -71,15 +71,10 @@ void ChestPanelRewardedAndNoThanksGroup::OnRewardedButtonClicked() {
 void ChestPanelRewardedAndNoThanksGroup::SetRewardedInteractable(bool on) {
   if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(on);
   if (on) {
-    StopCoroutine(_buttonsBack);
-  } else if (!_buttonsBack.IsRunning() && entity().ActiveInHierarchy()) {
-    _buttonsBack = StartCoroutine(RewardedButtonBackLater());
+    _buttonsBack.Stop(*this);
+  } else {
+    _buttonsBack.Start(*this, [this] { SetRewardedInteractable(true); });
   }
-}
-
-engine::Routine ChestPanelRewardedAndNoThanksGroup::RewardedButtonBackLater() {
-  co_await engine::WaitForSeconds{ButtonsBackOnSeconds};
-  SetRewardedInteractable(true);
 }
 
 void ChestPanelRewardedAndNoThanksGroup::CancelAd() { _ad.Cancel(); }

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ namespace vantaro {
 class ChestPanelRewardedAndNoThanksGroup : public engine::Component {
  public:
   static constexpr const char* RewardedAdReason = "Rewarded button of chest panel clicked.";
-  static constexpr float ButtonsBackOnSeconds = 2.0f;
+  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
 
   // Designer-set.
   engine::Ref<engine::Button> _rewardedButton;
@@ -47,13 +48,12 @@ class ChestPanelRewardedAndNoThanksGroup : public engine::Component {
 
  private:
   engine::Routine ShowNoThanksLater();
-  engine::Routine RewardedButtonBackLater();
   void SetRewardedInteractable(bool on);
 
   std::function<void()> _rewardEarnedCallback;
   RewardedAdSession _ad;
   engine::RoutineHandle _noThanksDelay;
-  engine::RoutineHandle _buttonsBack;
+  ButtonsBackOnTimer _buttonsBack;
   bool _open = false;
 };
 

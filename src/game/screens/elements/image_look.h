@@ -14,7 +14,8 @@ struct ImageLook {
   engine::Color color = engine::Color::White();
 
   void ApplyTo(engine::Image& image) const {
-    if (!sprite.empty()) image.SetSprite(sprite);
+    // Applied every frame by some (the combo gauge's countdown): no copy of a name it holds.
+    if (!sprite.empty() && image.Sprite() != sprite) image.SetSprite(sprite);
     image.SetColor(color);
   }
 

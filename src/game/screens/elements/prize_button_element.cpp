@@ -48,6 +48,7 @@ void PrizeButtonElement::Initialize(bool isInteractable, bool isRewarded, int co
       button->AddListener([this] { _isRewarded ? OnRewardedClick() : OnNormalClick(); });
     }
   }
+  _pressableAgain.Stop(*this);  // a new setup decides, not a wait left from the last ad
   SetPressable(pressable);
 }
 
@@ -72,19 +73,29 @@ void PrizeButtonElement::OnRewardedClick() {
   const int missionId = _missionId;
   _rewardedAd.Start(RewardedAdReason, {.started =
                                            [self] {
-                                             if (self) self->SetPressable(false);
+                                             if (self) self->SetPressableWhileAdRuns(false);
                                            },
                                        .rewarded =
                                            [self, missionId] {
                                              if (!self) return;
+                                             self->_pressableAgain.Stop(*self.Get());
                                              if (engine::Button* b = self->_selfButton.Get())
                                                b->RemoveAllListeners();
                                              Clicked.Raise(missionId);
                                            },
                                        .ended =
                                            [self] {
-                                             if (self) self->SetPressable(true);
+                                             if (self) self->SetPressableWhileAdRuns(true);
                                            }});
+}
+
+void PrizeButtonElement::SetPressableWhileAdRuns(bool pressable) {
+  SetPressable(pressable);
+  if (pressable) {
+    _pressableAgain.Stop(*this);
+  } else {
+    _pressableAgain.Start(*this, [this] { SetPressable(true); });
+  }
 }
 
 void PrizeButtonElement::PlayCoinFlyIn(int coins) {

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ namespace vantaro {
 class PrizeButtonElement : public engine::Component {
  public:
   static constexpr float DimmedAlpha = 0.5f;
+  static constexpr float ButtonBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr const char* RewardedAdReason = "rewarded_mission";
 
   // (mission id) a prize was asked for: pressed, or its rewarded ad was watched.
@@ -64,11 +66,13 @@ class PrizeButtonElement : public engine::Component {
   void OnNormalClick();
   void OnRewardedClick();
   void SetPressable(bool pressable);
+  void SetPressableWhileAdRuns(bool pressable);
 
   int _missionId = -1;
   int _coinReward = 0;
   bool _isRewarded = false;
   RewardedAdSession _rewardedAd;
+  ButtonsBackOnTimer _pressableAgain;
 };
 
 }  // namespace vantaro

@@ -301,16 +301,7 @@ void GameOverPanel::ToggleButtons(bool isEnabled) {
        {_rewardButton, _withRewardContinue, _withoutRewardContinue, _skipButton}) {
     if (engine::Button* b = button.Get()) b->SetInteractable(isEnabled);
   }
-  if (!isEnabled && !_toggleButtonsOnRoutineIsRunning && entity().ActiveInHierarchy()) {
-    _toggleButtonsOnRoutineIsRunning = true;
-    _toggleButtonsOnRoutine = StartCoroutine(ToggleButtonsOnLater());
-  }
-}
-
-engine::Routine GameOverPanel::ToggleButtonsOnLater() {
-  co_await engine::WaitForSeconds{ButtonsBackOnSeconds};
-  _toggleButtonsOnRoutineIsRunning = false;
-  ToggleButtons(true);
+  if (!isEnabled) _buttonsBackOn.Start(*this, [this] { ToggleButtons(true); });
 }
 
 // Rewarded ads.

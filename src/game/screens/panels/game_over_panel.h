@@ -22,6 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 #include "src/ui_frames/kel_frame_parameter_base.h"
@@ -66,7 +67,7 @@ class GameOverPanel : public KelPanelBase {
   static constexpr float GroupShrinkSeconds = 0.2f;
   static constexpr float WaitBeforeClosing = 0.1f;
   static constexpr float FailContinueDelay = 1.0f;
-  static constexpr float ButtonsBackOnSeconds = 2.0f;
+  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr float LeftCarOffContinueDelay = 1.0f;
   static constexpr float PayoutShowSeconds = 0.5f;
   static constexpr float PayoutWaitBeforeClosing = 0.5f;
@@ -150,18 +151,16 @@ class GameOverPanel : public KelPanelBase {
 
   engine::Routine ShowAfter(float seconds, engine::Ref<engine::Button> button);
   engine::Routine SkipCountdown();
-  engine::Routine ToggleButtonsOnLater();
 
   engine::Tween _arrowTween;
   engine::Tween _skipFillTween;
   engine::Sequence _leaving;
   engine::RoutineHandle _skipButtonRoutine;
-  engine::RoutineHandle _toggleButtonsOnRoutine;
+  ButtonsBackOnTimer _buttonsBackOn;
   engine::RoutineHandle _failContinueRoutine;
   engine::RoutineHandle _leftCarOffRoutine;
   engine::RoutineHandle _decideRoutine;
   RewardedAdSession _rewardedAd;
-  bool _toggleButtonsOnRoutineIsRunning = false;
   bool _isArrowRotating = false;
   bool _isLeaving = false;
   int _earningMoney = 0;

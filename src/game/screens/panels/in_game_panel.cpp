@@ -12,6 +12,7 @@
 #include "src/game/lot/parking_lot_controller.h"
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/combo_fill_element.h"
+#include "src/game/screens/elements/hud_flights.h"
 #include "src/game/screens/elements/key_display_element.h"
 #include "src/game/screens/elements/mission_progress_element.h"
 #include "src/game/screens/elements/moving_collected_elements.h"
@@ -55,6 +56,9 @@ void InGamePanel::DoBeforeOpening() {
 void InGamePanel::DoAfterOpening() {
   KelPanelBase::DoAfterOpening();
   SubscribeToPickups();
+  // A coin flies for most of a second and coins come about as often: two are ready.
+  HudFlights::Of(runtime()).KeepReady(_movingCollectedCoinElementTemplate, entity(),
+                                      kCoinWidgetsKeptReady);
 }
 
 void InGamePanel::DoBeforeClosing() {
@@ -117,8 +121,7 @@ void InGamePanel::CountCarsOf(KelLevelBehaviourBase* level) {
 template <class TElement>
 TElement* InGamePanel::SpawnAt(const engine::Asset<engine::Template>& elementTemplate,
                                engine::Entity& parent, const engine::Vec3& worldPosition) {
-  if (!elementTemplate) return nullptr;
-  engine::Entity* made = engine::InstantiateTemplate(elementTemplate, &parent);
+  engine::Entity* made = HudFlights::Of(runtime()).Take(elementTemplate, parent);
   TElement* element = made ? made->GetComponent<TElement>() : nullptr;
   if (!element) {
     KelLogger::Log("InGamePanel: a flying element template has no element on its root.",
@@ -152,11 +155,7 @@ void InGamePanel::OnCollectedKeyItem(const engine::Vec3& worldPosition) {
   engine::Entity* parent = slot->entity().Parent() ? slot->entity().Parent() : &entity();
   if (auto* key = SpawnAt<MovingCollectedKeyElement>(_movingCollectedKeyItemElementTemplate,
                                                      *parent, worldPosition)) {
-    engine::Ref<KeyDisplayElement> keysRef = keys;
-    engine::Ref<engine::RectTransform> slotRef = slot;
-    key->MoveAndDestroyAfterMovementFinished(slot->CanvasPosition(), [keysRef, slotRef] {
-      if (KeyDisplayElement* k = keysRef.Get()) k->OnMoveTweenCompleted(slotRef.Get());
-    });
+    key->MoveAndDestroyAfterMovementFinished(*keys, *slot);
   }
 }
 

@@ -37,6 +37,8 @@ class InGamePanelParameters : public KelFrameParameters<InGamePanel> {
 
 class InGamePanel : public KelPanelBase {
  public:
+  static constexpr int kCoinWidgetsKeptReady = 2;
+
   // Designer-set.
   engine::Ref<engine::Text> levelText;
   engine::Asset<engine::Template> _movingCollectedCoinElementTemplate;
@@ -68,7 +70,8 @@ class InGamePanel : public KelPanelBase {
   void CountCarsOf(KelLevelBehaviourBase* level);
   void SubscribeToPickups();
   void UnSubscribeFromPickups();
-  // A flying element made from the template under the parent at the pickup's screen point.
+  // A flying element of the template (a kept one, or made) under the parent at the pickup's
+  // screen point.
   template <class TElement>
   TElement* SpawnAt(const engine::Asset<engine::Template>& elementTemplate, engine::Entity& parent,
                     const engine::Vec3& worldPosition);

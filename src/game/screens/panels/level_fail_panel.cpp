@@ -187,28 +187,12 @@ void LevelFailPanel::ToggleButtons(bool isEnabled, bool keepOffUntilAdEnds) {
   if (engine::Button* retry = _tryAgainButton.Get()) retry->SetInteractable(isEnabled);
   if (engine::Button* skip = _skipLevelButton.Get())
     skip->SetInteractable(isEnabled && _skipUsable);
-  if (isEnabled) {
-    StopCoroutine(_toggleButtonsOnRoutine);
-    _toggleButtonsOnRoutineIsRunning = false;
-    return;
+  if (isEnabled || keepOffUntilAdEnds) {
+    // With the ad's end to bring them back, a timer could bring them back while it still runs.
+    _buttonsBackOn.Stop(*this);
+  } else {
+    _buttonsBackOn.Start(*this, [this] { ToggleButtons(true); });
   }
-  if (keepOffUntilAdEnds) {
-    // The ad's end brings them back; a timer could bring them back while it still runs.
-    StopCoroutine(_toggleButtonsOnRoutine);
-    _toggleButtonsOnRoutineIsRunning = false;
-    return;
-  }
-  if (!_toggleButtonsOnRoutineIsRunning && entity().ActiveInHierarchy()) {
-    _toggleButtonsOnRoutineIsRunning = true;
-    _toggleButtonsOnRoutine = StartCoroutine(ToggleButtonsOnLater());
-  }
-}
-
-engine::Routine LevelFailPanel::ToggleButtonsOnLater() {
-  co_await engine::WaitForSeconds{ButtonsBackOnSeconds};
-  _toggleButtonsOnRoutineIsRunning = false;
-  _toggleButtonsOnRoutine.Reset();
-  ToggleButtons(true);
 }
 
 void LevelFailPanel::CompleteLevel(const engine::Ref<KelLevelBehaviourBase>& level,
@@ -228,8 +212,7 @@ void LevelFailPanel::DoAfterClosing() {
   KelPanelBase::DoAfterClosing();
   StopCountdown();
   StopCoroutine(_skipRoutine);
-  StopCoroutine(_toggleButtonsOnRoutine);
-  _toggleButtonsOnRoutineIsRunning = false;
+  _buttonsBackOn.Stop(*this);
 }
 
 void LevelFailPanel::OnDestroy() {

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 #include "src/ui_frames/kel_panel_base.h"
@@ -36,7 +37,7 @@ class LevelFailPanel : public KelPanelBase {
   static constexpr float SkipShrinkScale = 0.5f;
   static constexpr float SkipShrinkSeconds = 0.1f;
   static constexpr float WaitBeforeCompleting = 0.1f;
-  static constexpr float ButtonsBackOnSeconds = 2.0f;
+  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
 
   // Designer-set.
   engine::Ref<engine::Button> _skipLevelButton;
@@ -86,15 +87,13 @@ class LevelFailPanel : public KelPanelBase {
 
   engine::Routine SkipCountdown();
   engine::Routine SkipAfterShrinking();
-  engine::Routine ToggleButtonsOnLater();
 
   engine::Tween _fillTween;
   engine::RoutineHandle _skipButtonRoutine;
   engine::RoutineHandle _skipRoutine;
-  engine::RoutineHandle _toggleButtonsOnRoutine;
+  ButtonsBackOnTimer _buttonsBackOn;
   RewardedAdSession _tryAgainAd;
   bool _waitingRewardedAdResult = false;
-  bool _toggleButtonsOnRoutineIsRunning = false;
   bool _buttonsOn = true;
   bool _skipUsable = false;
   bool _leaving = false;

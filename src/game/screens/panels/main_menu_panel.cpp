@@ -129,15 +129,10 @@ void MainMenuPanel::ToggleButtons(bool isEnabled) {
     if (engine::Button* b = button.Get()) b->SetInteractable(isEnabled);
   }
   if (isEnabled) {
-    StopCoroutine(_toggleButtonsOnRoutine);
-  } else if (!_toggleButtonsOnRoutine.IsRunning() && entity().ActiveInHierarchy()) {
-    _toggleButtonsOnRoutine = StartCoroutine(ToggleButtonsOnLater());
+    _buttonsBackOn.Stop(*this);
+  } else {
+    _buttonsBackOn.Start(*this, [this] { ToggleButtons(true); });
   }
-}
-
-engine::Routine MainMenuPanel::ToggleButtonsOnLater() {
-  co_await engine::WaitForSeconds{ButtonsBackOnSeconds};
-  ToggleButtons(true);
 }
 
 void MainMenuPanel::OnPressStarted(engine::Vec2 /*position*/, bool isOnUI) {

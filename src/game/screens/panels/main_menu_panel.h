@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "src/game/data/enumerations.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/gamecycle/kel_level_behaviour_base.h"
 #include "src/packages/ad/rewarded_ad_session.h"
 #include "src/ui_frames/kel_frame_parameter_base.h"
@@ -50,7 +51,7 @@ class MainMenuPanel : public KelPanelBase {
  public:
   static constexpr int FreeCoinRewardedAdRewardAmount = 200;
   static constexpr const char* FreeCoinRewardedAdReason = "main_menu_earn_coin";
-  static constexpr float ButtonsBackOnSeconds = 2.0f;
+  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr const char* SettingsPopupKey = "SettingsPopup";
   static constexpr const char* MissionPopupKey = "MissionPopup";
   static constexpr const char* ShopPanelKey = "ShopPanel";
@@ -94,14 +95,13 @@ class MainMenuPanel : public KelPanelBase {
   void ToggleButtons(bool isEnabled);
   // The number of finished missions on the missions button, hidden at none.
   void RefreshMissionBadge(bool missionsOn);
-  engine::Routine ToggleButtonsOnLater();
 
   // The level cycle's current level, when there is one.
   KelLevelBehaviourBase* CurrentLevel() const;
 
   bool _playStarted = false;
   RewardedAdSession _freeCoinsAd;
-  engine::RoutineHandle _toggleButtonsOnRoutine;
+  ButtonsBackOnTimer _buttonsBackOn;
 };
 
 }  // namespace vantaro

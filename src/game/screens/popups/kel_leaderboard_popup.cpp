@@ -196,6 +196,7 @@ void KelLeaderboardPopup::FillRival(int row, int rank) {
 }
 
 void KelLeaderboardPopup::ShowRank(int row, int rank) {
+  _rows[static_cast<std::size_t>(row)].shownRank = rank;
   if (static_cast<std::size_t>(row) < _rivalRankTexts.size())
     SetLeaderboardText(_rivalRankTexts[row], RankLabel(rank));
   if (engine::RectTransform* rect = rivalListElements[row].Get()) {
@@ -322,8 +323,31 @@ void KelLeaderboardPopup::FinishAnimation() {
   const auto& record = *_kelLeaderboardPopupParameters;
   SetLeaderboardText(_playerScoreText, std::to_string(record.NewScore));
   SetLeaderboardText(_playerRankText, RankLabel(record.NewRank));
+  ShiftRowsBelowThePlayer();
   if (engine::Button* next = nextButton.Get()) next->entity().SetActive(true);
   ToggleNameInputArea(true);
+}
+
+void KelLeaderboardPopup::ShiftRowsBelowThePlayer() {
+  // The player took a place among the rivals: the rows from it down move one row lower, each a
+  // rank further down.
+  const engine::RectTransform* player = playerListElement.Get();
+  if (!player) return;
+  const float playerY = player->AnchoredPosition().y;
+  engine::Ref<KelLeaderboardPopup> self(this);
+  for (std::size_t i = 0; i < _rows.size(); ++i) {
+    engine::RectTransform* rect = rivalListElements[i].Get();
+    if (!rect || !rect->entity().ActiveSelf()) break;
+    const float rowY = rect->AnchoredPosition().y;
+    if (playerY <= rowY - ListElementHeight / 2) continue;  // above the player's place
+    const int row = static_cast<int>(i);
+    WidgetTweens::AnchoredMoveY(*rect, rowY - ListElementHeight, PlayerElementClampingTime)
+        .SetDelay(PlayerElementClampingStartGap)
+        .SetUnscaledTime()
+        .OnComplete([self, row] {
+          if (self) self->ShowRank(row, self->_rows[static_cast<std::size_t>(row)].shownRank + 1);
+        });
+  }
 }
 
 void KelLeaderboardPopup::DoAfterClosing() {

@@ -74,11 +74,13 @@ class KelLeaderboardPopup : public KelPopupBase {
     float initialTopMargin = 0;
     int lap = 0;
     int startingRank = 0;
+    int shownRank = 0;
   };
   void FillRival(int row, int rank);
   void PlaceRivals(float displacement);
   void ShowRank(int row, int rank);
   void FinishAnimation();
+  void ShiftRowsBelowThePlayer();
   void ToggleNameInputArea(bool enabled);
   void GrowPlayerRow();
   void PlayStarAnimation();

@@ -1,18 +1,22 @@
 // The log console: the open button's hold and drag, the log tab's 1000 rows and their counters,
-// kinds and filters, and a tapped row's stack trace.
+// kinds and filters, a tapped row's stack trace, and the system tab's frame rate.
 #include "src/debugger/console/kel_debugger.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/logic_frames.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "src/debugger/console/hold_to_open.h"
 #include "src/debugger/console/kel_debugger_builder.h"
@@ -20,6 +24,9 @@
 #include "src/debugger/console/kel_debugger_log_toggle_button.h"
 #include "src/debugger/console/kel_debugger_log_unit.h"
 #include "src/debugger/console/kel_debugger_open_button.h"
+#include "src/debugger/console/kel_debugger_system_info.h"
+#include "src/debugger/console/kel_debugger_system_tab.h"
+#include "src/debugger/console/kel_debugger_tab_manager.h"
 
 namespace vantaro {
 namespace {
@@ -176,6 +183,44 @@ TEST_F(KelDebuggerTest, ACounterHidesAndShowsItsKindAndFoldsWhileHidden) {
   EXPECT_TRUE(warnings->IsActive());
   EXPECT_TRUE(warnings->logAmountText.Get()->entity().ActiveSelf());
   for (KelDebuggerLogUnit* row : Rows()) EXPECT_TRUE(row->entity().ActiveSelf());
+}
+
+// The system lines and the log's rows span their view exactly: no value runs under the view's
+// right edge, where the mask would cut it.
+TEST_F(KelDebuggerTest, TheScrolledRowsOfTheSystemAndLogTabsAreAsWideAsTheirView) {
+  logTab->OnMessage("a line", "", KelDebuggerMessageKind::Log);
+  debugger->Open();
+  for (KelDebuggerTabType type : {KelDebuggerTabType::SystemInfo, KelDebuggerTabType::Logs}) {
+    debugger->_tabManager.Get()->OpenTab(type);
+    runtime.Tick();
+  }
+  const std::vector<engine::ScrollRect*> views = runtime.FindAll<engine::ScrollRect>(true);
+  ASSERT_EQ(views.size(), 2u);
+  for (const engine::ScrollRect* view : views) {
+    EXPECT_FLOAT_EQ(view->Content()->LocalRect().Width(), view->Viewport()->LocalRect().Width())
+        << view->entity().Name();
+  }
+}
+
+// A slow window lives each 50 ms frame as three logic frames; the rate shown is of frames drawn.
+TEST(KelDebuggerSystemTabTest, TheFrameRateCountsDrawnFramesNotLogicFrames) {
+  auto clock = std::make_unique<engine::SimulatedClock>();
+  clock->SetFrameSeconds(0.05);
+  engine::Runtime runtime(std::move(clock), 1);
+  runtime.GetService<engine::LogicFrameSettings>().splitLongFrames = true;
+  KelDebugger* debugger = BuildKelDebugger(runtime);
+  auto* system = runtime.FindFirst<KelDebuggerSystemTab>(/*includeInactive=*/true);
+  debugger->Open();
+  debugger->_tabManager.Get()->OpenTab(KelDebuggerTabType::SystemInfo);
+  for (int frame = 0; frame < 24; ++frame) runtime.Tick();
+
+  const auto lines = KelDebuggerSystemLines();
+  const auto fps = std::find_if(lines.begin(), lines.end(), [](const KelDebuggerSystemLine& line) {
+    return line.labelKeyword == "debugger.info.fps";
+  });
+  ASSERT_NE(fps, lines.end());
+  EXPECT_EQ(system->_values[static_cast<std::size_t>(fps - lines.begin())].Get()->GetText(),
+            "20.0");
 }
 
 TEST(KelDebuggerLogTabTest, ARowStartsWithTheLocalDateAndTime) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/game/collectables/collectable_collector_behaviour.h"
 #include "src/game/collectables/collectable_items.h"
 #include "src/game/collectables/pickup_box.h"
 #include "tests/src/game/game_scene.h"
@@ -65,6 +67,17 @@ TEST_F(RoadItemRideTest, ItemsLeaveAtTheDespawnerOrTheEndOfTheRoad) {
   Seconds(0.4);
   EXPECT_FALSE(atTheDespawner);
   EXPECT_EQ(ride->ItemCount(), 0);
+
+  // A despawner that moves (its parent here) is met where it is now.
+  engine::Entity* mount = runtime.CreateEntity("Mount");
+  despawner->SetParent(mount);
+  engine::Ref<engine::Entity> pastTheOldPlace(&Carry(9)->entity());
+  Seconds(0.1);
+  mount->transform().SetPosition({4, 0, 0});  // the despawner now at 16
+  Seconds(0.7);
+  EXPECT_TRUE(pastTheOldPlace) << "not where the despawner was";
+  Seconds(1);
+  EXPECT_FALSE(pastTheOldPlace) << "where it is";
 }
 
 TEST_F(RoadItemRideTest, AnItemThatLeftIsKeptAndCarriedAgainAsANewOneOfItsKind) {
@@ -87,6 +100,33 @@ TEST_F(RoadItemRideTest, AnItemThatLeftIsKeptAndCarriedAgainAsANewOneOfItsKind) 
   EXPECT_EQ(ride->ItemCount(), 1);
 }
 
+// A road turned a quarter about up carries a long item in its own space past a car at its
+// side: step by step, the item is collected exactly when its own box (from its transform)
+// touches the car's, however it has spun, and never before.
+TEST_F(RoadItemRideTest, OnATurnedRoadAnItemIsCollectedExactlyWhenItsOwnBoxTouchesTheCar) {
+  path->transform().SetRotation(engine::QuatAngleAxis(90, engine::kUp));  // runs towards -z
+  ride->Resample();
+  engine::Entity* car = runtime.CreateEntity("Car");
+  car->transform().SetPosition({1.6f, 0, -6});
+  car->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  car->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.6f, 1.5f});
+  auto* collector = car->AddComponent<CollectableCollectorBehaviour>();
+  auto* coin =
+      runtime.CreateEntity("Coin", &path->entity())->AddComponent<CollectableCoinBehaviour>();
+  coin->pickupSize = {3, 1, 0.2f};  // reaches the car only while turned along the road's side
+  ride->MadeSpareable(&coin->entity(), nullptr);  // kept where it was collected
+  ride->Carry(*coin, 0);
+  Frames(1);
+  int steps = 0;
+  for (; steps < 150 && !coin->IsCollected(); ++steps) {
+    Frames(1);
+    const bool touches = collector->Box()->Overlaps(coin->Box());
+    ASSERT_EQ(coin->IsCollected(), touches) << "at step " << steps;
+  }
+  EXPECT_TRUE(coin->IsCollected()) << "the item swept into the car on its way past";
+  EXPECT_GT(steps, 10) << "not at once: it came from the road's start";
+}
+
 struct BoxCase {
   const char* name;
   engine::Vec3 offset;
@@ -104,6 +144,24 @@ TEST_P(PickupBoxTest, BoxesOverlapWhereTheyShareAPoint) {
       c.offset, engine::QuatAngleAxis(c.turnDegrees, engine::kUp), {0, 0, 0}, {0.5f, 0.5f, 0.5f});
   EXPECT_EQ(first.Overlaps(second), c.overlaps);
   EXPECT_EQ(second.Overlaps(first), c.overlaps);
+  // The cheap test before it never refuses a box that overlaps.
+  if (c.overlaps) {
+    EXPECT_TRUE(first.MayTouchSphere(second.center, second.BoundingRadius()));
+  }
+}
+
+TEST(PickupBoxSphereTest, ASphereIsRefusedOnlyBeyondItsReachOfTheBox) {
+  const PickupBox box =
+      PickupBox::At({0, 0, 0}, engine::QuatAngleAxis(30, engine::kUp), {0, 0, 0}, {0.5f, 0.5f, 1});
+  const engine::Vec3 side = box.axes[0];
+  EXPECT_TRUE(box.MayTouchSphere(side * 1.0f, 0.5f)) << "touching the side face";
+  EXPECT_FALSE(box.MayTouchSphere(side * 1.1f, 0.5f));
+  EXPECT_TRUE(box.MayTouchSphere(box.axes[2] * 1.4f, 0.5f)) << "past the end, within reach";
+  // Beyond a corner the distance is to the corner, not to either face.
+  const engine::Vec3 corner = box.axes[0] * 0.5f + box.axes[2];
+  const engine::Vec3 out = glm::normalize(box.axes[0] + box.axes[2]);
+  EXPECT_TRUE(box.MayTouchSphere(corner + out * 0.49f, 0.5f));
+  EXPECT_FALSE(box.MayTouchSphere(corner + out * 0.6f, 0.5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(

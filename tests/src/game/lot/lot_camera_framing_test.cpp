@@ -75,5 +75,40 @@ TEST(LotCameraFramingTest, ACameraThatAlreadyShowsTheLotStaysWhereItWasPlaced) {
   EXPECT_EQ(FramedCameraPosition(designed, rotation, {}, view), designed);
 }
 
+// Each input changed in turn, then back: the memo must answer what the function answers, never
+// the answer of the inputs before.
+TEST(LotCameraFramingTest, TheMemoAnswersAsTheFunctionAfterEachInputChanges) {
+  const engine::Quat rotation = engine::QuatFromEulerDegrees({55, 0, 0});
+  std::vector<engine::Vec3> wider = RightLotPoints();
+  wider.push_back({12, 0, -20});
+  LotFramingView narrow;
+  narrow.aspect = 9.0f / 19.5f;
+  LotFramingView banner;
+  banner.coveredBottomShare = 0.1f;
+  const struct {
+    engine::Vec3 designed;
+    engine::Quat rotation;
+    std::vector<engine::Vec3> points;
+    LotFramingView view;
+  } asks[] = {
+      {{3.4f, 15, -11.5f}, rotation, RightLotPoints(), {}},
+      {{3.4f, 15, -11.5f}, rotation, RightLotPoints(), {}},  // the same again
+      {{3.4f, 16, -11.5f}, rotation, RightLotPoints(), {}},
+      {{3.4f, 16, -11.5f}, engine::QuatFromEulerDegrees({60, 0, 0}), RightLotPoints(), {}},
+      {{3.4f, 16, -11.5f}, rotation, wider, {}},
+      {{3.4f, 16, -11.5f}, rotation, RightLotPoints(), narrow},
+      {{3.4f, 16, -11.5f}, rotation, RightLotPoints(), banner},
+      {{3.4f, 16, -11.5f}, rotation, {}, banner},
+      {{3.4f, 15, -11.5f}, rotation, RightLotPoints(), {}},
+  };
+  LotFramingMemo memo;
+  for (std::size_t i = 0; i < std::size(asks); ++i) {
+    const auto& ask = asks[i];
+    EXPECT_EQ(memo.FramedCameraPosition(ask.designed, ask.rotation, ask.points, ask.view),
+              FramedCameraPosition(ask.designed, ask.rotation, ask.points, ask.view))
+        << "ask " << i;
+  }
+}
+
 }  // namespace
 }  // namespace vantaro

@@ -242,5 +242,16 @@ TEST_F(VantaroPlayerDataTest, StoredCountersSaturateInsteadOfWrapping) {
   EXPECT_EQ(data->GetComboProgress(), INT_MAX);
 }
 
+// Held in memory for its readers every frame, but stored at each change for the next run.
+TEST_F(VantaroPlayerDataTest, TheComboProgressIsStoredAtEachChangeAndReadByTheNextRun) {
+  auto data = NewRun();
+  data->IncreaseComboProgress(2);
+  EXPECT_EQ(Prefs::GetIntPlayerPref(VantaroPlayerData::CurrentComboProgressKey, -1), 2);
+  EXPECT_EQ(NewRun()->GetComboProgress(), 2);
+  data->ResetComboProgress();
+  EXPECT_EQ(data->GetComboProgress(), 0);
+  EXPECT_EQ(NewRun()->GetComboProgress(), 0);
+}
+
 }  // namespace
 }  // namespace vantaro

@@ -11,6 +11,7 @@
 #include "src/game/screens/elements/car_counter_element.h"
 #include "src/game/screens/elements/coin_container_element.h"
 #include "src/game/screens/elements/coins_in_flight.h"
+#include "src/game/screens/elements/hud_flights.h"
 #include "src/game/screens/elements/road_join_score_visualizer_element.h"
 #include "src/game/screens/panels/in_game_panel.h"
 #include "tests/src/game/screens/screens_fixture.h"
@@ -126,6 +127,37 @@ TEST_F(HudElementsTest, PickupsFlyOnlyWhileTheHudIsOpenAndACoinMovesTheBalanceSh
   Seconds(1 + CoinContainerElement::CountSeconds);
   EXPECT_EQ(player().MoneyAmount(), 24);
   EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
+}
+
+// Coin widgets are ready when the HUD opens, kept once they land and flown again: a busy level
+// makes one only when more coins fly at once than it holds.
+TEST_F(HudElementsTest, CoinWidgetsAreReadyKeptWhenTheyLandAndFlownAgain) {
+  OpenHud();
+  ASSERT_TRUE(RunUntil([&] { return hud().State() == KelUIFrameBase::FrameState::Open; }, 2));
+  HudFlights& flights = HudFlights::Of(runtime);
+  EXPECT_EQ(flights.KeptCount(), InGamePanel::kCoinWidgetsKeptReady);
+  const int children = hud().entity().ChildCount();
+  const auto pickUpCoin = [&] {
+    Economy(player()).Credit(Currency::Coins, 2, EconomyReason::RoadCoin);
+    CollectableCollectorBehaviour::CollectedCoin.Raise(2, {0, 0, 10});
+  };
+  for (int i = 0; i <= InGamePanel::kCoinWidgetsKeptReady; ++i) pickUpCoin();  // one too many
+  EXPECT_EQ(hud().entity().ChildCount(), children + 1);
+  EXPECT_EQ(flights.FlyingCount(), InGamePanel::kCoinWidgetsKeptReady + 1);
+  Seconds(1);
+  EXPECT_EQ(flights.FlyingCount(), 0);
+  EXPECT_EQ(flights.KeptCount(), InGamePanel::kCoinWidgetsKeptReady + 1);
+  EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
+
+  for (int i = 0; i < 5; ++i) {
+    pickUpCoin();
+    Seconds(1);
+  }
+  EXPECT_EQ(hud().entity().ChildCount(), children + 1) << "no widget made anew";
+  EXPECT_EQ(CoinsInFlight::Of(runtime).Total(), 0);
+  Seconds(CoinContainerElement::CountSeconds + 0.05);
+  auto& coins = *Find(hud(), "CoinContainer").GetComponent<CoinContainerElement>();
+  EXPECT_EQ(coins.ShownAmount(), 2 * (InGamePanel::kCoinWidgetsKeptReady + 1 + 5));
 }
 
 }  // namespace

@@ -65,5 +65,37 @@ TEST_F(LeaderboardPopupTest, TheRowGrowsBurstsItsStarsAndThenItsNameCanBeEditedA
   EXPECT_EQ(player().GetPlayerName(), "<b>Speedy</b>") << "stored as typed, shown as plain text";
 }
 
+TEST_F(LeaderboardPopupTest, AfterTheClimbTheRowsFromThePlayerDownMoveOneRowAndOneRankLower) {
+  struct Case {
+    int oldRank, newRank;
+  };
+  for (const Case c : {Case{120, 100}, Case{30, 2}, Case{12, 11}}) {
+    SCOPED_TRACE(::testing::Message() << c.oldRank << " to " << c.newRank);
+    Open(c.oldRank, c.newRank);
+    ASSERT_TRUE(RunUntil([&] { return popup().nextButton->entity().ActiveInHierarchy(); }, 6));
+    Seconds(KelLeaderboardPopup::PlayerElementClampingStartGap +
+            KelLeaderboardPopup::PlayerElementClampingTime + 0.1);
+    const float playerY = popup().playerListElement->AnchoredPosition().y;
+    int below = 0;
+    for (std::size_t i = 0; i < popup().rivalListElements.size(); ++i) {
+      const engine::RectTransform& row = *popup().rivalListElements[i].Get();
+      if (!row.entity().ActiveSelf()) continue;
+      const float gap = playerY - row.AnchoredPosition().y;
+      EXPECT_GE(std::fabs(gap), KelLeaderboardPopup::ListElementHeight - 0.5f)
+          << "row " << i << " lies under the player's";
+      const std::string rank = popup()._rivalRankTexts[i]->GetText();
+      if (std::fabs(gap - KelLeaderboardPopup::ListElementHeight) < 0.5f) {
+        EXPECT_EQ(rank, "#" + std::to_string(c.newRank + 1));
+        ++below;
+      } else if (std::fabs(gap + KelLeaderboardPopup::ListElementHeight) < 0.5f) {
+        EXPECT_EQ(rank, "#" + std::to_string(c.newRank - 1));
+      }
+    }
+    EXPECT_EQ(below, 1) << "one rival right below the player";
+    popup().nextButton->onClick.Raise();
+    Seconds(1);
+  }
+}
+
 }  // namespace
 }  // namespace vantaro::testing

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "src/game/player/vantaro_player_data.h"
+#include "src/game/screens/elements/prize_button_element.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/popups/mission_popup.h"
@@ -126,6 +127,20 @@ TEST_F(RewardedMissionTest, AWatchedAdClaimsTheRewardedMissionAndAnAdItLeftBehin
   EXPECT_EQ(FirstSlot(), 1) << "still waiting for its own ad";
 }
 
+TEST_F(RewardedMissionTest, ThePrizeButtonIsBackAtTheLatestTwoSecondsAfterItsAdStarted) {
+  StartAds();
+  OpenMissions();
+  engine::Button& prize = *RewardedPrize().GetComponent<engine::Button>();
+  Tap(CentreOf(RewardedPrize()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 1; }, 1));
+  EXPECT_FALSE(prize.IsInteractable());
+  Seconds(PrizeButtonElement::ButtonBackOnSeconds + 0.1);
+  EXPECT_TRUE(prize.IsInteractable()) << "the ad is still up and has not said it ended";
+  WatchToTheEndAndClose();
+  runtime.RunFrames(3);
+  EXPECT_EQ(player().MoneyAmount(), 150);  // the reward still comes, once
+}
+
 class GameOverRewardedTest : public RewardedScreensTest {
  protected:
   GameOverPanel& panel() { return Screen<GameOverPanel>(); }
@@ -178,6 +193,29 @@ TEST_F(GameOverRewardedTest, MultiplyPaysTheArrowsFactorOnce) {
     EXPECT_EQ(player().MoneyAmount(), expected);
     EXPECT_EQ(completions, (std::vector<bool>{true}));
   }
+}
+
+// A panel closed while its buttons wait to come back on starts the wait afresh next time.
+TEST_F(GameOverRewardedTest, ButtonsComeBackOnTimeAfterAPanelClosedDuringTheWait) {
+  StartAds();
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  EndLevel(20, true);
+  Tap(CentreOf(Multiply().entity()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 1; }, 1));
+  ui().CloseCurrentPanel();
+  WatchToTheEndAndClose();
+  runtime.RunFrames(30);
+
+  ASSERT_TRUE(
+      RunRealUntil([this] { return ads->Adapter()->RewardedStatus() == AdStatus::Ready; }, 2));
+  EndLevel(20, true);
+  Tap(CentreOf(Multiply().entity()));
+  ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 2; }, 1));
+  EXPECT_FALSE(ContinueAfterWin().IsInteractable());
+  Seconds(GameOverPanel::ButtonsBackOnSeconds + 0.1);
+  EXPECT_TRUE(ContinueAfterWin().IsInteractable()) << "the ad is still up and has not ended";
+  WatchToTheEndAndClose();
 }
 
 TEST_F(GameOverRewardedTest, SkipOnAFailedLevelMovesOnAsWon) {

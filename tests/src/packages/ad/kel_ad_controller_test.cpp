@@ -149,6 +149,28 @@ TEST_F(KelAdControllerTest, WithAdsRemovedEveryFormatIsOffCleanly) {
   EXPECT_FALSE(network->IsShowingFullScreenAd());
 }
 
+// The developer tools switch the ads off and on while the game runs; a switch made before the
+// network is ready is the choice it starts with.
+TEST_F(KelAdControllerTest, AdsRemovedWhileRunningSwitchEveryFormatAndBackAndWaitForTheNetwork) {
+  ads->SetAdsRemoved(true);
+  EXPECT_EQ(ads->CurrentAdControllerMode(), AdControllerMode::NotInitialized);
+  StartAds();
+  EXPECT_EQ(ads->CurrentAdControllerMode(), AdControllerMode::AdsRemoved);
+  EXPECT_FALSE(ads->RewardedAdsAvailable());
+
+  ads->SetAdsRemoved(false);
+  EXPECT_FALSE(ads->AdsRemoved());
+  EXPECT_TRUE(ads->RewardedAdsAvailable());
+  EXPECT_TRUE(RunUntil([this] { return network->IsBannerVisible(); }, 2));
+
+  ads->SetAdsRemoved(true);
+  EXPECT_FALSE(network->IsBannerVisible());
+  EXPECT_FALSE(ads->RewardedAdsAvailable());
+  ads->StartInterstitialAd();
+  runtime.RunFrames(2);
+  EXPECT_FALSE(network->IsShowingFullScreenAd());
+}
+
 // A watched rewarded ad resets the interstitial cooldown the pacing rule reads, when the
 // designer asks for it; otherwise the decision stays what it was.
 TEST_F(KelAdControllerTest, ResettingTheCooldownAfterARewardedAdDelaysTheNextInterstitial) {
