@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"TurnedCornerReaches", {1.15f, 0, 0}, 45, true},
                       BoxCase{"TurnedCornerFallsShort", {1.25f, 0, 0}, 45, false},
                       BoxCase{"DiagonalGapBetweenTurnedBoxes", {0.9f, 0, 0.9f}, 45, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& boxCase) { return std::string(boxCase.param.name); });
 
 }  // namespace
 }  // namespace vantaro::testing

@@ -230,8 +230,11 @@ class GameManagerScene {
     VantaroShopData shop;
     shop._orderOfCarsUnlockByCurrency = {"Hatchback_01", "RoundyCar_01"};
     VantaroCarData cars;
-    for (const char* name : {"Hatchback_01", "RoundyCar_01"})
-      cars._carData.push_back({.CarName = name});
+    for (const char* name : {"Hatchback_01", "RoundyCar_01"}) {
+      CarData car;
+      car.CarName = name;
+      cars._carData.push_back(car);
+    }
     LeftCarProgressABDataSet leftCars;
     leftCars._leftCarProgressAbData.push_back({{{10, 100}}, 1});
 
