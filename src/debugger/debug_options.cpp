@@ -272,6 +272,12 @@ VantaroLevelBehaviour* DebugOptions::PlayingLevelOrSaid(std::string_view action)
     LogWarning(fmt::format("Debug options: no running level to {}", action));
     return nullptr;
   }
+  // Before its start nobody listens for the level's end yet: ending it then would leave the
+  // game with a finished level and no end screen.
+  if (!level->HasStarted()) {
+    LogWarning(fmt::format("Debug options: the level has not started yet; cannot {} it", action));
+    return nullptr;
+  }
   return level;
 }
 

@@ -20,7 +20,10 @@ void KelLevelBehaviourBase::FailInitialization(std::string problem) {
   _initializationProblem = std::move(problem);
 }
 
-void KelLevelBehaviourBase::StartLevel() { Started.Raise(); }
+void KelLevelBehaviourBase::StartLevel() {
+  _hasStarted = true;
+  Started.Raise();
+}
 
 void KelLevelBehaviourBase::Complete(bool isSuccess) {
   if (_isCompleted) return;

@@ -41,6 +41,7 @@ class KelLevelBehaviourBase : public engine::Component {
 
   virtual void Initialize();
   virtual void StartLevel();
+  bool HasStarted() const { return _hasStarted; }
   virtual void DoBeforeDispose() {}
 
   // Raises Completed, the first time only: a level ends once, and a second call (a panel
@@ -56,6 +57,7 @@ class KelLevelBehaviourBase : public engine::Component {
 
  private:
   bool _isInitialized = false;
+  bool _hasStarted = false;
   bool _isCompleted = false;
   std::string _initializationProblem;
 };

@@ -185,6 +185,8 @@ TEST_F(DebugOptionsOnShippedLevelTest, WinLevelWinsMultiLotAndChallengeLevels) {
     SCOPED_TRACE(c.layout);
     VantaroLevelBehaviour* level = Load(c.layout, c.level);
     ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(options.Run("WinLevel")) << "not before the level starts";
+    EXPECT_FALSE(level->HasLevelEnded());
     cycle->StartLevel();
     playerData->PlayerHasWonLatestLevel = false;
 

@@ -55,7 +55,9 @@ TEST(StoredIntRepairTest, TheLevelNumberReadsInRangeAndIsRepairedWithoutLosingAn
     EXPECT_EQ(KelGameController::StoredLevelValue(), c.reads);
     EXPECT_EQ(StoredIntRepair::Repair(rule), c.repaired);
     EXPECT_EQ(KelGameController::StoredLevelValue(), c.reads);
-    if (c.stored) EXPECT_EQ(prefs.Store().Find(rule.key), PreferenceValue(c.reads));
+    if (c.stored) {
+      EXPECT_EQ(prefs.Store().Find(rule.key), PreferenceValue(c.reads));
+    }
     const std::string aside =
         std::string(rule.key) + std::string(StoredIntRepair::kUnreadableSuffix);
     if (c.keptAside) {

@@ -75,7 +75,9 @@ TEST_F(ShippedChallengeContentTest,
       EXPECT_NE(goal._thiefBehaviour.Get(), nullptr);
       EXPECT_FALSE(goal._policeCarLights.empty());
     }
-    if (goal.challengeLevelType == ChallengeLevelType::FireTruck) EXPECT_FALSE(goal._fires.empty());
+    if (goal.challengeLevelType == ChallengeLevelType::FireTruck) {
+      EXPECT_FALSE(goal._fires.empty());
+    }
     const auto* volume = goal.entity().GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(volume && volume->isTrigger);
 
