@@ -24,7 +24,6 @@ namespace vantaro {
 class ChestPanelRewardedAndNoThanksGroup : public engine::Component {
  public:
   static constexpr const char* RewardedAdReason = "Rewarded button of chest panel clicked.";
-  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
 
   // Designer-set.
   engine::Ref<engine::Button> _rewardedButton;

@@ -33,7 +33,6 @@ namespace vantaro {
 class PrizeButtonElement : public engine::Component {
  public:
   static constexpr float DimmedAlpha = 0.5f;
-  static constexpr float ButtonBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr const char* RewardedAdReason = "rewarded_mission";
 
   // (mission id) a prize was asked for: pressed, or its rewarded ad was watched.

@@ -67,7 +67,6 @@ class GameOverPanel : public KelPanelBase {
   static constexpr float GroupShrinkSeconds = 0.2f;
   static constexpr float WaitBeforeClosing = 0.1f;
   static constexpr float FailContinueDelay = 1.0f;
-  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr float LeftCarOffContinueDelay = 1.0f;
   static constexpr float PayoutShowSeconds = 0.5f;
   static constexpr float PayoutWaitBeforeClosing = 0.5f;

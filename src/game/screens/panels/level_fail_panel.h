@@ -37,7 +37,6 @@ class LevelFailPanel : public KelPanelBase {
   static constexpr float SkipShrinkScale = 0.5f;
   static constexpr float SkipShrinkSeconds = 0.1f;
   static constexpr float WaitBeforeCompleting = 0.1f;
-  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
 
   // Designer-set.
   engine::Ref<engine::Button> _skipLevelButton;

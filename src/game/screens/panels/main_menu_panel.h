@@ -51,7 +51,6 @@ class MainMenuPanel : public KelPanelBase {
  public:
   static constexpr int FreeCoinRewardedAdRewardAmount = 200;
   static constexpr const char* FreeCoinRewardedAdReason = "main_menu_earn_coin";
-  static constexpr float ButtonsBackOnSeconds = ButtonsBackOnTimer::Seconds;
   static constexpr const char* SettingsPopupKey = "SettingsPopup";
   static constexpr const char* MissionPopupKey = "MissionPopup";
   static constexpr const char* ShopPanelKey = "ShopPanel";

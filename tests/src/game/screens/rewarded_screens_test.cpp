@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "src/game/player/vantaro_player_data.h"
-#include "src/game/screens/elements/prize_button_element.h"
+#include "src/game/screens/elements/buttons_back_on_timer.h"
 #include "src/game/screens/panels/game_over_panel.h"
 #include "src/game/screens/panels/main_menu_panel.h"
 #include "src/game/screens/popups/mission_popup.h"
@@ -48,7 +48,7 @@ TEST_F(MainMenuFreeCoinsTest, AWatchedAdPays200OnceAndOneClosedEarlyPaysNothing)
   WatchToTheEndAndClose();
   EXPECT_EQ(player().MoneyAmount(), MainMenuPanel::FreeCoinRewardedAdRewardAmount);
   EXPECT_EQ(adsStarted, 1);
-  Seconds(MainMenuPanel::ButtonsBackOnSeconds + 0.1);
+  Seconds(ButtonsBackOnTimer::Seconds + 0.1);
   EXPECT_TRUE(FreeCoins().IsInteractable());
 
   ASSERT_TRUE(
@@ -134,7 +134,7 @@ TEST_F(RewardedMissionTest, ThePrizeButtonIsBackAtTheLatestTwoSecondsAfterItsAdS
   Tap(CentreOf(RewardedPrize()));
   ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 1; }, 1));
   EXPECT_FALSE(prize.IsInteractable());
-  Seconds(PrizeButtonElement::ButtonBackOnSeconds + 0.1);
+  Seconds(ButtonsBackOnTimer::Seconds + 0.1);
   EXPECT_TRUE(prize.IsInteractable()) << "the ad is still up and has not said it ended";
   WatchToTheEndAndClose();
   runtime.RunFrames(3);
@@ -213,7 +213,7 @@ TEST_F(GameOverRewardedTest, ButtonsComeBackOnTimeAfterAPanelClosedDuringTheWait
   Tap(CentreOf(Multiply().entity()));
   ASSERT_TRUE(RunRealUntil([this] { return adsStarted == 2; }, 1));
   EXPECT_FALSE(ContinueAfterWin().IsInteractable());
-  Seconds(GameOverPanel::ButtonsBackOnSeconds + 0.1);
+  Seconds(ButtonsBackOnTimer::Seconds + 0.1);
   EXPECT_TRUE(ContinueAfterWin().IsInteractable()) << "the ad is still up and has not ended";
   WatchToTheEndAndClose();
 }
